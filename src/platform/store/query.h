@@ -1,0 +1,114 @@
+#pragma once
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/store/store.h"
+
+namespace ostrel {
+
+template <Declared Row>
+class Edits;
+
+/// Puts rows in the order of the keys, and then of entry.
+template <Declared Row>
+void sort_rows(std::vector<Row>& rows, std::span<const KeyPart> keys) {
+  const auto before = [keys](const Row& left, const Row& right) {
+    const auto order = compare(left, right, keys);
+    return order != 0 ? order < 0 : left.id < right.id;
+  };
+  if (std::ranges::is_sorted(rows, before)) return;
+  // Rows are wide, so each is moved once, after the sorting.
+  std::vector<Row*> places;
+  for (Row& row : rows) places.push_back(&row);
+  std::ranges::stable_sort(places, [&](const Row* left, const Row* right) { return before(*left, *right); });
+  std::vector<Row> sorted;
+  sorted.reserve(rows.size());
+  for (Row* row : places) sorted.push_back(std::move(*row));
+  rows = std::move(sorted);
+}
+
+template <Declared Row>
+void sort_rows(std::vector<Row>& rows, const Order<Row>& order) {
+  sort_rows(rows, std::vector<KeyPart>(order.begin(), order.end()));
+}
+
+/// Some rows of a table, described but not yet read. Without an order they come in order of entry.
+template <Declared Row>
+class Query {
+ public:
+  explicit Query(Store& store) : store_(&store), selection_{.schema = &schema_of<Row>()} {}
+
+  [[nodiscard]] Query where(Key<Row> key, Match match) const {
+    return with([&](Selection& next) { next.conditions.push_back({key, std::move(match)}); });
+  }
+
+  template <class Cell>
+  [[nodiscard]] Query where(Cell Row::*field, const std::type_identity_t<Cell>& value) const {
+    return where(Key<Row>(field), {Match::Test::equal, {Value(value)}});
+  }
+
+  /// For a slice.
+  [[nodiscard]] Query where(std::same_as<Key<Row>> auto characters, const Text& value) const {
+    return where(characters, {Match::Test::equal, {value}});
+  }
+
+  [[nodiscard]] Query with_ids(std::vector<RowId> ids) const {
+    return with([&](Selection& next) { next.ids = std::move(ids); });
+  }
+
+  [[nodiscard]] Query order_by(const Order<Row>& order) const {
+    return with([&](Selection& next) { next.order.assign(order.begin(), order.end()); });
+  }
+
+  /// Reads only these fields and those of the order; the others stay blank, so an edit that blanks one
+  /// of the others is no change.
+  [[nodiscard]] Query only(const Order<Row>& fields) const {
+    return with([&](Selection& next) {
+      for (const Key<Row>& field : fields) next.only.push_back(field.member);
+    });
+  }
+
+  std::vector<Row> all() const {
+    std::vector<Row> rows;
+    store_->read(selection_, [&]() -> Record& { return rows.emplace_back(); });
+    sort_rows(rows, selection_.order);
+    return rows;
+  }
+
+  std::optional<Row> first() const {
+    std::vector<Row> rows = all();
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+  }
+
+  /// The rows, to be changed in memory and saved together.
+  Edits<Row> edit() const { return Edits<Row>(*store_, all()); }
+
+  int count() const { return store_->count(selection_); }
+  bool exists() const { return store_->exists(selection_); }
+
+  /// Both return the number of rows picked.
+  template <class Cell>
+  int set(Cell Row::*field, const std::type_identity_t<Cell>& value) const {
+    return store_->set(selection_, Member::of(field), Value(value));
+  }
+  int remove() const { return store_->remove(selection_); }
+
+  Store& store() const { return *store_; }
+  const Selection& selection() const { return selection_; }
+
+ private:
+  Query with(auto change) const {
+    Query next = *this;
+    change(next.selection_);
+    return next;
+  }
+
+  Store* store_;
+  Selection selection_;
+};
+
+}  // namespace ostrel
+
+#include "platform/store/edits.h"  // IWYU pragma: export

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/store/match.h"
+
+namespace ostrel {
+
+class Engine;
+class Store;
+template <Declared Row>
+class Query;
+
+/// The tables that a store keeps. Opening adds the tables, fields and indexes that an older store
+/// lacks, and refuses a store of a later version.
+struct Catalog {
+  int version = 1;
+  std::vector<const Schema*> tables;
+};
+
+enum class Access { shared, exclusive };
+
+/// Keeps a table open, shared or exclusively, against other PCs until it is destroyed.
+using Hold = std::shared_ptr<void>;
+
+/// The school's tables, on SQLite or PostgreSQL. Whatever goes wrong is a Failure that names the table.
+///
+///     for (const Scou& member : store.where(&Scou::sc_no, code).order_by(Scou::by_seat()).all()) ...
+///     store.where(&Class::cl_no, term.classes()).set(&Class::cl_mark1, "A");
+///     store.update(student, [&](Studata& row) { row.st_clno = seat; });
+class Store {
+ public:
+  enum class Mode { read_write, read_only };
+
+  /// `location` is a postgresql:// URL, the path of an SQLite file, or ":memory:". A store opened
+  /// read-only must exist and is left as it is.
+  Store(const std::string& location, const Catalog& catalog, Mode mode = Mode::read_write);
+  ~Store();
+
+  template <Declared Row>
+  Query<Row> from() {
+    return Query<Row>(*this);
+  }
+
+  template <Declared Row, class Cell, class Wanted>
+  Query<Row> where(Cell Row::*field, Wanted&& wanted) {
+    return from<Row>().where(field, std::forward<Wanted>(wanted));
+  }
+
+  /// Returns the row as it is stored: with its id, and its values fitted to their fields.
+  template <Declared Row>
+  Row insert(Row row) {
+    Record* const one = &row;
+    insert(schema_of<Row>(), {&one, 1});
+    return row;
+  }
+
+  template <Declared Row>
+  void insert_all(std::vector<Row>& rows) {
+    std::vector<Record*> all;
+    for (Row& row : rows) all.push_back(&row);
+    insert(schema_of<Row>(), all);
+  }
+
+  /// Lets `change` edit the row, and writes the fields that it changed.
+  template <Declared Row, std::invocable<Row&> Change>
+  void update(Row& row, Change change) {
+    Row after = row;
+    change(after);
+    const Revision one{&row, &after};
+    update(schema_of<Row>(), {&one, 1});
+    row = std::move(after);
+  }
+
+  /// Writes one field, whatever this copy of the row held in it.
+  template <Declared Row, class Cell>
+  void set(Row& row, Cell Row::*field, const std::type_identity_t<Cell>& value) {
+    set(schema_of<Row>(), row, Member::of(field), Value(value));
+  }
+
+  template <Declared Row>
+  void remove(const Row& row) {
+    remove({.schema = &schema_of<Row>(), .ids = std::vector{row.id}});
+  }
+
+  /// Holds of one Store never refuse each other, so a dialog shares its caller's.
+  [[nodiscard]] Hold hold(const std::string& table, Access access);
+
+  bool in_transaction() const;
+
+  /// Called before every statement that writes, with the table's name; lets tests make one fail.
+  std::function<void(const std::string& table)> before_write;
+
+  // What the typed calls stand on, for code that works on any table. Each call is all or nothing.
+
+  struct Revision {
+    const Record* before;
+    Record* after;
+  };
+
+  /// Fills the blank row that `next_row` gives for each row picked, in no particular order.
+  void read(const Selection& selection, const std::function<Record&()>& next_row);
+  int count(const Selection& selection);
+  bool exists(const Selection& selection);
+  void insert(const Schema& schema, std::span<Record* const> rows);
+  void update(const Schema& schema, std::span<const Revision> revisions);
+  void set(const Schema& schema, Record& row, Member member, const Value& value);
+  int set(const Selection& selection, Member member, const Value& value);
+  int remove(const Selection& selection);
+
+ private:
+  friend class Transaction;
+
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// Rolls back unless committed. Transactions nest: an inner one that is not committed undoes only its
+/// own work. Never wait for the operator inside one.
+class Transaction {
+ public:
+  explicit Transaction(Store& store);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void commit();
+
+ private:
+  Store& store_;
+  bool open_ = true;
+};
+
+}  // namespace ostrel
+
+#include "platform/store/query.h"  // IWYU pragma: export

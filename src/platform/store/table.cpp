@@ -1,0 +1,33 @@
+#include "platform/store/table.h"
+
+namespace ostrel {
+
+std::optional<int> Table::column_named(std::string_view name) const {
+  const std::string wanted = upper(name);
+  const auto all = fields();
+  for (int column = 0; column < std::ssize(all); ++column) {
+    if (upper(all[column].name) == wanted) return column;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Table::position_of(RowId wanted) const {
+  for (int row = 0, rows = size(); row < rows; ++row) {
+    if (id(row) == wanted) return row;
+  }
+  return std::nullopt;
+}
+
+void MemoryTable::add(std::vector<Value> values) {
+  values.resize(fields_.size());
+  for (std::size_t column = 0; column < values.size(); ++column) {
+    values[column] = fields_[column].fitted(values[column]);
+  }
+  rows_.push_back({++last_id_, std::move(values)});
+}
+
+void MemoryTable::set(int row, int column, const Value& value) {
+  rows_.at(row).values.at(column) = fields_.at(column).fitted(value);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,38 @@
+#include "platform/store/value.h"
+
+namespace ostrel {
+
+Value Field::blank() const {
+  return fitted(Text());
+}
+
+Value Field::fitted(const Value& value) const {
+  switch (type) {
+    case FieldType::text: return Text(big5::cut(to_text(value), width));
+    case FieldType::number: {
+      const Number* number = std::get_if<Number>(&value);
+      return (number ? *number : Number::leading(to_text(value))).rounded(decimals);
+    }
+    case FieldType::date:
+      return std::holds_alternative<Date>(value) ? value : Date::parse_roc(to_text(value));
+    case FieldType::logical: return to_text(value).find_first_of("TtYy1") == 0;
+  }
+  return value;
+}
+
+std::string Field::shown(const Value& value) const {
+  const Number* number = std::get_if<Number>(&value);
+  return number && type == FieldType::number ? number->text(0, decimals) : to_text(value);
+}
+
+std::string to_text(const Value& value) {
+  struct {
+    std::string operator()(const Text& text) const { return text.str(); }
+    std::string operator()(Number number) const { return number.text(); }
+    std::string operator()(Date date) const { return date.text(); }
+    std::string operator()(bool flag) const { return flag ? "T" : "F"; }
+  } spell;
+  return std::visit(spell, value);
+}
+
+}  // namespace ostrel
