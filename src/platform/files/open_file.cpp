@@ -1,0 +1,91 @@
+#include "platform/files/open_file.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "platform/files/paths.h"
+#include "platform/files/system.h"
+
+namespace ostrel {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
+
+std::string in_chinese(std::error_code reason) {
+  using enum std::errc;
+  if (reason == no_such_file_or_directory) return "找不到檔案或資料夾";
+  if (reason == permission_denied || reason == read_only_file_system) return "沒有權限，或檔案正在使用中";
+  if (reason == no_space_on_device || reason == file_too_large) return "磁碟空間不足";
+  if (reason == is_a_directory) return "這是資料夾，不是檔案";
+  if (reason == not_a_directory || reason == file_exists) return "路徑中有一段不是資料夾";
+  if (reason == device_or_resource_busy) return "檔案正在使用中";
+  return reason.message();
+}
+
+}  // namespace
+
+Failure cannot_read(const fs::path& file, std::error_code reason) {
+  return Failure(fmt::format("無法讀取檔案 {}：{}", path_text(file), in_chinese(reason)));
+}
+
+Failure cannot_write(const fs::path& file, std::error_code reason) {
+  return Failure(fmt::format("無法寫入檔案 {}：{}", path_text(file), in_chinese(reason)));
+}
+
+OpenFile::OpenFile(const fs::path& file, Mode mode, const fs::path& known_as)
+    : name_(known_as.empty() ? file : known_as), file_(nullptr, std::fclose) {
+  const auto failure = mode == Mode::read ? cannot_read : cannot_write;
+  if (std::error_code unknown; fs::is_directory(file, unknown)) {
+    throw failure(name_, make_error_code(std::errc::is_a_directory));
+  }
+  file_.reset(os::open(file, mode == Mode::read ? "rb" : mode == Mode::update ? "r+b" : "wbx"));
+  if (!file_) throw failure(name_, last_error());
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
+std::int64_t OpenFile::size() {
+  if (std::fseek(file_.get(), 0, SEEK_END) != 0) throw cannot_read(name_, last_error());
+  return std::ftell(file_.get());
+}
+
+std::string OpenFile::read(std::int64_t offset, std::int64_t count) {
+  if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0)
+    throw cannot_read(name_, last_error());
+  std::string bytes(count, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file_.get()));
+  if (std::ferror(file_.get())) throw cannot_read(name_, last_error());
+  return bytes;
+}
+
+void OpenFile::write(std::int64_t offset, std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    throw cannot_write(name_, last_error());
+  }
+}
+
+void OpenFile::flush() {
+  if (!os::sync(file_.get())) throw cannot_write(name_, last_error());
+}
+
+void OpenFile::lock() {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!os::try_lock(file_.get())) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw cannot_write(name_, make_error_code(std::errc::device_or_resource_busy));
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/text/failure.h"
+
+namespace ostrel {
+
+Failure cannot_read(const std::filesystem::path& file, std::error_code reason);
+Failure cannot_write(const std::filesystem::path& file, std::error_code reason);
+
+/// An unbuffered file, read and written by position.
+class OpenFile {
+ public:
+  enum class Mode { read, update, create };
+
+  /// Failures name `known_as`, if it is given.
+  OpenFile(const std::filesystem::path& file, Mode mode, const std::filesystem::path& known_as = {});
+
+  std::int64_t size();
+  /// Fewer bytes where the file ends.
+  std::string read(std::int64_t offset, std::int64_t count);
+  std::string read_all() { return read(0, size()); }
+  void write(std::int64_t offset, std::string_view bytes);
+  /// Returns when what was written is on the disk.
+  void flush();
+  /// Keeps other PCs' `lock` waiting until this file is closed; a few seconds' wait is a Failure.
+  void lock();
+
+ private:
+  std::filesystem::path name_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+};
+
+}  // namespace ostrel

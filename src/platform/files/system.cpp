@@ -1,0 +1,56 @@
+#include "platform/files/system.h"
+
+#ifdef _WIN32
+
+#include <io.h>
+#include <windows.h>
+
+namespace ostrel::os {
+
+std::FILE* open(const std::filesystem::path& file, const char* mode) {
+  return _wfopen(file.c_str(), std::filesystem::path(mode).c_str());
+}
+
+bool sync(std::FILE* file) {
+  return _commit(_fileno(file)) == 0;
+}
+
+bool try_lock(std::FILE* file) {
+  // Locked bytes cannot be read here, so lock one that no file reaches.
+  return LockFile(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), 0, MAXLONG, 1, 0);
+}
+
+std::filesystem::path executable() {
+  std::wstring name(32768, L'\0');
+  name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+  return name;
+}
+
+}  // namespace ostrel::os
+
+#else
+
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace ostrel::os {
+
+std::FILE* open(const std::filesystem::path& file, const char* mode) {
+  return std::fopen(file.c_str(), mode);
+}
+
+bool sync(std::FILE* file) {
+  return fsync(fileno(file)) == 0;
+}
+
+bool try_lock(std::FILE* file) {
+  return flock(fileno(file), LOCK_EX | LOCK_NB) == 0;
+}
+
+std::filesystem::path executable() {
+  return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+}  // namespace ostrel::os
+
+#endif

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+
+/// What files need of the operating system beyond the standard library.
+namespace ostrel::os {
+
+std::FILE* open(const std::filesystem::path& file, const char* mode);
+bool sync(std::FILE* file);
+/// An exclusive lock that stops no reader, and ends when the file is closed or the process dies.
+bool try_lock(std::FILE* file);
+std::filesystem::path executable();
+
+}  // namespace ostrel::os
