@@ -1,0 +1,82 @@
+#include "school/settings.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <toml++/toml.h>
+
+#include "platform/files/replace.h"
+#include "platform/text/failure.h"
+
+namespace ostrel {
+namespace {
+
+toml::table parsed(const std::filesystem::path& file) {
+  std::error_code trouble;
+  if (!std::filesystem::exists(file, trouble) && !trouble) return {};
+  try {
+    return toml::parse(read_file(file));
+  } catch (const toml::parse_error& error) {
+    throw Failure(fmt::format("設定檔 {} 第 {} 行的內容有誤，請修正後再試。", file.string(), error.source().begin.line));
+  }
+}
+
+std::optional<Value> value_of(const toml::node& node) {
+  constexpr double largest = 1e9;
+  if (const auto* text = node.as_string()) return Text(text->get());
+  if (const auto* flag = node.as_boolean()) return flag->get();
+  if (const auto* date = node.as_date()) return Date::gregorian((*date)->year, (*date)->month, (*date)->day);
+  if (const auto* whole = node.as_integer()) return Number(whole->get());
+  if (const auto* real = node.as_floating_point(); real && std::abs(real->get()) < largest)
+    return Number::nearest(real->get());
+  return std::nullopt;
+}
+
+void put(toml::table& table, const SettingValue& setting) {
+  const auto assign = [&](auto value) { table.insert_or_assign(setting.name, std::move(value)); };
+  if (const auto* flag = std::get_if<bool>(&setting.value)) return assign(*flag);
+  if (const auto* number = std::get_if<Number>(&setting.value))
+    return number->is_whole() ? assign(std::llround(number->to_double())) : assign(number->to_double());
+  if (const auto* date = std::get_if<Date>(&setting.value); date && !date->blank())
+    return assign(toml::date(date->gregorian_year(), date->month(), date->day()));
+  assign(to_text(setting.value));
+}
+
+std::map<std::string, Value, std::less<>> values_of(const toml::table& table) {
+  std::map<std::string, Value, std::less<>> values;
+  for (const auto& [name, node] : table) {
+    if (auto value = value_of(node)) values.emplace(name.str(), std::move(*value));
+  }
+  return values;
+}
+
+}  // namespace
+
+std::vector<SettingValue> setting::first_values() {
+  const auto fallbacks = [](const auto&... each) { return std::vector{each.as(each.fallback)...}; };
+  return fallbacks(s_ttl, s_ttl_s, s_ttle3c, s_ttlno, s_year, s_ul, s_exam, s_dir, s_e_out, s_e_new, s_chkpwd,
+                   s_a1u_lim, s_addc, s_tel, s_fax, s_sttl, s_sflog, s_database);
+}
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+  reload();
+}
+
+void Settings::reload() {
+  values_ = values_of(parsed(file_));
+}
+
+void Settings::set_all(const std::vector<SettingValue>& values) {
+  toml::table table = parsed(file_);
+  for (const SettingValue& each : values) put(table, each);
+  std::ostringstream text;
+  text << table << '\n';
+  replace_file(file_, text.str());
+  values_ = values_of(table);
+}
+
+void Settings::set_for_now(const std::vector<SettingValue>& values) {
+  for (const SettingValue& each : values) values_.insert_or_assign(each.name, each.value);
+}
+
+}  // namespace ostrel

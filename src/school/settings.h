@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/store/value.h"
+#include "school/term.h"
+
+namespace ostrel {
+
+struct SettingValue {
+  std::string name;
+  Value value;
+};
+
+/// A named value of the settings file: Text, int, Number, bool or Date. The fallback stands in while the
+/// file lacks the name or holds another type under it. A screen declares its own beside its rules.
+template <class T>
+struct Setting {
+  const char* name;
+  T fallback{};
+
+  SettingValue as(const T& value) const { return {name, Value(value)}; }
+};
+
+namespace setting {
+
+inline const Setting<Text> s_ttl{"s_ttl", "高級職業學校"};      ///< the school's full name
+inline const Setting<Text> s_ttl_s{"s_ttl_s", "高級職業學校"};  ///< see Settings::system_name
+inline const Setting<Text> s_ttle3c{"s_ttle3c", "本校"};        ///< the school's short name
+inline const Setting<Text> s_ttlno{"s_ttlno", "000000"};        ///< the school's code
+inline const Setting<int> s_year{"s_year", 115};                ///< school year, in full
+inline const Setting<int> s_ul{"s_ul", 1};                      ///< semester, 1 or 2
+inline const Setting<int> s_exam{"s_exam", 1};                  ///< exam, 1 to 5
+inline const Setting<int> s_dir{"s_dir", 3};          ///< division, 1 to 6; 4 is the continuing school
+inline const Setting<Text> s_e_out{"s_e_out", "3"};   ///< first digit of the change codes of leaving
+inline const Setting<Text> s_e_new{"s_e_new", "1"};   ///< first digit of the change codes of entry
+inline const Setting<int> s_chkpwd{"s_chkpwd", 0};    ///< 1: score entry asks the teacher's password
+inline const Setting<int> s_a1u_lim{"s_a1u_lim", 50};  ///< least first-semester score of a passed year
+inline const Setting<Text> s_addc{"s_addc"};          ///< address
+inline const Setting<Text> s_tel{"s_tel"};
+inline const Setting<Text> s_fax{"s_fax"};
+inline const Setting<Text> s_sttl{"s_sttl"};
+inline const Setting<Text> s_sflog{"s_sflog"};
+inline const Setting<Text> s_database{"s_database"};  ///< a PostgreSQL URL; blank for the SQLite file
+
+/// Each of the above at its fallback.
+std::vector<SettingValue> first_values();
+
+}  // namespace setting
+
+/// The settings file, which every PC of the office shares. A missing file is an empty one; a damaged
+/// one is a Failure, and is never overwritten.
+class Settings {
+ public:
+  explicit Settings(std::filesystem::path file);
+
+  /// Sees what other PCs have saved, and forgets what was set for now.
+  void reload();
+
+  template <class T>
+  bool has(const Setting<T>& setting) const {
+    return stored<T>(setting.name).has_value();
+  }
+
+  template <class T>
+  T get(const Setting<T>& setting) const {
+    return stored<T>(setting.name).value_or(setting.fallback);
+  }
+
+  /// Saves at once, into the file as it now stands, so that what others saved survives.
+  template <class T>
+  void set(const Setting<T>& setting, const std::type_identity_t<T>& value) {
+    set_all({setting.as(value)});
+  }
+
+  /// Saves several in one step: `set_all({s_year.as(115), s_ul.as(2)})`.
+  void set_all(const std::vector<SettingValue>& values);
+
+  /// In memory only, until the file is next read.
+  void set_for_now(const std::vector<SettingValue>& values);
+
+  Term term() const { return {get(setting::s_year), semester_of(get(setting::s_ul))}; }
+
+  /// `s_ttl_s`, or the school's full name while that is missing.
+  Text system_name() const { return get(has(setting::s_ttl_s) ? setting::s_ttl_s : setting::s_ttl); }
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  template <class T>
+  std::optional<T> stored(const char* name) const {
+    const auto found = values_.find(name);
+    if (found == values_.end()) return std::nullopt;
+    if constexpr (std::same_as<T, int>) {
+      if (const auto* number = std::get_if<Number>(&found->second)) return number->to_int();
+    } else {
+      if (const auto* value = std::get_if<T>(&found->second)) return *value;
+    }
+    // The file has no blank date, and holds an empty text for one.
+    if (std::same_as<T, Date> && found->second == Value(Text())) return T();
+    return std::nullopt;
+  }
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace ostrel
