@@ -18,7 +18,8 @@ std::filesystem::path settings_file(const std::filesystem::path& root) {
 }
 
 void lay_out_installation(const std::filesystem::path& root) {
-  for (const char* folder : {"data/upload", "photo"}) make_folder(root / folder);
+  for (const char* folder : {"data/upload", "photo", "score1", "score2", "scorem1", "scorem2", "scoreg1"})
+    make_folder(root / folder);
   if (std::filesystem::exists(settings_file(root))) return;
 
   const Term now = Term::on(Date::today());
@@ -33,7 +34,8 @@ std::string store_location(const std::filesystem::path& root, const Settings& se
   if (server.blank()) return (root / "data" / "ostrel.db").string();
   // Anything else would be taken for a file name, and the office would work on a new, empty store.
   if (!server.starts_with("postgresql://") && !server.starts_with("postgres://"))
-    throw Failure(fmt::format("設定檔 {} 的 s_database 必須以 postgresql:// 開頭。", settings.file().string()));
+    throw Failure(
+        fmt::format("設定檔 {} 的 s_database 必須以 postgresql:// 開頭。", settings.file().string()));
   return server.str();
 }
 
