@@ -1,0 +1,168 @@
+#include "platform/files/dbf.h"
+
+#include <algorithm>
+
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/replace.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int most_fields = 255, widest_field = 254;
+
+std::vector<Field> storable_fields(const Table& table, const std::filesystem::path& file) {
+  std::vector<Field> fields(table.fields().begin(), table.fields().end());
+  if (fields.empty() || fields.size() > most_fields) {
+    throw Failure(fmt::format("無法寫入 {}：DBF 檔必須有 1 至 {} 個欄位", path_text(file), most_fields));
+  }
+  for (Field& field : fields) {
+    if (field.type == FieldType::date) field.width = 8;
+    field.width = std::clamp(field.width, 1, widest_field);
+  }
+  return fields;
+}
+
+Value value_of(const Field& field, std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  if (field.type == FieldType::text) return Text(big5::decode(trim_right(bytes)));
+  if (field.type == FieldType::date) return Date::parse_iso(bytes);
+  return field.fitted(Text(trim(bytes)));
+}
+
+}  // namespace
+
+std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+  const std::vector<Field> fields = storable_fields(table, file);
+  CellEncoder encoder(path_text(file));
+  std::string body;
+  for (int row = 0, rows = table.size(); row < rows; ++row) {
+    body += ' ';
+    for (int column = 0; column < std::ssize(fields); ++column) {
+      body += encoder.cell(fields[column], table.get(row, column), row + 1);
+    }
+  }
+  body += DbfHeader::end_mark;
+  body.insert(0, DbfHeader::bytes(fields, table.size(), body));
+  replace_file(file, body);
+  return encoder.losses();
+}
+
+DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {
+  DbfTable::reload();
+}
+
+void DbfTable::reload() {
+  OpenFile file(file_, OpenFile::Mode::read);
+  file.lock();
+  DbfHeader header = DbfHeader::read(file.read(0, DbfHeader::longest), file.size(), path_text(file_));
+  bytes_ = file.read(0, header.start_of(header.rows + 1));
+  bytes_.resize(header.start_of(header.rows + 1), ' ');
+  header_ = std::move(header);
+  ids_.clear();
+  for (RowId id = 1; id <= header_.rows; ++id) {
+    if (bytes_[header_.start_of(id)] != DbfHeader::deleted_mark) ids_.push_back(id);
+  }
+}
+
+std::string DbfTable::name() const {
+  return path_text(file_.stem());
+}
+
+int DbfTable::column(std::string_view name) const {
+  if (const auto found = column_named(big5::cut(name, DbfHeader::name_width))) return *found;
+  throw Failure(fmt::format("資料檔 {} 缺少欄位 {}", path_text(file_), name));
+}
+
+std::string_view DbfTable::bytes_of(int row, int column) const {
+  return std::string_view(bytes_).substr(header_.start_of(id(row)) + header_.offsets.at(column),
+                                         header_.fields[column].width);
+}
+
+Value DbfTable::get(int row, int column) const {
+  return value_of(header_.fields.at(column), bytes_of(row, column));
+}
+
+void DbfTable::set(int row, int column, const Value& value) {
+  apply(std::vector<Change>{{id(row), {{column, value}}}});
+}
+
+void DbfTable::append() {
+  apply(std::vector<Change>(1));
+}
+
+void DbfTable::remove(int row) {
+  apply(std::vector<Change>{{.id = id(row), .remove = true}});
+}
+
+void DbfTable::apply(std::span<const Change> changes) {
+  if (changes.empty()) return;
+  OpenFile file(file_, OpenFile::Mode::update);
+  file.lock();
+  std::int64_t rows = rows_now_in(file);
+  const std::vector<Patch> patches = patches_for(changes, rows);
+  write_all_or_none(file, patches);
+
+  for (const auto& [offset, bytes] : patches) {
+    bytes_.resize(std::max<std::size_t>(bytes_.size(), offset + bytes.size()), ' ');
+    bytes_.replace(offset, bytes.size(), bytes);
+  }
+  for (const Change& change : changes) {
+    if (change.id == 0) ids_.push_back(header_.rows = ++rows);
+  }
+  std::erase_if(ids_, [&](RowId id) { return bytes_[header_.start_of(id)] == DbfHeader::deleted_mark; });
+}
+
+/// Others may have added rows. If they have rebuilt the file, our row numbers name other rows.
+std::int64_t DbfTable::rows_now_in(OpenFile& file) const {
+  const DbfHeader now = DbfHeader::read(file.read(0, DbfHeader::longest), file.size(), path_text(file_));
+  if (now.identity != header_.identity || now.size != header_.size || now.rows < header_.rows) {
+    throw Failure(fmt::format("資料檔 {} 已被重新建立，請重新開啟後再修改", path_text(file_)));
+  }
+  return now.rows;
+}
+
+/// New rows go first, because only they can fill the disk, and the count that makes them visible last.
+std::vector<DbfTable::Patch> DbfTable::patches_for(std::span<const Change> changes, std::int64_t rows) {
+  std::vector<Patch> patches;
+  Patch added{header_.start_of(rows + 1)};
+  for (const Change& change : changes) {
+    const RowId id = change.id != 0 ? change.id : ++rows;
+    if (change.id == 0) added.bytes += header_.blank_row;
+    if (change.remove) patches.push_back({header_.start_of(id), {DbfHeader::deleted_mark}});
+    for (const auto& [column, value] : change.cells) {
+      Patch patch{header_.start_of(id) + header_.offsets.at(column),
+                  encoder_.cell(header_.fields[column], value, id)};
+      if (change.id == 0) {
+        added.bytes.replace(patch.offset - added.offset, patch.bytes.size(), patch.bytes);
+      } else {
+        patches.push_back(std::move(patch));
+      }
+    }
+  }
+  if (!added.bytes.empty()) {
+    added.bytes += DbfHeader::end_mark;
+    patches.insert(patches.begin(), std::move(added));
+    patches.push_back({DbfHeader::tally_offset, DbfHeader::tally(rows)});
+  }
+  return patches;
+}
+
+void DbfTable::write_all_or_none(OpenFile& file, std::span<const Patch> patches) const {
+  const std::int64_t size = file.size();
+  std::vector<Patch> undo;
+  try {
+    for (const auto& [offset, bytes] : patches) {
+      undo.push_back({offset, file.read(offset, std::ssize(bytes))});
+      file.write(offset, bytes);
+    }
+    file.flush();
+  } catch (const Failure&) {
+    std::error_code harmless;  // bytes past the counted rows are never read
+    std::filesystem::resize_file(file_, size, harmless);
+    for (; !undo.empty(); undo.pop_back()) file.write(undo.back().offset, undo.back().bytes);
+    throw;
+  }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/files/dbf_header.h"
+#include "platform/files/fixed_width.h"
+#include "platform/store/table.h"
+
+namespace ostrel {
+
+class OpenFile;
+
+/// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
+/// were lost, to be told to the operator; empty when none were.
+[[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
+
+/// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
+/// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.
+/// The file is open only during a call.
+class DbfTable : public Table {
+ public:
+  struct Cell {
+    int column;
+    Value value;
+  };
+
+  /// Without an id it adds a row.
+  struct Change {
+    RowId id = 0;
+    std::vector<Cell> cells;
+    bool remove = false;
+  };
+
+  explicit DbfTable(std::filesystem::path file);
+
+  const std::filesystem::path& file() const { return file_; }
+  /// A field that the file lacks is a Failure.
+  int column(std::string_view name) const;
+  /// Tells an empty number from 0.
+  bool blank(int row, int column) const { return trim(bytes_of(row, column)).empty(); }
+
+  /// Makes all of the changes or none. Added rows stand last, in the order given.
+  void apply(std::span<const Change> changes);
+  /// Where this table's writes have lost characters, to be told to the operator; empty when none have.
+  std::string losses() const { return encoder_.losses(); }
+
+  std::string name() const override;
+  std::span<const Field> fields() const override { return header_.fields; }
+  int size() const override { return static_cast<int>(ids_.size()); }
+  RowId id(int row) const override { return ids_.at(row); }
+  Value get(int row, int column) const override;
+  void set(int row, int column, const Value& value) override;
+  void append() override;
+  void remove(int row) override;
+  void reload() override;
+
+ private:
+  struct Patch {
+    std::int64_t offset;
+    std::string bytes;
+  };
+
+  std::string_view bytes_of(int row, int column) const;
+  std::int64_t rows_now_in(OpenFile& file) const;
+  std::vector<Patch> patches_for(std::span<const Change> changes, std::int64_t rows);
+  void write_all_or_none(OpenFile& file, std::span<const Patch> patches) const;
+
+  std::filesystem::path file_;
+  CellEncoder encoder_;
+  DbfHeader header_;
+  std::string bytes_;  ///< the file as it was read, with this table's own changes
+  std::vector<RowId> ids_;
+};
+
+}  // namespace ostrel

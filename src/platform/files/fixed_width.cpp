@@ -1,0 +1,74 @@
+#include "platform/files/fixed_width.h"
+
+#include "platform/files/paths.h"
+#include "platform/files/replace.h"
+#include "platform/text/failure.h"
+
+namespace ostrel {
+namespace {
+
+std::optional<std::string> digits_within(const Field& field, Number number) {
+  for (int decimals = field.decimals; decimals >= 0; --decimals) {
+    std::string digits = number.text(field.width, decimals);
+    if (std::ssize(digits) == field.width) return digits;
+  }
+  return std::nullopt;
+}
+
+std::string lines_of(const Table& table, CellEncoder& encoder) {
+  std::string bytes;
+  const auto fields = table.fields();
+  for (int row = 0, rows = table.size(); row < rows; ++row) {
+    for (int column = 0; column < std::ssize(fields); ++column) {
+      std::string cell = encoder.cell(fields[column], table.get(row, column), row + 1);
+      // A line break inside a value would shift every later record for the reader.
+      std::ranges::replace_if(
+          cell, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+      bytes += cell;
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_number) {
+  if (field.secret) return std::string(field.width, ' ');
+  const Value kept = field.fitted(value);
+  if (const Number* number = std::get_if<Number>(&kept)) {
+    if (auto digits = digits_within(field, *number)) return std::move(*digits);
+    throw Failure(fmt::format("無法寫入 {}：第 {} 筆的數值 {} 超出欄位 {} 的寬度", file_name_, row_number,
+                              *number, field.name));
+  }
+  if (const Date* date = std::get_if<Date>(&kept)) return big5::fit(date->iso(""), field.width);
+  std::string lost;
+  std::string bytes = big5::encode(to_text(kept), &lost);
+  if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
+  bytes.resize(field.width, ' ');
+  return bytes;
+}
+
+std::string CellEncoder::losses() const {
+  if (losses_.empty()) return {};
+  constexpr std::size_t listed = 20;
+  std::string text = fmt::format("{} 中下列的字沒有 Big5 字碼，已寫成「？」：", file_name_);
+  for (std::size_t each = 0; each < std::min(listed, losses_.size()); ++each) text += "\n" + losses_[each];
+  if (losses_.size() > listed) text += fmt::format("\n…共 {} 處", losses_.size());
+  return text;
+}
+
+std::string fixed_width_text(const Table& table, std::string* losses) {
+  CellEncoder encoder(table.name());
+  std::string bytes = lines_of(table, encoder);
+  if (losses) *losses = encoder.losses();
+  return bytes;
+}
+
+std::string write_fixed_width_text(const Table& table, const std::filesystem::path& file) {
+  CellEncoder encoder(path_text(file));
+  replace_file(file, lines_of(table, encoder));
+  return encoder.losses();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <span>
+
+#include "platform/print/layout.h"
+
+namespace ostrel {
+
+/// A band's place on a page, and the rows it speaks of.
+struct Placement {
+  enum class Part { header, group_header, detail, group_footer, summary, footer };
+
+  Part part;
+  double x, y;
+  int row;
+  int first, end;  ///< the rows that {count} and {sum(…)} cover
+
+  const Band& band(const Layout& layout) const;
+};
+
+/// Deals rows out to pages, only as far as has been asked.
+class Paginator {
+ public:
+  using GroupKey = std::function<std::string(int row)>;
+
+  struct Source {
+    const Layout& layout;
+    int rows;
+    GroupKey group_key;
+  };
+
+  /// Empty past the last page. The result stays valid while later pages are dealt.
+  std::span<const Placement> page(const Source& source, int number);
+  int page_count(const Source& source);
+
+ private:
+  bool deal_group(const Source& source);
+  void flow(const Source& source);
+  void fill_grid(const Layout& layout);
+  void start_page(const Layout& layout, int row);
+  bool fits(const Layout& layout, double height) const;
+  void place(const Layout& layout, Placement::Part part, int row);
+
+  std::deque<std::vector<Placement>> pages_;
+  int first_ = 0, end_ = 0;  ///< the group being dealt
+  int next_ = 0;             ///< the first row without a place
+  double y_ = 0;
+  int cell_ = 0;
+};
+
+}  // namespace ostrel
