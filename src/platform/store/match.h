@@ -18,6 +18,9 @@ struct Match {
   bool accepts(const Value& value) const;
 };
 
+/// The value in the type of `model`, neither cut nor rounded: this is what a match compares.
+Value converted_like(const Value& model, const Value& value);
+
 inline Match is_not(Value value) {
   return {Match::Test::not_equal, {std::move(value)}};
 }

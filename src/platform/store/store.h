@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class Engine;
+struct Statement;
 class Store;
 template <Declared Row>
 class Query;
@@ -95,6 +95,8 @@ class Store {
 
   /// Called before every statement that writes, with the table's name; lets tests make one fail.
   std::function<void(const std::string& table)> before_write;
+  /// Called with every statement that reads or writes rows; lets benchmarks see what a job asks for.
+  std::function<void(const Statement& statement)> on_statement;
 
   // What the typed calls stand on, for code that works on any table. Each call is all or nothing.
 
@@ -105,9 +107,15 @@ class Store {
 
   /// Fills the blank row that `next_row` gives for each row picked, in no particular order.
   void read(const Selection& selection, const std::function<Record&()>& next_row);
+  /// Shows each row picked, in no particular order, and keeps none. `visit` must not use the store.
+  void scan(const Selection& selection, const std::function<void(const Record&)>& visit);
+  /// The rows picked, in no particular order.
+  std::vector<std::shared_ptr<Record>> records(const Selection& selection);
   int count(const Selection& selection);
   bool exists(const Selection& selection);
   void insert(const Schema& schema, std::span<Record* const> rows);
+  /// Inserts rows that come from another store just as they are, under their own ids.
+  void restore(const Schema& schema, std::span<Record* const> rows);
   void update(const Schema& schema, std::span<const Revision> revisions);
   void set(const Schema& schema, Record& row, Member member, const Value& value);
   int set(const Selection& selection, Member member, const Value& value);

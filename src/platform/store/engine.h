@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/store/statement.h"
+#include "platform/store/store.h"
+
+namespace ostrel {
+
+/// One row of a result. NULL, and whatever is not of the type asked for, reads as blank.
+class Cells {
+ public:
+  virtual std::string_view text(int column) const = 0;
+  virtual std::int64_t whole(int column) const = 0;
+  virtual Number number(int column) const = 0;
+  virtual bool flag(int column) const = 0;
+
+ protected:
+  ~Cells() = default;
+};
+
+/// Where the engines' SQL differs.
+struct Dialect {
+  const char* id_type;
+  const char* text_type;  ///< compares by bytes
+  const char* begin_writing;
+  const char* begin_reading;
+  const char* lock_schema;    ///< lets one PC at a time migrate; may be empty
+  const char* list_schema;    ///< (table, column) and (table, index)
+  const char* returning_id;   ///< ends an INSERT
+  const char* after_restore;  ///< follows rows that came with their own ids; {0} is the table; may be empty
+  const char* in_list;        ///< {0} is the parameter, {1} the type of its items
+  const char* list_brackets;
+  bool escapes_controls;  ///< in the texts of a list
+};
+
+/// Lets a unique_ptr own a handle of a C library.
+template <auto release>
+struct Releaser {
+  void operator()(auto* handle) const { release(handle); }
+};
+
+namespace reasons {
+constexpr const char* disk_full = "磁碟空間不足";
+constexpr const char* busy = "其他使用者正在寫入，請稍後再試";
+constexpr const char* read_only = "資料庫是唯讀的";
+}  // namespace reasons
+
+/// A connection. Its Failures give the reason alone; the Store adds the table.
+class Engine {
+ public:
+  /// How long a statement waits for another PC's transaction.
+  static constexpr std::chrono::seconds patience{15};
+  static constexpr std::size_t most_prepared = 500;
+
+  virtual ~Engine() = default;
+
+  virtual const Dialect& dialect() const = 0;
+  /// For messages: never holds a password.
+  virtual std::string name() const = 0;
+
+  /// Any number of statements without parameters.
+  virtual void run(const std::string& script) = 0;
+  /// Runs a rollback, unless a failure has ended the transaction already.
+  virtual void undo(const char* script) noexcept = 0;
+  virtual void read(const Statement& statement, const std::function<void(const Cells&)>& take) = 0;
+  /// Returns the number of rows written. `new_ids` receives the id of each row of an INSERT.
+  virtual int write(const Statement& statement, std::vector<RowId>* new_ids) = 0;
+  /// False also when a failure has spoilt the transaction or ended it.
+  virtual bool in_transaction() const = 0;
+
+  /// Takes, changes or frees this connection's lock on a name. When refused, the lock stays as it was.
+  virtual bool lock(std::int32_t key, std::optional<Access> access) = 0;
+};
+
+std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);
+std::unique_ptr<Engine> open_postgres(const std::string& url, Store::Mode mode);
+
+}  // namespace ostrel

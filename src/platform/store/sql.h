@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/store/engine.h"
+
+/// The statements that read and write rows, for either engine.
+namespace ostrel::sql {
+
+std::string identifier(std::string_view name);
+
+/// The blank date is NULL.
+Parameter parameter(const Value& value);
+Parameter parameter(const Record& row, Member member);
+
+/// The id, then these columns.
+Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns);
+Statement count(const Dialect& dialect, const Selection& selection);
+/// Gives one row or none.
+Statement exists(const Dialect& dialect, const Selection& selection);
+Statement set(const Dialect& dialect, const Selection& selection, int column, const Value& value);
+Statement remove(const Dialect& dialect, const Selection& selection);
+
+enum class Ids { fresh, kept };
+Statement insert(const Dialect& dialect, const Schema& schema, std::span<Record* const> rows, Ids ids);
+/// Writes these columns of each row.
+Statement update(const Schema& schema, std::span<const int> columns, std::span<const Store::Revision> rows);
+
+}  // namespace ostrel::sql

@@ -1,0 +1,179 @@
+#include <cmath>
+#include <unordered_map>
+
+#include <sqlite3.h>
+
+#include "platform/store/engine.h"
+#include "platform/store/lock_file.h"
+#include "platform/text/failure.h"
+
+namespace ostrel {
+namespace {
+
+constexpr Dialect sqlite_dialect{
+    .id_type = "integer PRIMARY KEY AUTOINCREMENT",
+    .text_type = "text",
+    .begin_writing = "BEGIN IMMEDIATE",
+    .begin_reading = "BEGIN",
+    .lock_schema = "",
+    .list_schema =
+        "SELECT t.name, c.name FROM sqlite_schema t, pragma_table_info(t.name) c WHERE t.type = 'table' "
+        "UNION ALL SELECT tbl_name, name FROM sqlite_schema WHERE type = 'index'",
+    .returning_id = "",
+    .after_restore = "",
+    .in_list = " IN (SELECT value FROM json_each({0}))",
+    .list_brackets = "[]",
+    .escapes_controls = true,
+};
+
+class SqliteCells final : public Cells {
+ public:
+  explicit SqliteCells(sqlite3_stmt* statement) : statement_(statement) {}
+
+  std::string_view text(int column) const override {
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? text : "";
+  }
+
+  std::int64_t whole(int column) const override {
+    return sqlite3_value_int64(sqlite3_column_value(statement_, column));
+  }
+
+  Number number(int column) const override {
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    if (sqlite3_value_type(value) != SQLITE_FLOAT) return sqlite3_value_int64(value);
+    const double real = sqlite3_value_double(value);
+    return std::abs(real) < 1e17 ? Number::nearest(real) : 0;
+  }
+
+  bool flag(int column) const override { return whole(column) != 0; }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+class SqliteEngine final : public Engine {
+ public:
+  SqliteEngine(const std::string& path, Store::Mode mode) : path_(path) {
+    const int access =
+        mode == Store::Mode::read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    database_.reset(opened);
+    if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟資料庫 {}：{}", path, reason()));
+    sqlite3_busy_timeout(opened, std::chrono::milliseconds(patience).count());
+    // Otherwise a quoted column that the table lacks would read as its own name.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // 64 MB. A file that is no database is reported by the first real statement.
+    sqlite3_exec(opened, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+  }
+
+  const Dialect& dialect() const override { return sqlite_dialect; }
+  std::string name() const override { return path_; }
+
+  void run(const std::string& script) override {
+    check(sqlite3_exec(database_.get(), script.c_str(), nullptr, nullptr, nullptr));
+  }
+
+  void undo(const char* script) noexcept override {
+    sqlite3_exec(database_.get(), script, nullptr, nullptr, nullptr);
+  }
+
+  void read(const Statement& statement, const std::function<void(const Cells&)>& take) override {
+    const Running running = start(statement.sql);
+    bind(running.get(), statement.parameters);
+    const SqliteCells cells(running.get());
+    while (step(running.get())) take(cells);
+  }
+
+  int write(const Statement& statement, std::vector<RowId>* new_ids) override {
+    const Running running = start(statement.sql);
+    const std::size_t each = statement.parameters_each();
+    int written = 0;
+    for (std::size_t time = 0; time < statement.times; ++time) {
+      bind(running.get(), std::span(statement.parameters).subspan(time * each, each));
+      step(running.get());
+      sqlite3_reset(running.get());
+      written += sqlite3_changes(database_.get());
+      if (new_ids) new_ids->push_back(sqlite3_last_insert_rowid(database_.get()));
+    }
+    return written;
+  }
+
+  bool in_transaction() const override { return !sqlite3_get_autocommit(database_.get()); }
+
+  bool lock(std::int32_t key, std::optional<Access> access) override {
+    const std::string file = sqlite3_db_filename(database_.get(), "main");
+    if (file.empty()) return true;  // in memory, where nobody else can be
+    if (!locks_) locks_.emplace(file + "-holds");
+    return locks_->lock(key, access);
+  }
+
+ private:
+  using Prepared = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_finalize>>;
+  using Running = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_reset>>;
+
+  Running start(const std::string& sql) {
+    if (prepared_.size() >= most_prepared) prepared_.clear();
+    Prepared& prepared = prepared_[sql];
+    if (!prepared) {
+      sqlite3_stmt* fresh = nullptr;
+      check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &fresh, nullptr));
+      prepared.reset(fresh);
+    }
+    return Running(prepared.get());
+  }
+
+  void bind(sqlite3_stmt* statement, std::span<const Parameter> parameters) {
+    struct {
+      sqlite3_stmt* to;
+      int place = 0;
+      int operator()(std::monostate) { return sqlite3_bind_null(to, ++place); }
+      int operator()(std::int64_t whole) { return sqlite3_bind_int64(to, ++place, whole); }
+      int operator()(Number number) { return sqlite3_bind_double(to, ++place, number.to_double()); }
+      int operator()(const std::string& text) {
+        return sqlite3_bind_text(to, ++place, text.c_str(), -1, SQLITE_STATIC);
+      }
+    } next{statement};
+    for (const Parameter& parameter : parameters) check(std::visit(next, parameter));
+  }
+
+  bool step(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw Failure(reason());
+    return result == SQLITE_ROW;
+  }
+
+  void check(int result) const {
+    if (result != SQLITE_OK) throw Failure(reason());
+  }
+
+  std::string reason() const {
+    switch (sqlite3_errcode(database_.get())) {
+      case SQLITE_FULL: return reasons::disk_full;
+      case SQLITE_BUSY: return reasons::busy;
+      case SQLITE_READONLY: return reasons::read_only;
+      case SQLITE_IOERR: return "磁碟讀寫錯誤，或磁碟空間不足";
+      case SQLITE_CANTOPEN: return "找不到檔案，或沒有權限";
+      case SQLITE_CORRUPT:
+      case SQLITE_NOTADB: return "檔案已損壞，或不是資料庫";
+      default: return sqlite3_errmsg(database_.get());
+    }
+  }
+
+  std::string path_;
+  std::unique_ptr<sqlite3, Releaser<sqlite3_close>> database_;
+  std::unordered_map<std::string, Prepared> prepared_;
+  std::optional<LockFile> locks_;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode) {
+  // SQLite would take an empty path for a temporary store, and all that was typed into it would be lost.
+  if (path.empty()) throw Failure("未指定資料庫");
+  return std::make_unique<SqliteEngine>(path, mode);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,255 @@
+#include "platform/store/store.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/store/holds.h"
+#include "platform/store/migration.h"
+#include "platform/store/sql.h"
+#include "platform/text/failure.h"
+
+namespace ostrel {
+namespace {
+
+/// Bounds the memory that the parameters of one statement take.
+constexpr std::size_t rows_at_once = 5000;
+
+template <class Item>
+void in_batches(std::span<Item> items, auto work) {
+  for (std::size_t done = 0; done < items.size(); done += rows_at_once)
+    work(items.subspan(done, std::min(rows_at_once, items.size() - done)));
+}
+
+/// Puts what was being done before an engine's reason for failing.
+auto explained(std::string_view doing, std::string_view subject, auto work) {
+  try {
+    return work();
+  } catch (const Failure& reason) {
+    throw Failure(fmt::format("無法{} {}：{}", doing, subject, reason.what()));
+  }
+}
+
+std::vector<int> columns_read(const Selection& selection) {
+  std::vector<int> columns;
+  for (int column = 0; const Member member : selection.schema->members) {
+    if (selection.only.empty() || std::ranges::count(selection.only, member) > 0 ||
+        std::ranges::count(selection.order, member, &KeyPart::member) > 0)
+      columns.push_back(column);
+    ++column;
+  }
+  return columns;
+}
+
+void fill(Record& row, Member member, const Cells& cells, int place) {
+  switch (member.kind) {
+    case Member::Kind::text: member.in<Text>(row).assign(cells.text(place)); break;
+    case Member::Kind::number: member.in<Number>(row) = cells.number(place); break;
+    case Member::Kind::date: member.in<Date>(row) = Date::parse_iso(cells.text(place)); break;
+    case Member::Kind::flag: member.in<bool>(row) = cells.flag(place); break;
+    case Member::Kind::whole: {
+      const std::int64_t whole = cells.whole(place);
+      member.in<int>(row) = std::in_range<int>(whole) ? static_cast<int>(whole) : 0;
+    }
+  }
+}
+
+/// Field::fitted, in place and without its cost for what already fits.
+void fit(Record& row, const Field& field, Member member) {
+  if (member.kind == Member::Kind::number)
+    member.in<Number>(row) = member.in<Number>(row).rounded(field.decimals);
+  if (member.kind == Member::Kind::text && std::ssize(member.in<Text>(row).view()) > field.width)
+    member.in<Text>(row) = member.in<Text>(row).left(field.width);
+}
+
+/// Fits the fields that were changed, and lists those that still differ.
+void find_changes(const Schema& schema, const Store::Revision& revision, std::vector<int>& columns) {
+  columns.clear();
+  for (int column = 0; column < std::ssize(schema.members); ++column) {
+    const Member member = schema.members[column];
+    if (member.same(*revision.before, *revision.after)) continue;
+    fit(*revision.after, schema.fields[column], member);
+    if (!member.same(*revision.before, *revision.after)) columns.push_back(column);
+  }
+}
+
+}  // namespace
+
+struct Store::State {
+  Store& store;
+  Mode mode;
+  std::unique_ptr<Engine> engine;
+  const Dialect& dialect = engine->dialect();
+  std::shared_ptr<Holds> holds = std::make_shared<Holds>(*engine);
+  int depth = 0;  ///< of open Transactions
+
+  /// An engine may end a transaction itself when a statement fails. What follows must not be kept alone.
+  Engine& sound_engine() const {
+    if (depth > 0 && !engine->in_transaction()) throw Failure("先前的錯誤已使這項作業取消");
+    return *engine;
+  }
+
+  void read(const Schema& schema, const Statement& statement,
+            const std::function<void(const Cells&)>& take) const {
+    if (store.on_statement) store.on_statement(statement);
+    explained("讀取資料表", schema.name, [&] { sound_engine().read(statement, take); });
+  }
+
+  int write(const Schema& schema, const Statement& statement, std::vector<RowId>* new_ids = nullptr) {
+    if (store.before_write) store.before_write(schema.name);
+    if (store.on_statement) store.on_statement(statement);
+    return explained("寫入資料表", schema.name, [&] { return sound_engine().write(statement, new_ids); });
+  }
+
+  /// Makes the writing of some rows all or nothing. One row's statement is so by itself.
+  void together(std::size_t rows, auto work) {
+    std::optional<Transaction> transaction;
+    if (rows > 1) transaction.emplace(store);
+    work();
+    if (transaction) transaction->commit();
+  }
+
+  void control(const std::string& script) const {
+    explained("寫入資料庫", engine->name(), [&] { sound_engine().run(script); });
+  }
+};
+
+Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
+  const bool is_url = location.find("://") != std::string::npos;
+  state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
+  explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, catalog, mode); });
+}
+
+Store::~Store() = default;
+
+Hold Store::hold(const std::string& table, Access access) {
+  return explained("開啟資料表", table, [&] {
+    state_->sound_engine();
+    Hold hold = state_->holds->take(table, access);
+    if (!hold) throw Failure(access == Access::exclusive ? "其他使用者正在使用" : "其他使用者正在獨佔使用");
+    return hold;
+  });
+}
+
+bool Store::in_transaction() const {
+  return state_->depth > 0;
+}
+
+void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
+  const Schema& schema = *selection.schema;
+  const std::vector<int> columns = columns_read(selection);
+  state_->read(schema, sql::select(state_->dialect, selection, columns), [&](const Cells& cells) {
+    Record& row = next_row();
+    row.id = cells.whole(0);
+    for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
+  });
+}
+
+void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  const std::shared_ptr<Record> row = selection.schema->make_row();
+  bool filled = false;
+  read(selection, [&]() -> Record& {
+    if (std::exchange(filled, true)) visit(*row);
+    return *row;
+  });
+  if (filled) visit(*row);
+}
+
+std::vector<std::shared_ptr<Record>> Store::records(const Selection& selection) {
+  std::vector<std::shared_ptr<Record>> rows;
+  read(selection, [&]() -> Record& { return *rows.emplace_back(selection.schema->make_row()); });
+  return rows;
+}
+
+int Store::count(const Selection& selection) {
+  int rows = 0;
+  state_->read(*selection.schema, sql::count(state_->dialect, selection),
+               [&](const Cells& cells) { rows = static_cast<int>(cells.whole(0)); });
+  return rows;
+}
+
+bool Store::exists(const Selection& selection) {
+  bool found = false;
+  state_->read(*selection.schema, sql::exists(state_->dialect, selection),
+               [&](const Cells&) { found = true; });
+  return found;
+}
+
+void Store::insert(const Schema& schema, std::span<Record* const> rows) {
+  for (Record* row : rows) {
+    for (std::size_t column = 0; column < schema.fields.size(); ++column)
+      fit(*row, schema.fields[column], schema.members[column]);
+  }
+  std::vector<RowId> ids;
+  state_->together(rows.size(), [&] {
+    in_batches(rows, [&](auto batch) {
+      state_->write(schema, sql::insert(state_->dialect, schema, batch, sql::Ids::fresh), &ids);
+    });
+  });
+  for (std::size_t each = 0; each < rows.size(); ++each) rows[each]->id = ids[each];
+}
+
+void Store::restore(const Schema& schema, std::span<Record* const> rows) {
+  Transaction transaction(*this);
+  in_batches(rows, [&](auto batch) {
+    state_->write(schema, sql::insert(state_->dialect, schema, batch, sql::Ids::kept));
+  });
+  state_->control(fmt::format(fmt::runtime(state_->dialect.after_restore), sql::identifier(schema.name)));
+  transaction.commit();
+}
+
+void Store::update(const Schema& schema, std::span<const Revision> revisions) {
+  std::map<std::vector<int>, std::vector<Revision>> by_columns;
+  std::vector<int> changes;
+  for (const Revision& revision : revisions) {
+    find_changes(schema, revision, changes);
+    if (!changes.empty()) by_columns[changes].push_back(revision);
+  }
+  if (by_columns.empty()) return;
+  state_->together(revisions.size(), [&] {
+    for (const auto& [columns, alike] : by_columns)
+      in_batches(std::span(alike),
+                 [&](auto batch) { state_->write(schema, sql::update(schema, columns, batch)); });
+  });
+}
+
+void Store::set(const Schema& schema, Record& row, Member member, const Value& value) {
+  set({.schema = &schema, .ids = std::vector{row.id}}, member, value);
+  member.set(row, schema.field_of(member).fitted(value));
+}
+
+int Store::set(const Selection& selection, Member member, const Value& value) {
+  const Schema& schema = *selection.schema;
+  Value fitted = schema.field_of(member).fitted(value);
+  if (member.kind == Member::Kind::whole) fitted = Number(std::get<Number>(fitted).to_int());
+  return state_->write(schema, sql::set(state_->dialect, selection, schema.column_of(member), fitted));
+}
+
+int Store::remove(const Selection& selection) {
+  return state_->write(*selection.schema, sql::remove(state_->dialect, selection));
+}
+
+Transaction::Transaction(Store& store) : store_(store) {
+  Store::State& state = *store_.state_;
+  const bool reading = state.mode == Store::Mode::read_only;
+  state.control(state.depth > 0 ? "SAVEPOINT nested"
+                : reading       ? state.dialect.begin_reading
+                                : state.dialect.begin_writing);
+  ++state.depth;
+}
+
+void Transaction::commit() {
+  if (!open_) return;
+  Store::State& state = *store_.state_;
+  state.control(state.depth > 1 ? "RELEASE nested" : "COMMIT");
+  --state.depth;
+  open_ = false;
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  Store::State& state = *store_.state_;
+  state.engine->undo(--state.depth > 0 ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
+  state.holds->settle();
+}
+
+}  // namespace ostrel
