@@ -19,7 +19,7 @@ struct SettingValue {
 /// file lacks the name or holds another type under it. A screen declares its own beside its rules.
 template <class T>
 struct Setting {
-  const char* name;
+  std::string name;
   T fallback{};
 
   SettingValue as(const T& value) const { return {name, Value(value)}; }
@@ -34,12 +34,12 @@ inline const Setting<Text> s_ttlno{"s_ttlno", "000000"};        ///< the school'
 inline const Setting<int> s_year{"s_year", 115};                ///< school year, in full
 inline const Setting<int> s_ul{"s_ul", 1};                      ///< semester, 1 or 2
 inline const Setting<int> s_exam{"s_exam", 1};                  ///< exam, 1 to 5
-inline const Setting<int> s_dir{"s_dir", 3};          ///< division, 1 to 6; 4 is the continuing school
-inline const Setting<Text> s_e_out{"s_e_out", "3"};   ///< first digit of the change codes of leaving
-inline const Setting<Text> s_e_new{"s_e_new", "1"};   ///< first digit of the change codes of entry
-inline const Setting<int> s_chkpwd{"s_chkpwd", 0};    ///< 1: score entry asks the teacher's password
+inline const Setting<int> s_dir{"s_dir", 3};           ///< division, 1 to 6; 4 is the continuing school
+inline const Setting<Text> s_e_out{"s_e_out", "3"};    ///< first digit of the change codes of leaving
+inline const Setting<Text> s_e_new{"s_e_new", "1"};    ///< first digit of the change codes of entry
+inline const Setting<int> s_chkpwd{"s_chkpwd", 0};     ///< 1: score entry asks the teacher's password
 inline const Setting<int> s_a1u_lim{"s_a1u_lim", 50};  ///< least first-semester score of a passed year
-inline const Setting<Text> s_addc{"s_addc"};          ///< address
+inline const Setting<Text> s_addc{"s_addc"};           ///< address
 inline const Setting<Text> s_tel{"s_tel"};
 inline const Setting<Text> s_fax{"s_fax"};
 inline const Setting<Text> s_sttl{"s_sttl"};
@@ -91,7 +91,7 @@ class Settings {
 
  private:
   template <class T>
-  std::optional<T> stored(const char* name) const {
+  std::optional<T> stored(const std::string& name) const {
     const auto found = values_.find(name);
     if (found == values_.end()) return std::nullopt;
     if constexpr (std::same_as<T, int>) {

@@ -2,7 +2,14 @@
 
 #include "platform/store/store.h"
 // IWYU pragma: begin_exports
+#include "school/tables/classes.h"
+#include "school/tables/code_tables.h"
+#include "school/tables/courses.h"
+#include "school/tables/credits.h"
+#include "school/tables/other_offices.h"
+#include "school/tables/scores.h"
 #include "school/tables/staff.h"
+#include "school/tables/students.h"
 // IWYU pragma: end_exports
 
 namespace ostrel {

@@ -12,6 +12,7 @@ namespace ostrel {
 template <Declared Row>
 class Edits {
  public:
+  /// The rows are of one table.
   Edits(Store& store, std::vector<Row> rows)
       : store_(&store), rows_(rows.begin(), rows.end()), stored_(std::move(rows)) {}
 
@@ -41,16 +42,17 @@ class Edits {
       if (removed_.contains(&row)) {
         if (!is_new) gone.push_back(stored_[each].id);
       } else if (is_new) {
+        row.stored_in = &table_for_new(row);
         added.push_back(&row);
       } else {
         kept.push_back({&stored_[each], &row});
       }
     }
-    const Schema& schema = schema_of<Row>();
+    const Schema& schema = stored_.empty() ? schema_of<Row>() : table_holding(stored_.front());
     Transaction transaction(*store_);
     if (!gone.empty()) store_->remove({.schema = &schema, .ids = std::move(gone)});
     store_->update(schema, kept);
-    store_->insert(schema, added);
+    store_->insert_placed(added);
     transaction.commit();
   }
 

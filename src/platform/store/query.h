@@ -37,7 +37,8 @@ void sort_rows(std::vector<Row>& rows, const Order<Row>& order) {
 template <Declared Row>
 class Query {
  public:
-  explicit Query(Store& store) : store_(&store), selection_{.schema = &schema_of<Row>()} {}
+  explicit Query(Store& store, const Schema& table = schema_of<Row>())
+      : store_(&store), selection_{.schema = &table} {}
 
   [[nodiscard]] Query where(Key<Row> key, Match match) const {
     return with([&](Selection& next) { next.conditions.push_back({key, std::move(match)}); });
@@ -72,6 +73,7 @@ class Query {
   std::vector<Row> all() const {
     std::vector<Row> rows;
     store_->read(selection_, [&]() -> Record& { return rows.emplace_back(); });
+    for (Row& row : rows) row.stored_in = selection_.schema;
     sort_rows(rows, selection_.order);
     return rows;
   }

@@ -67,6 +67,7 @@ int Schema::column_of(Member member) const {
 }
 
 void Schema::add(std::string field_name, Member member, bool secret, int width, int decimals) {
+  if (field_name.ends_with('_')) field_name.pop_back();
   Field field{std::move(field_name), FieldType::number, width, decimals, secret};
   if (member.kind == Member::Kind::text) field.type = FieldType::text;
   if (member.kind == Member::Kind::date) field.type = FieldType::date, field.width = 8;

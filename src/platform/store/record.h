@@ -10,6 +10,8 @@
 
 namespace ostrel {
 
+struct Schema;
+
 /// The base of every row struct. A table is declared once, by its row:
 ///
 ///     struct County : Record {
@@ -20,9 +22,11 @@ namespace ostrel {
 ///       static Indexes<County> indexes() { return {by_code()}; }
 ///     };
 ///
-/// A field's type is Text or a class derived from it, int, Number (width, decimals), Date or bool.
+/// A field's type is Text or a class derived from it, int, Number (width, decimals), Date or bool. A field
+/// whose name is a keyword is declared with "_" after it.
 struct Record {
   RowId id = 0;
+  const Schema* stored_in = nullptr;  ///< tells twin tables apart; see twin_schema
 };
 
 template <class Row>
@@ -126,6 +130,36 @@ const Schema& schema_of() {
     return declared;
   }();
   return schema;
+}
+
+/// A second table of the same rows. Such a row struct gives `twin_name`, and `in_twin()`, which says
+/// where a new row belongs. A row that was read is always written back to the table it came from.
+template <Declared Row>
+const Schema& twin_schema() {
+  static const Schema schema = [] {
+    Schema twin = schema_of<Row>();
+    twin.name = Row::twin_name;
+    twin.make_row = [] {
+      auto row = schema_of<Row>().make_row();
+      row->stored_in = &twin_schema<Row>();
+      return row;
+    };
+    return twin;
+  }();
+  return schema;
+}
+
+template <Declared Row>
+const Schema& table_holding(const Row& row) {
+  return row.stored_in ? *row.stored_in : schema_of<Row>();
+}
+
+template <Declared Row>
+const Schema& table_for_new(const Row& row) {
+  if constexpr (requires { Row::twin_name; }) {
+    if (row.in_twin()) return twin_schema<Row>();
+  }
+  return schema_of<Row>();
 }
 
 template <Declared Row, class Cell>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,15 +57,19 @@ class Store {
   template <Declared Row>
   Row insert(Row row) {
     Record* const one = &row;
-    insert(schema_of<Row>(), {&one, 1});
+    row.stored_in = &table_for_new(row);
+    insert(*row.stored_in, {&one, 1});
     return row;
   }
 
   template <Declared Row>
   void insert_all(std::vector<Row>& rows) {
     std::vector<Record*> all;
-    for (Row& row : rows) all.push_back(&row);
-    insert(schema_of<Row>(), all);
+    for (Row& row : rows) {
+      row.stored_in = &table_for_new(row);
+      all.push_back(&row);
+    }
+    insert_placed(all);
   }
 
   /// Lets `change` edit the row, and writes the fields that it changed.
@@ -73,19 +78,19 @@ class Store {
     Row after = row;
     change(after);
     const Revision one{&row, &after};
-    update(schema_of<Row>(), {&one, 1});
+    update(table_holding(row), {&one, 1});
     row = std::move(after);
   }
 
   /// Writes one field, whatever this copy of the row held in it.
   template <Declared Row, class Cell>
   void set(Row& row, Cell Row::*field, const std::type_identity_t<Cell>& value) {
-    set(schema_of<Row>(), row, Member::of(field), Value(value));
+    set(table_holding(row), row, Member::of(field), Value(value));
   }
 
   template <Declared Row>
   void remove(const Row& row) {
-    remove({.schema = &schema_of<Row>(), .ids = std::vector{row.id}});
+    remove({.schema = &table_holding(row), .ids = std::vector{row.id}});
   }
 
   /// Holds of one Store never refuse each other, so a dialog shares its caller's.
@@ -116,6 +121,8 @@ class Store {
   void insert(const Schema& schema, std::span<Record* const> rows);
   /// Inserts rows that come from another store just as they are, under their own ids.
   void restore(const Schema& schema, std::span<Record* const> rows);
+  /// Each into the table that its `stored_in` names.
+  void insert_placed(std::span<Record* const> rows);
   void update(const Schema& schema, std::span<const Revision> revisions);
   void set(const Schema& schema, Record& row, Member member, const Value& value);
   int set(const Selection& selection, Member member, const Value& value);
@@ -143,6 +150,14 @@ class Transaction {
   Store& store_;
   bool open_ = true;
 };
+
+inline void Store::insert_placed(std::span<Record* const> rows) {
+  std::map<const Schema*, std::vector<Record*>> by_table;
+  for (Record* row : rows) by_table[row->stored_in].push_back(row);
+  Transaction transaction(*this);
+  for (const auto& [table, its_rows] : by_table) insert(*table, its_rows);
+  transaction.commit();
+}
 
 }  // namespace ostrel
 

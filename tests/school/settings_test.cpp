@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "platform/text/failure.h"
+#include "school/installation.h"
+#include "tests/support/folders.h"
+
+namespace ostrel {
+namespace {
+
+using namespace setting;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+struct SettingsFile : ::testing::Test {
+  testing::TempFolder root;
+  std::filesystem::path file = settings_file(root.path());
+};
+
+TEST_F(SettingsFile, KeepsEveryTypeOfValue) {
+  const Setting<Number> rate{"s_rate"};
+  const Setting<bool> flag{"s_flag"};
+  const Setting<Date> day{"s_day"}, no_day{"s_no_day", Date::roc(99, 1, 1)};
+  const Text awkward = " 許功蓋 \"h:\\score\" '";
+  Settings(file).set_all({s_ttl.as(awkward), s_year.as(99), rate.as(Number(1) / 10), flag.as(true),
+                          day.as(Date::roc(115, 10, 13)), no_day.as({})});
+
+  const Settings read(file);
+  EXPECT_EQ(read.get(s_ttl), awkward);
+  EXPECT_EQ(read.system_name(), awkward);
+  EXPECT_EQ(read.get(s_year), 99);
+  EXPECT_EQ(read.get(rate), Number(1) / 10);
+  EXPECT_TRUE(read.get(flag));
+  EXPECT_EQ(read.get(day), Date::roc(115, 10, 13));
+  EXPECT_TRUE(read.get(no_day).blank());
+}
+
+TEST_F(SettingsFile, SavingKeepsWhatOthersWroteAndDropsWhatWasForNow) {
+  testing::write_bytes(file, "s_a1u_lim = 'many'\nunknown = [1, 2]\n");
+  Settings here(file), there(file);
+  EXPECT_FALSE(here.has(s_a1u_lim));
+  EXPECT_EQ(here.get(s_a1u_lim), 50);
+
+  here.set_for_now({s_year.as(90)});
+  EXPECT_EQ(here.term().year, 90);
+  there.set(s_ul, 2);
+  here.set(s_exam, 4);
+
+  EXPECT_EQ(here.term(), (Term{115, Semester::second}));
+  EXPECT_THAT(testing::bytes_of(file), HasSubstr("unknown = [ 1, 2 ]"));
+}
+
+TEST_F(SettingsFile, ADamagedOneIsNamedAndLeftAlone) {
+  Settings settings(file);
+  const std::string damaged = "s_ul = 1\ns_ttl = \"未完";
+  testing::write_bytes(file, damaged);
+  EXPECT_THAT([&] { settings.set(s_ul, 2); }, ThrowsMessage<Failure>(HasSubstr("sch.toml 第 2 行")));
+  EXPECT_EQ(testing::bytes_of(file), damaged);
+}
+
+TEST_F(SettingsFile, IsLaidOutOnceAndSaysWhereTheStoreIs) {
+  lay_out_installation(root.path());
+  Settings settings(file);
+  EXPECT_TRUE(settings.has(s_e_out));
+  EXPECT_EQ(store_location(root.path(), settings), (root / "data" / "ostrel.db").string());
+
+  settings.set(s_database, "postgresql://office/school");
+  lay_out_installation(root.path());
+  EXPECT_EQ(store_location(root.path(), Settings(file)), "postgresql://office/school");
+
+  settings.set(s_database, "office/school");
+  EXPECT_THROW(store_location(root.path(), settings), Failure);
+}
+
+}  // namespace
+}  // namespace ostrel
