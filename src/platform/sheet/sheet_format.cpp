@@ -41,7 +41,8 @@ double width_needed(const Value& value, const CellStyle& style) {
   std::string text = to_text(value);
   const std::size_t point = style.number_format.find(".0");
   if (const auto* number = std::get_if<Number>(&value); number && point != std::string::npos) {
-    const std::size_t end = std::min(style.number_format.find_first_not_of('0', point + 1), style.number_format.size());
+    const std::size_t end =
+        std::min(style.number_format.find_first_not_of('0', point + 1), style.number_format.size());
     text = number->text(0, std::min(static_cast<int>(end - point - 1), 9));
   }
   int widest = 0;
@@ -116,7 +117,7 @@ void Sheet::fit_columns(int first_column, int last_column) {
       widths[column] = std::max(widths[column], width_needed(cell.value, *style_of(row, column, &cell)));
     }
   }
-  for (const auto [column, width] : widths) {
+  for (const auto& [column, width] : widths) {
     if (width > 0) set_width(column, std::min(width + padding, widest_column));
   }
 }
