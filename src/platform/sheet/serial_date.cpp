@@ -1,0 +1,63 @@
+#include "platform/sheet/serial_date.h"
+
+#include <cmath>
+
+namespace ostrel {
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days day_zero = 1899y / December / 30;
+constexpr int first_sure_serial = 61;
+constexpr int last_serial = 2'958'465;
+constexpr int serial_of_1904 = 1462;
+
+/// The code in capitals, without its quoted, escaped and bracketed pieces.
+std::string bare(std::string_view code) {
+  std::string letters;
+  for (std::size_t at = 0; at < code.size(); ++at) {
+    switch (code[at]) {
+      case '"': at = std::min(code.find('"', at + 1), code.size()); break;
+      case '[': at = std::min(code.find(']', at), code.size()); break;
+      case '\\':
+      case '_':
+      case '*': ++at; break;
+      default: letters += code[at];
+    }
+  }
+  return upper(letters);
+}
+
+}  // namespace
+
+std::optional<double> serial_of(Date date) {
+  if (date.blank()) return std::nullopt;
+  const auto serial = (sys_days(date.calendar_day()) - day_zero).count();
+  return serial < first_sure_serial ? std::nullopt : std::optional<double>(serial);
+}
+
+bool is_date_format(std::string_view code) {
+  const std::string letters = bare(code);
+  const auto has = [&](const char* any) { return letters.find_first_of(any) != std::string::npos; };
+  if (letters.find("GENERAL") != std::string::npos || has("0#")) return false;
+  return has("YDE") || (has("M") && !has("HS"));
+}
+
+bool NumberFormats::shows_date(int id) const {
+  if (const auto defined = shows_date_.find(id); defined != shows_date_.end()) return defined->second;
+  // The built-in formats; those from 27 on are the ROC dates of the Taiwanese editions.
+  return (id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 31) || id == 36 || id == 50 || id == 51 ||
+         id == 54 || id == 57 || id == 58;
+}
+
+Value NumberFormats::value(double stored, std::size_t style) const {
+  if (!(std::abs(stored) < 1e18)) return fmt::format("{}", stored);
+  const double serial = std::floor(stored) + (from_1904_ ? serial_of_1904 : 0);
+  if (style < style_formats_.size() && shows_date(style_formats_[style]) && serial >= first_sure_serial &&
+      serial <= last_serial) {
+    return Date(day_zero + days(static_cast<int>(serial)));
+  }
+  return Number::nearest(stored);
+}
+
+}  // namespace ostrel

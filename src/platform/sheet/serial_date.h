@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+#include <string_view>
+
+#include "platform/store/value.h"
+
+/// Workbook files keep a date as a count of days, which only its number format tells from a number.
+namespace ostrel {
+
+/// None before March 1900, where spreadsheet programs disagree.
+std::optional<double> serial_of(Date date);
+
+/// Whether a number format shows a day. A time of day alone does not count.
+bool is_date_format(std::string_view code);
+
+/// What the numbers of one workbook file mean.
+class NumberFormats {
+ public:
+  void count_from_1904() { from_1904_ = true; }
+  void define(int id, std::string_view code) { shows_date_[id] = is_date_format(code); }
+  /// Adds the next cell style, by the id of its number format.
+  void add_style(int format_id) { style_formats_.push_back(format_id); }
+  /// A date or a number; a figure too large to be a Number comes as text.
+  Value value(double stored, std::size_t style) const;
+
+ private:
+  bool shows_date(int id) const;
+
+  std::map<int, bool> shows_date_;
+  std::vector<int> style_formats_;
+  bool from_1904_ = false;
+};
+
+}  // namespace ostrel
