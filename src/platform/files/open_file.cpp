@@ -42,7 +42,7 @@ Failure cannot_write(const fs::path& file, std::error_code reason) {
 }
 
 OpenFile::OpenFile(const fs::path& file, Mode mode, const fs::path& known_as)
-    : name_(known_as.empty() ? file : known_as), file_(nullptr, std::fclose) {
+    : name_(known_as.empty() ? file : known_as), mode_(mode), file_(nullptr, std::fclose) {
   const auto failure = mode == Mode::read ? cannot_read : cannot_write;
   if (std::error_code unknown; fs::is_directory(file, unknown)) {
     throw failure(name_, make_error_code(std::errc::is_a_directory));
@@ -80,7 +80,7 @@ void OpenFile::flush() {
 
 void OpenFile::lock() {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (!os::try_lock(file_.get())) {
+  while (!os::try_lock(file_.get(), mode_ == Mode::read)) {
     if (std::chrono::steady_clock::now() > deadline) {
       throw cannot_write(name_, make_error_code(std::errc::device_or_resource_busy));
     }

@@ -29,11 +29,12 @@ class OpenFile {
   void write(std::int64_t offset, std::string_view bytes);
   /// Returns when what was written is on the disk.
   void flush();
-  /// Keeps other PCs' `lock` waiting until this file is closed; a few seconds' wait is a Failure.
+  /// Until the file is closed, readers wait for a writer and a writer for everyone. A long wait is a Failure.
   void lock();
 
  private:
   std::filesystem::path name_;
+  Mode mode_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 

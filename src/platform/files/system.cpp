@@ -15,9 +15,12 @@ bool sync(std::FILE* file) {
   return _commit(_fileno(file)) == 0;
 }
 
-bool try_lock(std::FILE* file) {
+bool try_lock(std::FILE* file, bool shared) {
   // Locked bytes cannot be read here, so lock one that no file reaches.
-  return LockFile(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), 0, MAXLONG, 1, 0);
+  OVERLAPPED place{};
+  place.OffsetHigh = MAXLONG;
+  const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK);
+  return LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), flags, 0, 1, 0, &place);
 }
 
 std::filesystem::path executable() {
@@ -43,8 +46,8 @@ bool sync(std::FILE* file) {
   return fsync(fileno(file)) == 0;
 }
 
-bool try_lock(std::FILE* file) {
-  return flock(fileno(file), LOCK_EX | LOCK_NB) == 0;
+bool try_lock(std::FILE* file, bool shared) {
+  return flock(fileno(file), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
 }
 
 std::filesystem::path executable() {

@@ -8,8 +8,8 @@ namespace ostrel::os {
 
 std::FILE* open(const std::filesystem::path& file, const char* mode);
 bool sync(std::FILE* file);
-/// An exclusive lock that stops no reader, and ends when the file is closed or the process dies.
-bool try_lock(std::FILE* file);
+/// A lock that stops only other lockers, and ends when the file is closed or the process dies.
+bool try_lock(std::FILE* file, bool shared);
 std::filesystem::path executable();
 
 }  // namespace ostrel::os

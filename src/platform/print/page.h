@@ -7,6 +7,9 @@
 
 namespace ostrel {
 
+/// Lengths that differ by less than this many millimetres are equal.
+constexpr double hair = 0.01;
+
 /// In millimetres, from the top left. A line runs from one corner to the opposite one.
 struct Area {
   double x = 0, y = 0, width = 0, height = 0;

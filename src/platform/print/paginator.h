@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-/// A band's place on a page, and the rows it speaks of.
+/// A band's place within the margins of a page, and the rows it speaks of.
 struct Placement {
   enum class Part { header, group_header, detail, group_footer, summary, footer };
 
@@ -36,16 +36,14 @@ class Paginator {
   int page_count(const Source& source);
 
  private:
-  bool deal_group(const Source& source);
-  void flow(const Source& source);
-  void fill_grid(const Layout& layout);
-  void start_page(const Layout& layout, int row);
-  bool fits(const Layout& layout, double height) const;
-  void place(const Layout& layout, Placement::Part part, int row);
+  void deal_row(const Source& source);
+  void flow(const Layout& layout, int rows, bool fresh_page);
+  void fill_grid(const Layout& layout, bool fresh_page);
+  void start_page(const Layout& layout);
 
   std::deque<std::vector<Placement>> pages_;
   int first_ = 0, end_ = 0;  ///< the group being dealt
-  int next_ = 0;             ///< the first row without a place
+  int row_ = 0;              ///< the first row without a place
   double y_ = 0;
   int cell_ = 0;
 };

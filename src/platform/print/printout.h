@@ -44,13 +44,13 @@ class Printout {
   /// Without rows there is one empty page.
   int page_count() const;
   Page page(int number) const;
-  /// The texts of a page that are not blank, in the order of the layout.
+  /// The texts of a page that are not blank: its header and footer, then the rest in order.
   std::vector<std::string> texts(int page_number) const;
 
  private:
   class Scope;
 
-  Paginator::GroupKey group_key() const;
+  Paginator::Source source() const;
 
   Layout layout_;
   std::shared_ptr<const Table> table_;

@@ -17,6 +17,9 @@ void preview(const Printout& printout, QWidget* parent);
 /// To the chosen printer, without a dialog. A PC without a printer gets a Failure.
 void print_directly(const Printout& printout, QWidget* parent);
 
+/// Asks for the printer, the pages and the copies first.
+void print_with_dialog(const Printout& printout, QWidget* parent);
+
 void write_pdf(const Printout& printout, const std::filesystem::path& file);
 
 /// Pages count from 1.
