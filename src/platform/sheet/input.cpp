@@ -27,4 +27,29 @@ Workbook read_guarded(const std::filesystem::path& file, std::string_view kind,
   }
 }
 
+Workbook read_workbook(const std::filesystem::path& file) {
+  return read_guarded(file, "活頁簿", [](std::string_view bytes) {
+    if (bytes.starts_with("PK")) return parse_xlsx(bytes);
+    if (bytes.starts_with("\xD0\xCF\x11\xE0")) return parse_xls(bytes);
+    throw not_a_workbook;
+  });
+}
+
+std::string from_utf16(std::u16string_view units) {
+  std::string text;
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    char32_t code = units[at];
+    if ((code & 0xFC00) == 0xD800 && at + 1 < units.size() && (units[at + 1] & 0xFC00) == 0xDC00) {
+      code = 0x10000 + ((code & 0x3FF) << 10) + (units[++at] & 0x3FF);
+    } else if ((code & 0xF800) == 0xD800 || code == 0) {
+      code = U'?';
+    }
+    constexpr int lead_marks[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    text += static_cast<char>(lead_marks[trailing] | code >> 6 * trailing);
+    while (trailing-- > 0) text += static_cast<char>(0x80 | (code >> 6 * trailing & 0x3F));
+  }
+  return text;
+}
+
 }  // namespace ostrel

@@ -18,6 +18,7 @@ struct Unreadable {
 constexpr std::size_t max_input_bytes = 64 << 20;
 constexpr std::size_t max_input_sheets = 1000;
 inline const Unreadable too_large{"內容過大"};
+inline const Unreadable not_a_workbook{"不是 .xls 或 .xlsx 格式"};
 inline const Unreadable needs_password{"檔案有密碼保護，請先取消密碼再存檔"};
 
 /// The memory that one file may ask for, however small it is itself.
@@ -38,6 +39,8 @@ void store(Sheet& sheet, CellAddress at, Value value, Allowance& allowance);
 
 Workbook read_guarded(const std::filesystem::path& file, std::string_view kind,
                       const std::function<Workbook(std::string_view bytes)>& parse);
+
+std::string from_utf16(std::u16string_view units);
 
 Workbook parse_xlsx(std::string_view bytes);
 Workbook parse_xls(std::string_view bytes);

@@ -188,10 +188,8 @@ Workbook parse_template(std::string_view bytes) {
   const pugi::xml_document document = parse_xml(bytes);
   const pugi::xml_node root = document.child("Workbook");
 
-  std::vector<std::string> names;
-  for (const pugi::xml_node worksheet : root.children("Worksheet")) names.push_back(worksheet.attribute("Name").value());
+  const std::vector<std::string> names = sheet_names(root.children("Worksheet"), "Name");
   if (names.empty()) throw wrong_kind;
-  if (names.size() > max_input_sheets) throw too_large;
 
   Workbook book(names);
   const TemplateStyles styles(root.child("Styles"));

@@ -80,10 +80,13 @@ Sheet& Workbook::clone(const Sheet& original, std::string_view name) {
 }
 
 void Workbook::rename(Sheet& sheet, std::string_view name) {
-  const std::string wanted(name);  // it may be the sheet's own
-  sheet.name_.clear();
-  std::string free = legal_name(wanted, "");
-  for (int number = 2; find(free); ++number) free = legal_name(wanted, fmt::format(" ({})", number));
+  std::set<std::string> taken;
+  for (const auto& other : sheets_) {
+    if (other.get() != &sheet) taken.insert(upper(other->name()));
+  }
+  const std::string wanted = legal_name(name, "");
+  std::string free = wanted;
+  for (int number = 2; taken.contains(upper(free)); ++number) free = legal_name(wanted, fmt::format(" ({})", number));
   sheet.name_ = std::move(free);
 }
 

@@ -49,4 +49,13 @@ std::string inner_text(pugi::xml_node element) {
   return text;
 }
 
+std::vector<std::string> sheet_names(pugi::xml_object_range<pugi::xml_named_node_iterator> sheets, const char* attribute) {
+  std::vector<std::string> names;
+  for (const pugi::xml_node sheet : sheets) {
+    if (names.size() == max_input_sheets) throw too_large;
+    names.push_back(sheet.attribute(attribute).value());
+  }
+  return names;
+}
+
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -13,5 +14,7 @@ pugi::xml_document parse_xml(std::string_view bytes);
 
 /// All the text inside an element, through any markup.
 std::string inner_text(pugi::xml_node element);
+
+std::vector<std::string> sheet_names(pugi::xml_object_range<pugi::xml_named_node_iterator> sheets, const char* attribute);
 
 }  // namespace ostrel
