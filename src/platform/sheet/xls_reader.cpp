@@ -1,4 +1,5 @@
 #include <bit>
+#include <utility>
 
 #include <gsf/gsf.h>
 
@@ -42,12 +43,14 @@ std::string workbook_stream(std::string_view bytes) {
   // The operator gets one message of ours in place of the library's warnings.
   [[maybe_unused]] static const bool hushed = [] {
     for (const char* domain : {"libgsf", "libgsf:msole"}) {
-      g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), [](auto...) {}, nullptr);
+      g_log_set_handler(
+          domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), [](auto...) {}, nullptr);
     }
     return true;
   }();
 
-  const auto memory = owned(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), FALSE));
+  const auto memory =
+      owned(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), FALSE));
   const auto document = owned(gsf_infile_msole_new(memory.get(), nullptr));
   if (!document) throw Unreadable{};
   for (int child = 0; child < gsf_infile_num_children(document.get()); ++child) {
@@ -58,7 +61,8 @@ std::string workbook_stream(std::string_view bytes) {
     const auto stream = owned(gsf_infile_child_by_index(document.get(), child));
     if (!stream || std::cmp_greater(gsf_input_size(stream.get()), bytes.size())) throw Unreadable{};
     std::string content(gsf_input_size(stream.get()), '\0');
-    if (!gsf_input_read(stream.get(), content.size(), reinterpret_cast<guint8*>(content.data()))) throw Unreadable{};
+    if (!gsf_input_read(stream.get(), content.size(), reinterpret_cast<guint8*>(content.data())))
+      throw Unreadable{};
     return content;
   }
   throw owned(gsf_infile_child_by_name(document.get(), "Book")) ? too_old : not_a_workbook;
@@ -66,7 +70,8 @@ std::string workbook_stream(std::string_view bytes) {
 
 /// Thirty bits of a whole number or of a double, and a flag for hundredths.
 double unpacked(std::uint64_t packed) {
-  const double number = packed & 2 ? static_cast<std::int32_t>(packed) >> 2 : std::bit_cast<double>(packed >> 2 << 34);
+  const double number =
+      packed & 2 ? static_cast<std::int32_t>(packed) >> 2 : std::bit_cast<double>(packed >> 2 << 34);
   return packed & 1 ? number / 100 : number;
 }
 
@@ -159,7 +164,8 @@ class XlsReader {
     switch (type) {
       case formula_text: return store(sheet, at_, records_.text(), allowance_);
       case packed_numbers:
-        for (read_address(); records_.left() > 2; ++at_.column) store(sheet, at_, value(packed_number_cell), allowance_);
+        for (read_address(); records_.left() > 2; ++at_.column)
+          store(sheet, at_, value(packed_number_cell), allowance_);
         return;
       case formula_cell:
       case rich_text_cell:
