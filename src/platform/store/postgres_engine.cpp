@@ -49,30 +49,6 @@ class PostgresCells final : public Cells {
   int row_;
 };
 
-/// Parameters as libpq takes them.
-class Arguments {
- public:
-  const char* const* of(std::span<const Parameter> parameters) {
-    digits_.resize(parameters.size());
-    pointers_.resize(parameters.size());
-    for (std::size_t each = 0; each < parameters.size(); ++each)
-      pointers_[each] = spelt(parameters[each], digits_[each]);
-    return pointers_.data();
-  }
-
- private:
-  static const char* spelt(const Parameter& parameter, std::string& digits) {
-    if (const auto* text = std::get_if<std::string>(&parameter)) return text->c_str();
-    if (const auto* whole = std::get_if<std::int64_t>(&parameter))
-      return (digits = std::to_string(*whole)).c_str();
-    if (const auto* number = std::get_if<Number>(&parameter)) return (digits = number->text()).c_str();
-    return nullptr;
-  }
-
-  std::vector<std::string> digits_;
-  std::vector<const char*> pointers_;
-};
-
 std::string first_line(std::string_view message) {
   return std::string(message.substr(0, message.find('\n')));
 }
@@ -127,12 +103,13 @@ class PostgresEngine final : public Engine {
   bool in_transaction() const override { return PQtransactionStatus(link()) == PQTRANS_INTRANS; }
 
   bool lock(std::int32_t key, std::optional<Access> access) override {
-    const auto old = locks_.extract(key);
-    if (!access && lost()) return true;
-    if (old) locks_.emplace(key, old.mapped());
     // The server stacks a connection's locks, so the new one is taken before the old one is let go.
     if (access && !advisory("pg_try_advisory_lock", key, *access)) return false;
-    if (old) advisory("pg_advisory_unlock", key, old.mapped());
+    try {
+      if (locks_.contains(key) && !lost()) advisory("pg_advisory_unlock", key, locks_[key]);
+    } catch (const Failure&) {
+      if (!lost()) throw;  // a lost connection has let go of everything
+    }
     locks_.erase(key);
     if (access) locks_.emplace(key, *access);
     return true;
@@ -188,7 +165,7 @@ class PostgresEngine final : public Engine {
   Result once(const Statement& statement) {
     return checked(PQexecParams(connected(), statement.sql.c_str(),
                                 static_cast<int>(statement.parameters.size()), nullptr,
-                                Arguments().of(statement.parameters), nullptr, nullptr, 0));
+                                TextArguments().of(statement.parameters), nullptr, nullptr, 0));
   }
 
   std::string prepared(const std::string& sql) {
@@ -207,7 +184,7 @@ class PostgresEngine final : public Engine {
     connected();
     const std::string name = prepared(statement.sql);
     const std::size_t each = statement.parameters_each();
-    Arguments arguments;
+    TextArguments arguments;
     bool sent = PQenterPipelineMode(link());
     for (std::size_t time = 0; sent && time < statement.times; ++time) {
       const auto* values = arguments.of(std::span(statement.parameters).subspan(time * each, each));

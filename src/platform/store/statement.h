@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,16 @@ struct Statement {
   std::size_t times = 1;
 
   std::size_t parameters_each() const { return parameters.size() / times; }
+};
+
+/// Spells parameters as C strings, for an engine that takes them so. They last until the next call.
+class TextArguments {
+ public:
+  const char* const* of(std::span<const Parameter> parameters);
+
+ private:
+  std::vector<std::string> digits_;
+  std::vector<const char*> pointers_;
 };
 
 }  // namespace ostrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "platform/store/statement.h"
+#include "platform/store/store.h"
+
+namespace ostrel::bench {
+
+using Seconds = std::chrono::duration<double>;
+
+/// One run of a job on the large school. Whatever it writes to the store is rolled back afterwards.
+class Run {
+ public:
+  Run(Store& store, std::filesystem::path root);
+  Run(const Run&) = delete;
+  ~Run();
+
+  /// The work that is measured; what the job does before it is preparation. The reads and writes of this
+  /// work are recorded, and their bare replay is the floor. Call it once.
+  void timed(const std::function<void()>& work);
+  /// Adds to the floor the least that can be done of what is not the store's, such as writing cells.
+  void floor(const std::function<void()>& bare_work);
+
+  Store& store;
+  const std::filesystem::path root;  ///< the school's installation
+
+ private:
+  friend class Bench;
+
+  std::vector<Statement> preparation_, statements_;
+  Seconds job_time_{}, own_floor_{};
+};
+
+/// Defining one, in any file of this folder, adds it to the benchmark:
+///
+///     const Job marking{"mark every class", 2, [](Run& run) {
+///       run.store.from<Class>().set(&Class::cl_mark1, "");
+///       run.timed([&] { mark_all(run.store); });
+///     }};
+struct Job {
+  /// The job may take `limit` times its floor.
+  Job(std::string name, double limit, std::function<void(Run&)> body);
+
+  static std::vector<const Job*>& all();
+
+  std::string name;
+  double limit;
+  std::function<void(Run&)> body;
+};
+
+Seconds time_of(const std::function<void()>& work);
+
+}  // namespace ostrel::bench

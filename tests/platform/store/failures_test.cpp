@@ -1,0 +1,115 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "tests/platform/store/store_fixture.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace ::testing;
+
+/// While it lives, no file of this process grows past a size.
+class SmallDisk {
+ public:
+  explicit SmallDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit small{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SmallDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
+
+/// Makes the engine fail on a row whose code is "bad", as it does on a full disk: SQLite ends the whole
+/// transaction, PostgreSQL spoils it.
+void fail_on_bad_rows(const TestDatabase& database, bool on_postgres) {
+  database.execute(on_postgres ? R"(CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE disk_full; END';
+                                    CREATE TRIGGER t BEFORE INSERT ON "table" FOR EACH ROW WHEN (new.code = 'bad')
+                                    EXECUTE FUNCTION no_room())"
+                               : R"(CREATE TRIGGER t BEFORE INSERT ON "table" WHEN new.code = 'bad'
+                                    BEGIN SELECT RAISE(ROLLBACK, 'no room'); END)");
+}
+
+ON_BOTH_ENGINES(Failures);
+
+TEST_P(Failures, AFullDiskLosesNothing) {
+  store->insert(pupil("before"));
+  std::vector<Pupil> rows(8000, pupil("new"));
+  rows[7000].code = "bad";
+  {
+    std::optional<SmallDisk> disk;
+    if (on_postgres()) {
+      fail_on_bad_rows(*database, true);
+    } else {
+      disk.emplace(64 * 1024);
+    }
+    EXPECT_THAT([&] { store->insert_all(rows); }, FailsSaying("磁碟空間不足"));
+  }
+  store->insert(pupil("after"));
+  EXPECT_THAT(codes(open()->from<Pupil>()), ElementsAre("before", "after"));
+}
+
+TEST_P(Failures, AnIgnoredFailureCannotBeCommittedAndFreesItsHolds) {
+  fail_on_bad_rows(*database, on_postgres());
+  {
+    Transaction transaction(*store);
+    const Hold hold = store->hold("table", Access::exclusive);
+    store->insert(pupil("first"));
+    EXPECT_THAT([&] { store->insert(pupil("bad")); }, FailsSaying("資料表 table"));
+    EXPECT_THROW(store->insert(pupil("third")), Failure);
+    EXPECT_THROW(transaction.commit(), Failure);
+  }
+  EXPECT_FALSE(everyone().exists());
+  EXPECT_NO_THROW(std::ignore = open()->hold("table", Access::exclusive));
+}
+
+TEST(LostServer, IsOneFailureAndWorkGoesOnWhenItIsBack) {
+  if (!TestDatabase::available(TestDatabase::Engine::postgres)) GTEST_SKIP();
+  const TestDatabase database(TestDatabase::Engine::postgres);
+  Store store(database.location(), pupils());
+  const Hold screen = store.hold("table", Access::shared);
+  std::vector<Pupil> rows(2, pupil("kept"));
+  store.insert_all(rows);
+
+  const auto interrupted = [&] {
+    Transaction transaction(store);
+    store.insert(pupil("undone"));
+    store.before_write = [&](const std::string&) { database.stop(); };
+    store.insert_all(rows);
+  };
+  EXPECT_THAT(interrupted, FailsSaying("連線已中斷"));
+  EXPECT_THAT([&] { store.from<Pupil>().count(); }, FailsSaying("無法連上資料庫伺服器"));
+
+  database.start();
+  EXPECT_THAT(codes(store.from<Pupil>()), ElementsAre("kept", "kept"));
+  Store other(database.location(), pupils());
+  EXPECT_THROW(std::ignore = other.hold("table", Access::exclusive), Failure) << "the screen's hold is back";
+}
+
+TEST(Locations, APasswordNeverReachesAMessage) {
+  for (const char* url : {"postgresql://u:hush@127.0.0.1:1/db", "postgresql://u:hush%zz@127.0.0.1:1/db",
+                          "postgresql://u:a@hush@127.0.0.1:1/db", "postgresql://u:hush/a@127.0.0.1:1/db",
+                          "postgre://u:hush@127.0.0.1:1/db", "postgresql://127.0.0.1:1/db?password=hush"}) {
+    EXPECT_THAT([&] { Store(url, pupils()); }, ThrowsMessage<Failure>(Not(HasSubstr("hush")))) << url;
+  }
+}
+
+TEST(Locations, AFileThatIsNoStoreIsNamedAndLeftAlone) {
+  const TempFolder folder;
+  const std::string letter(2000, 'x'), file = folder / "letter.db", missing = folder / "missing.db";
+  write_bytes(file, letter);
+  EXPECT_THAT([&] { Store(file, pupils()); }, FailsSaying("letter.db：檔案已損壞"));
+  EXPECT_EQ(bytes_of(file), letter);
+  EXPECT_THAT([&] { Store(missing, pupils(), Store::Mode::read_only); }, FailsSaying("missing.db"));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+}  // namespace
+}  // namespace ostrel::testing

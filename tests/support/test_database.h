@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/folders.h"
+
+namespace ostrel::testing {
+
+/// An empty database of its own for one test, which any number of Stores and processes can open.
+class TestDatabase {
+ public:
+  enum class Engine { sqlite, postgres };
+
+  /// PostgreSQL is there under scripts/with-postgres; skip the test when it is not.
+  static bool available(Engine engine);
+
+  explicit TestDatabase(Engine engine = Engine::sqlite);
+  ~TestDatabase();
+
+  /// What a Store is opened with.
+  const std::string& location() const { return location_; }
+
+  /// Runs SQL as another program would.
+  void execute(const std::string& script) const;
+
+  /// PostgreSQL only: cuts every connection and takes no new one, as a stopped server does.
+  void stop() const;
+  void start() const;
+
+ private:
+  TempFolder folder_;
+  std::string name_;  ///< on the server; empty for SQLite
+  std::string location_;
+};
+
+}  // namespace ostrel::testing
