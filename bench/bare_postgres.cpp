@@ -1,7 +1,7 @@
+#include <map>
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-
-#include <map>
 
 #include "bench/bare.h"
 #include "platform/store/engine.h"
@@ -13,7 +13,9 @@ using Result = std::unique_ptr<PGresult, Releaser<PQclear>>;
 
 class BarePostgres final : public Bare {
  public:
-  explicit BarePostgres(const std::string& url) : connection_(PQconnectdb(url.c_str())) { run("SET jit = off"); }
+  explicit BarePostgres(const std::string& url) : connection_(PQconnectdb(url.c_str())) {
+    run("SET jit = off");
+  }
 
   void run(const std::string& script) override { look_at(Result(PQexec(link(), script.c_str()))); }
 
@@ -32,8 +34,9 @@ class BarePostgres final : public Bare {
   void tidy(const Catalog& catalog) override {
     run("VACUUM");
     for (const Schema* schema : catalog.tables) {
-      run(fmt::format(R"(SELECT setval(pg_get_serial_sequence('"{0}"', 'id'), coalesce(max(id), 1)) FROM "{0}")",
-                      schema->name));
+      run(fmt::format(
+          R"(SELECT setval(pg_get_serial_sequence('"{0}"', 'id'), coalesce(max(id), 1)) FROM "{0}")",
+          schema->name));
     }
   }
 
@@ -55,7 +58,8 @@ class BarePostgres final : public Bare {
     if (PQresultStatus(result.get()) == PGRES_FATAL_ERROR) throw std::runtime_error(PQerrorMessage(link()));
     const int rows = PQntuples(result.get()), columns = PQnfields(result.get());
     for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) benchmark::DoNotOptimize(PQgetvalue(result.get(), row, column));
+      for (int column = 0; column < columns; ++column)
+        benchmark::DoNotOptimize(PQgetvalue(result.get(), row, column));
     }
   }
 

@@ -1,7 +1,7 @@
+#include <map>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <map>
 
 #include "bench/bare.h"
 #include "platform/store/engine.h"

@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <map>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/bench.h"
 #include "platform/store/copy.h"
@@ -46,8 +46,8 @@ void measure(benchmark::State& state, Bench& bench, Line& line) {
 }
 
 void print(const std::vector<Line>& lines) {
-  fmt::print("\n{:<48}{:<10}{:>11}{:>10}{:>10}{:>7}{:>7}\n", "job", "engine", "statements", "job ms", "floor ms",
-             "ratio", "limit");
+  fmt::print("\n{:<48}{:<10}{:>11}{:>10}{:>10}{:>7}{:>7}\n", "job", "engine", "statements", "job ms",
+             "floor ms", "ratio", "limit");
   for (const Line& line : lines) {
     fmt::print("{:<48}{:<10}", line.job->name, line.engine);
     if (!line.error.empty()) {
@@ -55,7 +55,8 @@ void print(const std::vector<Line>& lines) {
       continue;
     }
     fmt::print("{:>11}{:>10.1f}{:>10.1f}{:>7.2f}{:>7.1f}{}\n", line.statements, line.best.job.count() * 1000,
-               line.best.floor.count() * 1000, line.ratio(), line.job->limit, line.passes() ? "" : "  TOO SLOW");
+               line.best.floor.count() * 1000, line.ratio(), line.job->limit,
+               line.passes() ? "" : "  TOO SLOW");
   }
 }
 
@@ -77,7 +78,9 @@ bool run_jobs(const std::filesystem::path& root) {
         }
       };
       benchmark::RegisterBenchmark((job->name + "/" + engine).c_str(), run)
-          ->UseManualTime()->Iterations(rounds)->Unit(benchmark::kMillisecond);
+          ->UseManualTime()
+          ->Iterations(rounds)
+          ->Unit(benchmark::kMillisecond);
     }
   }
   benchmark::RunSpecifiedBenchmarks();

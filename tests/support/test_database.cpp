@@ -43,7 +43,8 @@ void TestDatabase::execute(const std::string& script) const {
 
 void TestDatabase::stop() const {
   administer(fmt::format("ALTER DATABASE \"{}\" ALLOW_CONNECTIONS false", name_));
-  administer(fmt::format("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '{}'", name_));
+  administer(fmt::format("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '{}'",
+                         name_));
 }
 
 void TestDatabase::start() const {

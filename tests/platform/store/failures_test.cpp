@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "tests/platform/store/store_fixture.h"
 
@@ -30,10 +30,12 @@ class SmallDisk {
 /// Makes the engine fail on a row whose code is "bad", as it does on a full disk: SQLite ends the whole
 /// transaction, PostgreSQL spoils it.
 void fail_on_bad_rows(const TestDatabase& database, bool on_postgres) {
-  database.execute(on_postgres ? R"(CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE disk_full; END';
+  database.execute(
+      on_postgres
+          ? R"(CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE disk_full; END';
                                     CREATE TRIGGER t BEFORE INSERT ON "table" FOR EACH ROW WHEN (new.code = 'bad')
                                     EXECUTE FUNCTION no_room())"
-                               : R"(CREATE TRIGGER t BEFORE INSERT ON "table" WHEN new.code = 'bad'
+          : R"(CREATE TRIGGER t BEFORE INSERT ON "table" WHEN new.code = 'bad'
                                     BEGIN SELECT RAISE(ROLLBACK, 'no room'); END)");
 }
 

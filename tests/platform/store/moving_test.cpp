@@ -8,15 +8,12 @@ using ::testing::ElementsAre;
 
 /// What a later version makes of Pupil.
 struct LaterPupil : Record {
-  OSTREL_TABLE(LaterPupil, "table",
-    (code,  Text, 8),
-    (email, Text, 40))
+  OSTREL_TABLE(LaterPupil, "table", (code, Text, 8), (email, Text, 40))
   static Indexes<LaterPupil> indexes() { return {{&LaterPupil::email}}; }
 };
 
 struct Club : Record {
-  OSTREL_TABLE(Club, "club",
-    (title, Text, 10))
+  OSTREL_TABLE(Club, "club", (title, Text, 10))
 };
 
 Catalog later() {
@@ -31,7 +28,8 @@ TEST_P(Moving, AnOlderStoreIsBroughtForwardAndANewerOneRefused) {
   EXPECT_EQ(next.where(&LaterPupil::email, "").first()->code, "a");
   EXPECT_EQ(next.insert(Club{}).id, 1);
   EXPECT_THAT([&] { open(); }, FailsSaying("請先更新程式"));
-  EXPECT_THAT([&] { Store(database->location(), pupils(), Store::Mode::read_only); }, FailsSaying("請先更新程式"));
+  EXPECT_THAT([&] { Store(database->location(), pupils(), Store::Mode::read_only); },
+              FailsSaying("請先更新程式"));
 }
 
 TEST_P(Moving, AReadOnlyStoreIsLeftAsItIs) {
@@ -46,17 +44,20 @@ TEST_P(Moving, AReadOnlyStoreIsLeftAsItIs) {
 TEST_P(Moving, ACopyKeepsIdsAndValuesThereAndBack) {
   const TestDatabase first, last;
   Store source(first.location(), pupils());
-  first.execute(R"(INSERT INTO "table" VALUES (7, 'a', '許功蓋許功蓋', 3, 59.9, '2011-03-05', 1), (40, 'b', '', 0, 0, NULL, 0))");
+  first.execute(
+      R"(INSERT INTO "table" VALUES (7, 'a', '許功蓋許功蓋', 3, 59.9, '2011-03-05', 1), (40, 'b', '', 0, 0, NULL, 0))");
   EXPECT_EQ(copy_store(first.location(), database->location(), pupils()), 2);
   EXPECT_EQ(store->insert(pupil("c")).id, 41);
-  EXPECT_THAT([&] { copy_store(first.location(), database->location(), pupils()); }, FailsSaying("table 已有資料"));
+  EXPECT_THAT([&] { copy_store(first.location(), database->location(), pupils()); },
+              FailsSaying("table 已有資料"));
 
   copy_store(database->location(), last.location(), pupils());
   Store copy(last.location(), pupils());
   EXPECT_THAT(codes(copy.from<Pupil>()), ElementsAre("a", "b", "c"));
   const Pupil before = *source.from<Pupil>().first(), after = *copy.from<Pupil>().first();
   EXPECT_EQ(after.id, 7);
-  for (const Member member : schema_of<Pupil>().members) EXPECT_EQ(to_text(member.get(after)), to_text(member.get(before)));
+  for (const Member member : schema_of<Pupil>().members)
+    EXPECT_EQ(to_text(member.get(after)), to_text(member.get(before)));
 }
 
 }  // namespace

@@ -9,8 +9,12 @@ using ::testing::ElementsAre;
 ON_BOTH_ENGINES(Rows);
 
 TEST_P(Rows, AreFittedToTheirFieldsAndReadBackExactly) {
-  const Pupil stored = store->insert(Pupil{
-      .code = " a'\\\"", .name = "A許功蓋", .order = -7, .score = Number(8445) / 100, .born = Date::roc(99, 2, 28), .left = true});
+  const Pupil stored = store->insert(Pupil{.code = " a'\\\"",
+                                           .name = "A許功蓋",
+                                           .order = -7,
+                                           .score = Number(8445) / 100,
+                                           .born = Date::roc(99, 2, 28),
+                                           .left = true});
   for (const Pupil& row : {stored, *everyone().first()}) {
     EXPECT_EQ(row.id, 1);
     EXPECT_EQ(row.code, " a'\\\"");
@@ -34,10 +38,11 @@ TEST_P(Rows, OrderByBig5AndThenByEntry) {
 
 TEST_P(Rows, ArePickedAlikeByTheEngineAndInMemory) {
   const Date day = Date::roc(100, 3, 5);
-  std::vector<Pupil> rows{{.code = "151A1", .name = "許功蓋", .order = 60, .score = Number(599) / 10, .born = day},
-                          {.code = "151a2", .name = "5%_*", .order = 59, .score = 60, .left = true},
-                          {.code = "15", .name = "\"\\\t,'", .born = Date::roc(99, 12, 31)},
-                          {.code = "16 B1"}};
+  std::vector<Pupil> rows{
+      {.code = "151A1", .name = "許功蓋", .order = 60, .score = Number(599) / 10, .born = day},
+      {.code = "151a2", .name = "5%_*", .order = 59, .score = 60, .left = true},
+      {.code = "15", .name = "\"\\\t,'", .born = Date::roc(99, 12, 31)},
+      {.code = "16 B1"}};
   store->insert_all(rows);
   database->execute(R"(INSERT INTO "table" VALUES (5, NULL, NULL, NULL, NULL, NULL, NULL))");
 

@@ -1,8 +1,8 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/platform/store/store_fixture.h"
 
@@ -49,7 +49,8 @@ bool can_hold(Store& store, Access access, const std::string& table = "table") {
 
 /// A server needs a moment to notice that a connection has ended.
 bool soon(const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 500 && !condition(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int tries = 0; tries < 500 && !condition(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return condition();
 }
 

@@ -8,13 +8,8 @@ namespace ostrel::testing {
 
 /// The table and one field bear names that SQL reserves.
 struct Pupil : Record {
-  OSTREL_TABLE(Pupil, "table",
-    (code,  Text,   8),
-    (name,  Text,   6),
-    (order, int,    3),
-    (score, Number, 5, 1),
-    (born,  Date),
-    (left,  bool))
+  OSTREL_TABLE(Pupil, "table", (code, Text, 8), (name, Text, 6), (order, int, 3), (score, Number, 5, 1),
+               (born, Date), (left, bool))
   static Indexes<Pupil> indexes() { return {{&Pupil::code}}; }
 };
 
@@ -53,9 +48,9 @@ class OnBothEngines : public ::testing::TestWithParam<TestDatabase::Engine> {
   std::unique_ptr<Store> store;
 };
 
-#define ON_BOTH_ENGINES(Suite)                                                                             \
-  class Suite : public OnBothEngines {};                                                                   \
-  INSTANTIATE_TEST_SUITE_P(, Suite,                                                                        \
+#define ON_BOTH_ENGINES(Suite)                                                                              \
+  class Suite : public OnBothEngines {};                                                                    \
+  INSTANTIATE_TEST_SUITE_P(, Suite,                                                                         \
                            ::testing::Values(TestDatabase::Engine::sqlite, TestDatabase::Engine::postgres), \
                            [](const auto& each) { return each.index == 0 ? "sqlite" : "postgres"; })
 
