@@ -1,31 +1,11 @@
 #include <csignal>
 
-#include <sys/resource.h>
-
 #include "tests/platform/store/store_fixture.h"
 
 namespace ostrel::testing {
 namespace {
 
 using namespace ::testing;
-
-/// While it lives, no file of this process grows past a size.
-class SmallDisk {
- public:
-  explicit SmallDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit small{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~SmallDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 /// Makes the engine fail on a row whose code is "bad", as it does on a full disk: SQLite ends the whole
 /// transaction, PostgreSQL spoils it.

@@ -2,6 +2,7 @@
 
 #include "platform/store/store.h"
 #include "platform/text/failure.h"
+#include "tests/support/failures.h"
 #include "tests/support/test_database.h"
 
 namespace ostrel::testing {
@@ -25,10 +26,6 @@ inline std::vector<std::string> codes(const Query<Pupil>& query) {
   std::vector<std::string> codes;
   for (const Pupil& row : query.all()) codes.push_back(row.code.str());
   return codes;
-}
-
-inline auto FailsSaying(const std::string& piece) {
-  return ::testing::ThrowsMessage<Failure>(::testing::HasSubstr(piece));
 }
 
 /// Runs each test on both engines.
