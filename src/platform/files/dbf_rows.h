@@ -1,9 +1,7 @@
 #pragma once
 
-#include <deque>
-#include <unordered_set>
-
 #include "platform/files/dbf.h"
+#include "platform/store/edited_rows.h"
 #include "platform/store/row_table.h"
 
 namespace ostrel {
@@ -30,6 +28,14 @@ class DbfBinding {
   std::vector<Link> links_;
 };
 
+template <Declared Row>
+std::vector<Row> rows_of(const DbfTable& table, IfMissing if_missing = IfMissing::refuse) {
+  const DbfBinding binding(table, schema_of<Row>(), if_missing);
+  std::vector<Row> rows(table.size());
+  for (int row = 0; row < table.size(); ++row) binding.read(table, row, rows[row]);
+  return rows;
+}
+
 /// The rows of a .dbf file, changed in memory and then saved at once. Only the fields that changed are
 /// patched, so `Row` need declare only those it uses. References stay valid while rows are added.
 ///
@@ -37,28 +43,10 @@ class DbfBinding {
 ///     for (PortalScore& row : scores) row.tat = ...;
 ///     scores.save();
 template <Declared Row>
-class DbfEdits {
+class DbfEdits : public EditedRows<Row> {
  public:
   explicit DbfEdits(const std::filesystem::path& file, IfMissing if_missing = IfMissing::refuse)
-      : table_(file), binding_(table_, schema_of<Row>(), if_missing), rows_(table_.size()) {
-    for (int row = 0; row < table_.size(); ++row) binding_.read(table_, row, rows_[row]);
-    stored_.assign(rows_.begin(), rows_.end());
-  }
-
-  auto begin() { return rows_.begin(); }
-  auto end() { return rows_.end(); }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
-  std::size_t size() const { return rows_.size(); }
-  bool empty() const { return rows_.empty(); }
-
-  Row& add(Row row = {}) {
-    row.id = 0;
-    return rows_.emplace_back(std::move(row));
-  }
-
-  /// The row, one of these, stays in view and is marked deleted by `save`.
-  void remove(const Row& row) { removed_.insert(&row); }
+      : DbfEdits(DbfTable(file), if_missing) {}
 
   /// All or nothing; editing may go on afterwards. Returns where characters were lost, if any were.
   std::string save() {
@@ -82,20 +70,16 @@ class DbfEdits {
   }
 
  private:
+  using EditedRows<Row>::rows_, EditedRows<Row>::stored_, EditedRows<Row>::removed_;
+
+  DbfEdits(DbfTable table, IfMissing if_missing)
+      : EditedRows<Row>(rows_of<Row>(table, if_missing)),
+        table_(std::move(table)),
+        binding_(table_, schema_of<Row>(), if_missing) {}
+
   DbfTable table_;
   DbfBinding binding_;
-  std::deque<Row> rows_;
-  std::vector<Row> stored_;  ///< as the file has them, in step with the first of `rows_`
-  std::unordered_set<const Row*> removed_;
 };
-
-template <Declared Row>
-std::vector<Row> rows_of(const DbfTable& table, IfMissing if_missing = IfMissing::refuse) {
-  const DbfBinding binding(table, schema_of<Row>(), if_missing);
-  std::vector<Row> rows(table.size());
-  for (int row = 0; row < table.size(); ++row) binding.read(table, row, rows[row]);
-  return rows;
-}
 
 template <Declared Row>
 std::vector<Row> read_dbf(const std::filesystem::path& file, IfMissing if_missing = IfMissing::refuse) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <deque>
-#include <unordered_set>
-
+#include "platform/store/edited_rows.h"
 #include "platform/store/store.h"
 
 namespace ostrel {
@@ -10,26 +8,10 @@ namespace ostrel {
 /// Rows that a job changes in memory and then saves at once: only the fields that changed are written.
 /// References to the rows stay valid while more are added.
 template <Declared Row>
-class Edits {
+class Edits : public EditedRows<Row> {
  public:
   /// The rows are of one table.
-  Edits(Store& store, std::vector<Row> rows)
-      : store_(&store), rows_(rows.begin(), rows.end()), stored_(std::move(rows)) {}
-
-  auto begin() { return rows_.begin(); }
-  auto end() { return rows_.end(); }
-  auto begin() const { return rows_.begin(); }
-  auto end() const { return rows_.end(); }
-  std::size_t size() const { return rows_.size(); }
-  bool empty() const { return rows_.empty(); }
-
-  Row& add(Row row = {}) {
-    row.id = 0;
-    return rows_.emplace_back(std::move(row));
-  }
-
-  /// The row, one of these, stays in view and is deleted by `save`.
-  void remove(const Row& row) { removed_.insert(&row); }
+  Edits(Store& store, std::vector<Row> rows) : EditedRows<Row>(std::move(rows)), store_(&store) {}
 
   /// Ends the edits: read the rows again to change them further.
   void save() {
@@ -57,10 +39,9 @@ class Edits {
   }
 
  private:
+  using EditedRows<Row>::rows_, EditedRows<Row>::stored_, EditedRows<Row>::removed_;
+
   Store* store_;
-  std::deque<Row> rows_;
-  std::vector<Row> stored_;  ///< as read, in step with the first of `rows_`
-  std::unordered_set<const Row*> removed_;
 };
 
 }  // namespace ostrel

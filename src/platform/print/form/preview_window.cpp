@@ -13,7 +13,9 @@
 namespace ostrel {
 
 PreviewWindow::PreviewWindow(const Printout& printout, QWidget* parent)
-    : QDialog(parent), printout_(printout), view_({printout.layout().paper_width, printout.layout().paper_height}) {
+    : QDialog(parent),
+      printout_(printout),
+      view_({printout.layout().paper_width, printout.layout().paper_height}) {
   setWindowTitle("預覽列印 - " + QString::fromStdString(printout.layout().title));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   auto* column = new QVBoxLayout(this);
@@ -27,7 +29,9 @@ PreviewWindow::PreviewWindow(const Printout& printout, QWidget* parent)
   number_.setMinimumWidth(fontMetrics().horizontalAdvance("0000000"));
   number_.setAccessibleName("頁次");
   number_.setAttribute(Qt::WA_InputMethodEnabled, false);
-  connect(&number_, &QSpinBox::valueChanged, this, [this](int page) { attempt([&] { view_.show_page(printout_.page(page)); }); });
+  connect(&number_, &QSpinBox::valueChanged, this,
+          [this](int page) { attempt([&] { view_.show_page(printout_.page(page)); }); });
+  total_.setMinimumWidth(fontMetrics().horizontalAdvance("/ 0000 頁"));
   offer_zooms();
 
   view_.show_page(printout.page(1));
@@ -63,8 +67,10 @@ void PreviewWindow::offer_zooms() {
   zoom_.setAccessibleName("縮放");
   zoom_.addItem("頁寬", PageView::page_width);
   zoom_.addItem("整頁", PageView::whole_page);
-  for (const int percent : {50, 75, 100, 150, 200}) zoom_.addItem(QString("%1%").arg(percent), percent / 100.0);
-  connect(&zoom_, &QComboBox::currentIndexChanged, this, [this] { view_.set_zoom(zoom_.currentData().toDouble()); });
+  for (const int percent : {50, 75, 100, 150, 200})
+    zoom_.addItem(QString("%1%").arg(percent), percent / 100.0);
+  connect(&zoom_, &QComboBox::currentIndexChanged, this,
+          [this] { view_.set_zoom(zoom_.currentData().toDouble()); });
 }
 
 void PreviewWindow::count_pages() {
@@ -94,7 +100,8 @@ void PreviewWindow::save_pdf() {
   chooser.setAcceptMode(QFileDialog::AcceptSave);
   chooser.setDefaultSuffix("pdf");
   chooser.selectFile(QString::fromStdString(printout_.layout().title + ".pdf"));
-  if (chooser.exec() == Accepted) write_pdf(printout_, text_path(chooser.selectedFiles().front().toStdString()));
+  if (chooser.exec() == Accepted)
+    write_pdf(printout_, text_path(chooser.selectedFiles().front().toStdString()));
 }
 
 void PreviewWindow::attempt(const std::function<void()>& action) {
