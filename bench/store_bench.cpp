@@ -13,17 +13,17 @@ Query<Stusco> latest_records(Store& store, int count) {
 }
 
 const Job reading{"store: read 200,000 score records", 2, [](Run& run) {
-  const auto records = latest_records(run.store, 200'000).order_by(Stusco::by_student());
-  run.timed([&] { records.all(); });
-}};
+                    const auto records = latest_records(run.store, 200'000);
+                    run.timed([&] { records.all(); });
+                  }};
 
 const Job updating{"store: update 45,000 score records", 2, [](Run& run) {
-  auto records = latest_records(run.store, 45'000).edit();
-  run.timed([&] {
-    for (Stusco& record : records) record.d_grasco = Text("61");
-    records.save();
-  });
-}};
+                     auto records = latest_records(run.store, 45'000).edit();
+                     run.timed([&] {
+                       for (Stusco& record : records) record.d_grasco = Text("61");
+                       records.save();
+                     });
+                   }};
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
+#include "platform/store/row_memory.h"
 #include "platform/store/store.h"
 
 namespace ostrel {
@@ -13,19 +15,18 @@ class Edits;
 /// Puts rows in the order of the keys, and then of entry.
 template <Declared Row>
 void sort_rows(std::vector<Row>& rows, std::span<const KeyPart> keys) {
-  const auto before = [keys](const Row& left, const Row& right) {
-    const auto order = compare(left, right, keys);
-    return order != 0 ? order < 0 : left.id < right.id;
-  };
-  if (std::ranges::is_sorted(rows, before)) return;
-  // Rows are wide, so each is moved once, after the sorting.
-  std::vector<Row*> places;
-  for (Row& row : rows) places.push_back(&row);
-  std::ranges::stable_sort(places, [&](const Row* left, const Row* right) { return before(*left, *right); });
-  std::vector<Row> sorted;
-  sorted.reserve(rows.size());
-  for (Row* row : places) sorted.push_back(std::move(*row));
-  rows = std::move(sorted);
+  std::vector<std::size_t> sources = sorted_places(
+      rows.size(), [&](std::size_t place) -> const Record& { return rows[place]; }, keys);
+  // Rows are wide, so each is moved once, straight to its place.
+  for (std::size_t start = 0; start < rows.size(); ++start) {
+    if (sources[start] == start) continue;
+    Row first = std::move(rows[start]);
+    std::size_t place = start;
+    for (; sources[place] != start; place = std::exchange(sources[place], place))
+      rows[place] = std::move(rows[sources[place]]);
+    rows[place] = std::move(first);
+    sources[place] = place;
+  }
 }
 
 template <Declared Row>
@@ -72,8 +73,11 @@ class Query {
 
   std::vector<Row> all() const {
     std::vector<Row> rows;
-    store_->read(selection_, [&]() -> Record& { return rows.emplace_back(); });
-    for (Row& row : rows) row.stored_in = selection_.schema;
+    store_->read(selection_, [&]() -> Record& {
+      Row& row = append_blank(rows);
+      row.stored_in = selection_.schema;
+      return row;
+    });
     sort_rows(rows, selection_.order);
     return rows;
   }

@@ -60,6 +60,30 @@ std::strong_ordering compare(const Record& left, const Record& right, std::span<
   return std::strong_ordering::equal;
 }
 
+std::vector<std::size_t> sorted_places(std::size_t rows,
+                                       const std::function<const Record&(std::size_t)>& row_at,
+                                       std::span<const KeyPart> keys) {
+  struct Entry {
+    const Record* row;
+    RowId id;
+    std::size_t place;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(rows);
+  for (std::size_t place = 0; place < rows; ++place) {
+    const Record& row = row_at(place);
+    entries.push_back({&row, row.id, place});
+  }
+  const auto before = [keys](const Entry& left, const Entry& right) {
+    const auto order = keys.empty() ? std::strong_ordering::equal : compare(*left.row, *right.row, keys);
+    return order != 0 ? order < 0 : left.id < right.id;
+  };
+  if (!std::ranges::is_sorted(entries, before)) std::ranges::stable_sort(entries, before);
+  std::vector<std::size_t> places(rows);
+  std::ranges::transform(entries, places.begin(), &Entry::place);
+  return places;
+}
+
 int Schema::column_of(Member member) const {
   const auto found = std::ranges::find(members, member);
   if (found == members.end()) throw std::logic_error("not a field of " + name);

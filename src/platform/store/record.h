@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ using Indexes = std::vector<Order<Row>>;
 
 /// Compares by the keys alone, texts by their Big5 bytes.
 std::strong_ordering compare(const Record& left, const Record& right, std::span<const KeyPart> keys);
+
+/// The places of some rows in the order of the keys, and then of entry.
+std::vector<std::size_t> sorted_places(std::size_t rows,
+                                       const std::function<const Record&(std::size_t)>& row_at,
+                                       std::span<const KeyPart> keys);
 
 /// All that is declared of a table.
 struct Schema {

@@ -18,7 +18,7 @@ std::string upper(std::string_view text) {
 }
 
 char Text::at(int position) const {
-  return big5::mid(text_, position, 1).front();
+  return big5::mid(view(), position, 1).front();
 }
 
 std::ostream& operator<<(std::ostream& out, const Text& text) {

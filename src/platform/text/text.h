@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/text/big5.h"
+#include "platform/text/compact_string.h"
 #include "platform/text/number.h"
 
 namespace ostrel {
@@ -45,49 +46,51 @@ class Text {
   template <PlainString String>
   Text(const String& text) : text_(trim_right(text)) {}
 
-  operator std::string_view() const { return text_; }
-  std::string_view view() const { return text_; }
-  std::string str() const { return text_; }
-  void assign(std::string_view text) { text_.assign(trim_right(text)); }
+  operator std::string_view() const { return view(); }
+  std::string_view view() const { return text_.view(); }
+  std::string str() const { return std::string(view()); }
+  void assign(std::string_view text) { text_ = CompactString(trim_right(text)); }
 
   bool blank() const { return text_.empty(); }
-  int width() const { return big5::width(text_); }
-  bool starts_with(std::string_view start) const { return text_.starts_with(start); }
-  bool ends_with(std::string_view end) const { return text_.ends_with(end); }
-  bool contains(std::string_view piece) const { return text_.find(piece) != std::string::npos; }
+  int width() const { return big5::width(view()); }
+  bool starts_with(std::string_view start) const { return view().starts_with(start); }
+  bool ends_with(std::string_view end) const { return view().ends_with(end); }
+  bool contains(std::string_view piece) const { return view().find(piece) != std::string::npos; }
 
   /// The ASCII character at a position; a blank past the end or inside a Chinese character.
   char at(int position) const;
-  Text left(int width) const { return big5::cut(text_, width); }
-  Text mid(int position, int width) const { return big5::mid(text_, position, width); }
+  Text left(int width) const { return big5::cut(view(), width); }
+  Text mid(int position, int width) const { return big5::mid(view(), position, width); }
   Text from(int position) const { return mid(position, width()); }
-  Text trimmed() const { return trim(text_); }
+  Text trimmed() const { return trim(view()); }
   /// Exactly `width` bytes.
-  std::string padded(int width) const { return big5::fit(text_, width); }
+  std::string padded(int width) const { return big5::fit(view(), width); }
   /// The number that it begins with; 0 when there is none.
-  Number number() const { return Number::leading(text_); }
+  Number number() const { return Number::leading(view()); }
 
   friend bool operator==(const Text&, const Text&) = default;
   friend std::strong_ordering operator<=>(const Text& left, const Text& right) {
-    return big5::compare(left.text_, right.text_);
+    return big5::compare(left.view(), right.view());
   }
   template <PlainString String>
   friend bool operator==(const Text& left, const String& right) {
     return left.view() == trim_right(right);
   }
 
-  friend std::string operator+(const Text& left, const Text& right) { return left.text_ + right.text_; }
+  friend std::string operator+(const Text& left, const Text& right) {
+    return left.str().append(right.view());
+  }
   template <PlainString String>
   friend std::string operator+(const Text& left, const String& right) {
     return left.str().append(std::string_view(right));
   }
   template <PlainString String>
   friend std::string operator+(const String& left, const Text& right) {
-    return std::string(left).append(right.text_);
+    return std::string(left).append(right.view());
   }
 
  private:
-  std::string text_;
+  CompactString text_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Text& text);

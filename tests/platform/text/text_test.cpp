@@ -8,6 +8,20 @@
 namespace ostrel {
 namespace {
 
+TEST(Text, ShortAndLongOnesSurviveCopiesMovesAndAssignmentFromThemselves) {
+  for (const std::size_t size : {1, 15, 16, 300}) {
+    const std::string letters = std::string(size - 1, 'a') + 'z';
+    Text first = letters, copy = first;
+    Text moved = std::string(40, 'x');
+    moved = std::move(first);
+    copy.assign(copy.view().substr(1));
+    EXPECT_EQ(moved.str(), letters);
+    EXPECT_EQ(copy.str(), letters.substr(1));
+    EXPECT_EQ(moved, Text(letters));
+    EXPECT_NE(moved, Text(letters + "z"));
+  }
+}
+
 TEST(Big5, CutsNeverSplitACharacter) {
   EXPECT_EQ(big5::width("A王堃𠀋"), 7);
   EXPECT_EQ(big5::fit("王小明", 5), "王小 ");
