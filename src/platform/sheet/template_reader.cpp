@@ -128,6 +128,8 @@ class TableReader {
 
     Stretch columns{0, 0};
     for (const pugi::xml_node cell : element.children("Cell")) {
+      // LibreOffice gives no index to a cell that follows those merged down from above.
+      while (!cell.attribute("Index") && merged_down_to_[columns.last + 1] >= number) ++columns.last;
       columns = stretch_of(cell, "MergeAcross", columns.last, max_sheet_columns);
       const int last_row = number + count_in(cell.attribute("MergeDown"), 0);
       if (last_row > max_sheet_rows) throw Unreadable{"列或欄的位置不正確"};
@@ -158,6 +160,7 @@ class TableReader {
     constexpr std::size_t max_merges = 10'000;
     if (sheet_.merges().size() == max_merges) throw too_large;
     sheet_.merge(range);
+    for (int column = range.first_column; column <= range.last_column; ++column) merged_down_to_[column] = range.last_row;
   }
 
   /// The borders of a whole column reach as far as the template's rows, and become those of their cells.
@@ -180,6 +183,7 @@ class TableReader {
   Sheet& sheet_;
   const TemplateStyles& styles_;
   Allowance& allowance_;
+  std::map<int, int> merged_down_to_;  ///< by column
 };
 
 Workbook parse_template(std::string_view bytes) {

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "platform/sheet/workbook.h"
+#include "platform/text/failure.h"
+#include "tests/support/folders.h"
+#include "tests/support/workbooks.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace ::testing;
+
+class WrittenWorkbook : public Test {
+ protected:
+  WrittenWorkbook() {
+    Sheet& sheet = book_.next_sheet("商一's 班");
+    sheet.repeat_row(4, 2);
+    sheet.set_row(4, 1, {"01", "=王小明", 80, 91});
+    sheet.set_row(5, 1, {"02", Date::roc(115, 3, 5), Number(121) / 2, 70});
+    sheet.set_result(4, 5, Number(171) / 2);
+    sheet.break_page_before(7);
+    write_xlsx(book_, file_);
+  }
+
+  /// What a command prints when it is run in the workbook's folder.
+  std::string output_of(std::string_view command) const {
+    const int status = std::system(fmt::format("cd '{}' && ({}) >output 2>&1", folder_.path().string(), command).c_str());
+    EXPECT_EQ(status, 0);
+    return bytes_of(folder_ / "output");
+  }
+
+  TempFolder folder_;
+  std::filesystem::path file_ = folder_ / "成績.xlsx";
+  Workbook book_ = read_template(fixture("platform/sheet/files/scores.xml"));
+};
+
+TEST_F(WrittenWorkbook, IsReadBackWithItsTypesAndItsSelectedSheet) {
+  book_.select(book_.sheet("名冊"));
+  book_.sheet().set_row(2, 1, {" a\r\nb<&>", Date::gregorian(1899, 1, 1), true});
+  write_xlsx(book_, file_);
+  const Workbook read = read_workbook(file_);
+  EXPECT_EQ(read.sheet().name(), "名冊");
+  EXPECT_EQ(read.sheet().text("A2"), " a\r\nb<&>");
+  EXPECT_EQ(read.sheet().get("C2"), Value(true));
+  for (const char* cell : {"A4", "B4", "E4", "B5", "C5", "E5"}) {
+    EXPECT_EQ(read.sheet(1).get(cell), book_.sheet(1).get(cell)) << cell;
+  }
+}
+
+TEST_F(WrittenWorkbook, OpensInOpenpyxl) {
+  write_bytes(folder_ / "show.py", R"(import openpyxl
+sheet = openpyxl.load_workbook('成績.xlsx').active
+print(*(f'{cell.data_type}:{cell.value}' for cell in sheet[4]), sheet['B5'].value, sheet['C6'].value)
+print(openpyxl.load_workbook('成績.xlsx', data_only=True).active['E4'].value, sheet['E5'].number_format)
+print(sheet['D5'].border.bottom.style, sheet['A3'].border.left.style, sheet['A1'].font.name, 'A1:E1' in sheet.merged_cells)
+print(sheet.page_setup.paperSize, sheet.page_setup.orientation, sheet.sheet_properties.pageSetUpPr.fitToPage)
+print(sheet.print_title_rows, sheet.freeze_panes, sheet.row_breaks.brk[0].id)
+)");
+  EXPECT_EQ(output_of("/usr/bin/python3 -X utf8 show.py"),
+            "s:01 s:=王小明 n:80 n:91 f:=AVERAGE(C4:D4) 2026-03-05 00:00:00 =SUM(C4:C5)\n"
+            "85.5 0.0\n"
+            "thin thin 標楷體 True\n"
+            "12 landscape True\n"
+            "$1:$3 A4 6\n");
+}
+
+TEST_F(WrittenWorkbook, OpensInLibreOfficeWhichWorksOutTheMissingResults) {
+  EXPECT_THAT(output_of("soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to "
+                        "'csv:Text - txt - csv (StarCalc):44,34,76' *.xlsx && cat *.csv"),
+              HasSubstr("01,=王小明,80,91,85.5\n02,115/03/05,60.5,70,65.3\n合計,,140.5,161,\n"));
+}
+
+TEST_F(WrittenWorkbook, StaysWholeWhenAnotherCannotTakeItsPlace) {
+  const std::string before = bytes_of(file_);
+  book_.sheet().set(1, 1, std::string(40'000, 'x'));
+  EXPECT_THAT([&] { write_xlsx(book_, file_); }, ThrowsMessage<Failure>(HasSubstr("成績.xlsx")));
+  EXPECT_EQ(bytes_of(file_), before);
+
+  std::filesystem::create_directories(folder_ / "taken.xlsx/inside");
+  EXPECT_THAT([&] { write_xlsx(Workbook(), folder_ / "taken.xlsx"); }, ThrowsMessage<Failure>(HasSubstr("taken.xlsx")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 2);
+}
+
+}  // namespace
+}  // namespace ostrel::testing
