@@ -12,7 +12,8 @@ namespace {
 
 using namespace ::testing;
 
-/// The saved and password files were written by LibreOffice.
+/// LibreOffice wrote the saved files and password.xls. password.xlsx is the latter with its stream named as
+/// that of an encrypted .xlsx.
 std::string sample(const std::string& name) {
   return bytes_of(fixture("platform/sheet/files/" + name));
 }
@@ -32,9 +33,16 @@ TEST_P(SavedWorkbook, TellsTextsNumbersDatesAndResultsApart) {
   EXPECT_THAT(book.sheet_names(), ElementsAre("名單", "成績"));
   const Sheet& sheet = book.sheet();
   EXPECT_EQ(row_text(sheet, 1), "01|王小明|80|84.5|-3|0.07|1234567.891||0");
-  const std::pair<const char*, Value> cells[] = {
-      {"A1", "01"}, {"C1", 80}, {"A2", Number(329) / 2}, {"B2", "王小明同學"}, {"D2", true}, {"E2", {}},
-      {"F2", Date::roc(115, 3, 6)}, {"A3", Date::roc(115, 3, 5)}, {"B3", Date::roc(100, 1, 1)}, {"C3", 85}};
+  const std::pair<const char*, Value> cells[] = {{"A1", "01"},
+                                                 {"C1", 80},
+                                                 {"A2", Number(329) / 2},
+                                                 {"B2", "王小明同學"},
+                                                 {"D2", true},
+                                                 {"E2", {}},
+                                                 {"F2", Date::roc(115, 3, 6)},
+                                                 {"A3", Date::roc(115, 3, 5)},
+                                                 {"B3", Date::roc(100, 1, 1)},
+                                                 {"C3", 85}};
   for (const auto& [cell, value] : cells) EXPECT_EQ(sheet.get(cell), value) << cell;
   EXPECT_EQ(sheet.text("C2"), "#DIV/0!");
 }
@@ -44,7 +52,8 @@ TEST_P(SavedWorkbook, HasEveryStringWhereverARecordEnds) {
   const Sheet& sheet = book.sheet("名單");
   ASSERT_EQ(sheet.last_row(), 600);
   for (int row = 1; row <= 600; ++row) {
-    ASSERT_EQ(sheet.text(row, 1), row % 3 ? fmt::format("第{}位學生王小明", row) : fmt::format("student number {} of the school", row));
+    ASSERT_EQ(sheet.text(row, 1), row % 3 ? fmt::format("第{}位學生王小明", row)
+                                          : fmt::format("student number {} of the school", row));
   }
   EXPECT_EQ(sheet.text("B1").width(), 10'002);
   EXPECT_TRUE(sheet.text("B1").ends_with("堃𠀋"));
@@ -75,7 +84,8 @@ TEST(ReadWorkbook, SaysWhatIsWrongWithWhichFile) {
       {sample("bomb.xlsx"), "過大"},  // unpacks to 70 MB, and declares 100 bytes
   };
   for (const auto& [bytes, reason] : cases) {
-    EXPECT_THAT([&bytes = bytes] { from_bytes(bytes); }, ThrowsMessage<Failure>(AllOf(HasSubstr("input.xls"), HasSubstr(reason))));
+    EXPECT_THAT([&bytes = bytes] { from_bytes(bytes); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("input.xls"), HasSubstr(reason))));
   }
   EXPECT_THAT([] { read_workbook("missing.xls"); }, ThrowsMessage<Failure>(HasSubstr("missing.xls")));
 }
