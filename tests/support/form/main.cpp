@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/corvel/look.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QApplication application(argc, argv);
+  ostrel::dress_application();
   return RUN_ALL_TESTS();
 }

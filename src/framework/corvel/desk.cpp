@@ -1,0 +1,70 @@
+#include "framework/corvel/desk.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+namespace ostrel {
+namespace {
+
+Desk* current_desk = nullptr;
+
+void show_inside(QMdiArea& workspace, Screen& screen) {
+  QMdiSubWindow* window = workspace.addSubWindow(&screen);
+  QObject::connect(&screen, &QDialog::finished, window, &QWidget::close, Qt::QueuedConnection);
+  window->resize(window->sizeHint().boundedTo(workspace.size()));
+  window->move(workspace.rect().center() - window->rect().center());
+  screen.show();
+  window->show();
+}
+
+}  // namespace
+
+Desk::Desk() : previous_(std::exchange(current_desk, this)) {}
+
+Desk::~Desk() {
+  discard_screens();
+  current_desk = previous_;
+}
+
+void Desk::prepare_dialog(Screen& screen, QWidget* over) {
+  screen.setParent(over, screen.windowFlags());
+  screen.setModal(true);
+  // Left alone, Qt opens a window at two thirds of the display at most.
+  screen.resize(screen.sizeHint());
+}
+
+Desk& Desk::current() {
+  return *current_desk;
+}
+
+void Desk::run(Screen& screen) {
+  prepare_dialog(screen, QApplication::activeWindow());
+  screen.exec();
+}
+
+Screen& Desk::present(std::unique_ptr<Screen> owned) {
+  Screen& screen = *owned.release();
+  std::erase(presented_, nullptr);
+  presented_.emplace_back(&screen);
+  if (screen.mode() == Screen::modeless && workspace_ && !QApplication::activeModalWidget()) {
+    show_inside(*workspace_, screen);
+  } else {
+    screen.setAttribute(Qt::WA_DeleteOnClose);
+    prepare_dialog(screen, workspace_ ? workspace_->window() : nullptr);
+    screen.show();
+  }
+  return screen;
+}
+
+std::vector<Screen*> Desk::screens() const {
+  std::vector<Screen*> open;
+  for (Screen* screen : presented_)
+    if (screen && screen->isVisible()) open.push_back(screen);
+  return open;
+}
+
+void Desk::discard_screens() {
+  for (; !presented_.empty(); presented_.pop_back()) delete presented_.back();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,76 @@
+#include "framework/corvel/desktop_clerk.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "framework/corvel/qt_text.h"
+#include "platform/files/paths.h"
+#include "platform/print/form/output.h"
+
+namespace ostrel {
+namespace {
+
+QMessageBox::Icon picture_of(Icon icon) {
+  switch (icon) {
+    case Icon::information: return QMessageBox::Information;
+    case Icon::question: return QMessageBox::Question;
+    case Icon::exclamation: return QMessageBox::Warning;
+    case Icon::stop: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int put(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
+  QMessageBox box(picture_of(message.icon), qt(message.title), qt(message.text).replace('\r', '\n'), buttons,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(preset);
+  return box.exec();
+}
+
+}  // namespace
+
+void DesktopClerk::show(const Message& message) {
+  put(message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+Answer DesktopClerk::answer(const Question& question) {
+  using enum Question::Buttons;
+  const auto yes = question.buttons == ok_cancel ? QMessageBox::Ok : QMessageBox::Yes;
+  QMessageBox::StandardButtons buttons = yes;
+  if (question.buttons != ok_cancel) buttons |= QMessageBox::No;
+  if (question.buttons != yes_no) buttons |= QMessageBox::Cancel;
+  const std::array by_answer{yes, QMessageBox::No, QMessageBox::Cancel};
+
+  const int pressed = put(question.message, buttons, by_answer[static_cast<int>(question.preset)]);
+  return pressed == yes ? Answer::yes : pressed == QMessageBox::No ? Answer::no : Answer::cancel;
+}
+
+std::optional<std::filesystem::path> DesktopClerk::choose(const PathRequest& request) {
+  using enum PathRequest::Kind;
+  QFileDialog dialog(QApplication::activeWindow(), qt(request.prompt), qt(path_text(request.start)),
+                     qt(request.patterns));
+  if (request.kind == existing_file) {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, "開啟");
+  } else if (request.kind == new_file) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+  } else {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return text_path(dialog.selectedFiles().front().toStdString());
+}
+
+bool DesktopClerk::open_document(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path_text(file))));
+}
+
+void DesktopClerk::print(const Printout& printout, PrintTo destination) {
+  (destination == PrintTo::preview ? preview : print_directly)(printout, QApplication::activeWindow());
+}
+
+}  // namespace ostrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/corvel/directory.h"
+#include "school/tables/staff.h"
+
+/// The dialogs that screens of other folders open: `form::sc_clno(office_)`.
+namespace ostrel::form {
+
+// The shell
+
+/// Whether this teacher's password was given.
+inline Door<bool(Text teacher)> chkpwd1;
+
+// Basic data
+
+/// A student's personal data; returns the number it was left on.
+inline Door<Text(Text student)> perdata;
+/// Adds a class.
+inline Door<void()> appclass;
+
+// Registry
+
+inline Door<void()> clstat;
+/// A homeroom teacher.
+inline Door<std::optional<Sir>()> sirno1;
+/// A seat, or a blank.
+inline Door<Text()> sc_clno;
+
+// Courses
+
+// Scores
+
+struct StuscoResult {
+  Text student;         ///< the one it was left on
+  bool loaded = false;  ///< another number's score record was loaded into this student's
+};
+
+/// A student's score record.
+inline Door<StuscoResult(Text student)> stusco;
+/// Imports the portal's score table.
+inline Door<void()> dnwebsco;
+
+// Credits
+
+// Reports
+
+}  // namespace ostrel::form

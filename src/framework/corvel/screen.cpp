@@ -1,0 +1,151 @@
+#include "framework/corvel/screen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "framework/corvel/desk.h"
+
+namespace ostrel {
+
+bool guarded(Clerk& clerk, const Action& action) {
+  try {
+    action();
+    return true;
+  } catch (const Cancelled&) {
+  } catch (const Failure& failure) {
+    clerk.stop(failure.what());
+  } catch (const std::exception& error) {
+    clerk.stop(fmt::format("作業無法完成：{}", error.what()));
+  }
+  return false;
+}
+
+Screen::Screen(Office& office, std::string_view caption, Mode mode)
+    : office_(office), store_(office.store), clerk_(office.clerk), mode_(mode) {
+  setWindowTitle(qt(caption));
+  status_.widget().setParent(this);
+  office.settings.reload();
+}
+
+Screen* Screen::of(QObject* control) {
+  for (; control; control = control->parent())
+    if (auto* screen = dynamic_cast<Screen*>(control)) return screen;
+  return nullptr;
+}
+
+void Screen::lay_out(const Item& content) {
+  auto& layout = *new QVBoxLayout(this);
+  layout.addWidget(&Column{content}.widget(), 1);
+  if (status_.widget().parent() == this) {
+    layout.addWidget(&status_.widget());
+    status_.widget().hide();
+  }
+  reload();
+}
+
+void Screen::perform(const Action& action, bool reread) {
+  // One handler for each action, so that a failed step cannot be followed by "done".
+  if (acting_) return action();
+  const QScopedValueRollback acting(acting_, true);
+  const QScopedValueRollback<decltype(Clerk::status_line)> progress(
+      clerk_.status_line, [this](std::string_view text) { show_progress(text); });
+
+  const bool succeeded = guarded(clerk_, [&] {
+    for_each_live(&Live::commit);
+    action();
+  });
+  if (closed_) return;
+  const auto show_result = [&] { reread ? reload() : for_each_live(&Live::refresh); };
+  if (succeeded) {
+    guarded(clerk_, show_result);
+  } else {
+    try {
+      show_result();
+    } catch (const std::exception&) {  // the same trouble, which has just been reported
+    }
+  }
+  move_focus();
+}
+
+void Screen::reload() {
+  for_each_live(&Live::reload);
+  for_each_live(&Live::refresh);
+}
+
+void Screen::for_each_live(void (Live::*step)()) {
+  std::vector<std::pair<QPointer<QObject>, Live*>> found;
+  for (QObject* child : findChildren<QObject*>())
+    if (auto* live = dynamic_cast<Live*>(child); live && of(child) == this) found.emplace_back(child, live);
+  for (const auto& [alive, live] : found)
+    if (alive) (live->*step)();
+}
+
+void Screen::focus(QWidget& control) {
+  next_focus_ = &control;
+  beside_.reset();
+  if (!acting_) move_focus();
+}
+
+void Screen::focus_beside(QWidget& control, bool forward) {
+  if (next_focus_) return;
+  next_focus_ = &control;
+  beside_ = forward;
+  if (!acting_) move_focus();
+}
+
+void Screen::move_focus() {
+  QWidget* const from = std::exchange(next_focus_, nullptr);
+  if (!from) return;
+  if (!beside_) return from->setFocus();
+  // Not focusNextChild, which would leave a child window for the next one.
+  const auto step = *beside_ ? &QWidget::nextInFocusChain : &QWidget::previousInFocusChain;
+  for (QWidget* next = (from->*step)(); next != from; next = (next->*step)()) {
+    const bool takes_focus = (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy();
+    if (takes_focus && next->isEnabled() && isAncestorOf(next) && next->isVisibleTo(this))
+      return next->setFocus(*beside_ ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+}
+
+void Screen::show_progress(std::string_view text) {
+  auto& line = static_cast<QLabel&>(status_.widget());
+  line.setText(qt(text));
+  line.show();
+  if (painted_.isValid() && !painted_.hasExpired(100)) return;
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  painted_.start();
+}
+
+void Screen::run() {
+  Desk::current().run(*this);
+}
+
+void Screen::done(int result) {
+  if (closed_) return QDialog::done(result);
+  bool stored = false;
+  react([&] {
+    stored = true;
+    closed_ = true;
+    guarded(clerk_, [this] { on_close(); });
+  });
+  if (!stored) return;
+  holds_.clear();
+  QDialog::done(result);
+}
+
+void Screen::without_close_box() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (QWidget* control = focusWidget()) focus_beside(*control, true);
+  } else if (event->key() == Qt::Key_Escape && isWindow() && !(windowFlags() & Qt::CustomizeWindowHint)) {
+    close();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace ostrel

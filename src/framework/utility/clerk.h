@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+class Printout;
+
+enum class Icon { none, information, question, exclamation, stop };
+
+inline constexpr std::string_view usual_title = "訊息視窗";
+
+struct Message {
+  std::string text;
+  Icon icon = Icon::information;
+  std::string title{usual_title};
+};
+
+enum class Answer { yes, no, cancel };
+
+struct Question {
+  enum class Buttons { yes_no, yes_no_cancel, ok_cancel };
+
+  Message message;
+  Buttons buttons = Buttons::yes_no;
+  Answer preset = Answer::yes;  ///< what Enter chooses; OK is `yes`
+};
+
+struct PathRequest {
+  enum class Kind { existing_file, new_file, folder };
+
+  std::string prompt;
+  std::string patterns;  ///< "*.xls *.xlsx"
+  std::filesystem::path start;
+  Kind kind = Kind::existing_file;
+};
+
+enum class PrintTo { preview, printer };
+
+/// The person at the desk, as rules and screens reach them. Never wait for them inside a Transaction.
+class Clerk {
+ public:
+  virtual ~Clerk() = default;
+
+  void tell(std::string text, Icon icon = Icon::information, std::string_view title = usual_title) {
+    show({std::move(text), icon, std::string(title)});
+  }
+
+  void stop(std::string text) { tell(std::move(text), Icon::stop); }
+
+  /// Yes or No.
+  bool ask(std::string text, Icon icon = Icon::question, std::string_view title = usual_title) {
+    return answer({{std::move(text), icon, std::string(title)}}) == Answer::yes;
+  }
+
+  /// Says on the status line of the screen at work how far a long job has come. It is cheap, and never waits.
+  void progress(std::string_view text) {
+    if (status_line) status_line(text);
+  }
+
+  virtual void show(const Message& message) = 0;
+  virtual Answer answer(const Question& question) = 0;
+  /// Nothing when they back out.
+  virtual std::optional<std::filesystem::path> choose(const PathRequest& request) = 0;
+  /// Hands a file to the desktop's program for it; false when there is none.
+  virtual bool open_document(const std::filesystem::path& file) = 0;
+  virtual void print(const Printout& printout, PrintTo destination) = 0;
+
+  std::function<void(std::string_view)> status_line;
+};
+
+}  // namespace ostrel

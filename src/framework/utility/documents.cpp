@@ -1,0 +1,70 @@
+#include "framework/utility/documents.h"
+
+#include <cstdlib>
+
+#include "platform/files/paths.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sheets hold personal data, so they go where other users of the PC cannot read them.
+fs::path private_folder(const Office& office) {
+  fs::path folder = office.app_root / "reports";
+  if (const char* home = std::getenv("HOME")) folder = fs::path(home) / ".cache/ostrel";
+  for (const char* variable : {"LOCALAPPDATA", "XDG_CACHE_HOME"})
+    if (const char* base = std::getenv(variable); base && *base) folder = fs::path(base) / "ostrel";
+
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) fs::permissions(folder, fs::perms::owner_all, error);
+  if (error) throw Failure(fmt::format("無法建立資料夾 {}", path_text(folder)));
+  return folder;
+}
+
+fs::path fresh_file(const fs::path& folder, std::string stem) {
+  std::erase_if(stem, [](char each) { return std::string_view("/\\:*?\"<>|").find(each) != std::string::npos; });
+  for (int copy = 1;; ++copy) {
+    const fs::path file = folder / text_path(fmt::format("{}-{}.xlsx", stem, copy));
+    if (!fs::exists(file)) return file;
+  }
+}
+
+}  // namespace
+
+fs::path xlt_path(Office& office, std::string_view name) {
+  const std::string file_name = fmt::format("{}.xml", name);
+  auto file = find_resource(office.app_root, "templates", file_name);
+  if (!file) file = office.clerk.choose({file_name, "*.xml", office.app_root});
+  if (!file) throw Cancelled();
+  return *file;
+}
+
+Workbook from_template(Office& office, std::string_view name) {
+  return read_template(xlt_path(office, name));
+}
+
+void hand_over(Office& office, const Workbook& book, std::string_view name) {
+  const fs::path file = fresh_file(private_folder(office), fmt::format("{}-{}", name, office.today().text("")));
+  write_xlsx(book, file);
+  open_for_operator(office.clerk, file);
+}
+
+void open_for_operator(Clerk& clerk, const fs::path& file) {
+  if (!clerk.open_document(file)) clerk.tell(fmt::format("找不到可以開啟這個檔案的程式，檔案存放在：\n{}", path_text(file)));
+}
+
+fs::path workbook_path(const Office& office, std::string_view typed) {
+  const fs::path named = office.path(typed, ".xls");
+  if (fs::exists(named)) return named;
+  const bool is_old = upper(path_text(named.extension())) == ".XLS";
+  const fs::path other = office.path(path_text(fs::path(named).replace_extension(is_old ? ".xlsx" : ".xls")));
+  return fs::exists(other) ? other : named;
+}
+
+void tell_losses(Clerk& clerk, const std::string& losses) {
+  if (!losses.empty()) clerk.tell(losses, Icon::exclamation);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/utility/office.h"
+#include "platform/print/printout.h"
+#include "platform/sheet/workbook.h"
+
+/// How a report finds its form and reaches the operator:
+///
+///     Workbook book = from_template(office, "clstat");
+///     ...
+///     hand_over(office, book, "班級人數統計表");
+namespace ostrel {
+
+/// The template of this name. When it is missing the operator is asked for it, and backing out is Cancelled.
+std::filesystem::path xlt_path(Office& office, std::string_view name);
+
+Workbook from_template(Office& office, std::string_view name);
+
+/// Writes the workbook under a fresh name in the user's own folder, and opens it for them.
+void hand_over(Office& office, const Workbook& book, std::string_view name);
+
+/// When nothing can open the file, says where it is.
+void open_for_operator(Clerk& clerk, const std::filesystem::path& file);
+
+/// The workbook that a typed path means: as it is named or, failing that, with the other of the extensions
+/// .xls and .xlsx.
+std::filesystem::path workbook_path(const Office& office, std::string_view typed);
+
+/// Passes on what the writers of Big5 files return, if they lost any character.
+void tell_losses(Clerk& clerk, const std::string& losses);
+
+}  // namespace ostrel

@@ -1,0 +1,103 @@
+#include "framework/corvel/corvel.h"
+#include "tests/support/form/screen_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const Setting<int> s_fee{"s_fee", 240};
+
+struct Values {
+  Text seat = "abcdef";
+  Date day;
+  Semester semester = Semester::first;
+  Text blood = "?";
+  bool ticked = false;
+  Texts pressed;
+} values;
+
+class ControlsScreen : public Screen {
+ public:
+  explicit ControlsScreen(Office& office) : Screen(office, "控制項") {
+    lay_out(Column{
+        Form{{Box{"座號", values.seat}.mask("!99"), Box{"生日", values.day}},
+             {Box{"學分費", saved(s_fee)}.enabled_when([] { return !values.ticked; }),
+              DropDown{"血型", values.blood, {"A", "B", "O"}}}},
+        Choice{"學期", values.semester, {"上學期", "下學期"}}, Check{"免費", values.ticked},
+        Row{Button{"計算(&G)", [] { values.pressed.push_back(values.seat.str()); }}.on_right_click(
+                [] { values.pressed.push_back("right"); }),
+            Button{"寫入", [this] { write(); }}, CloseButton{}}});
+  }
+
+ private:
+  void write() {
+    Transaction transaction(store_);
+    store_.insert(County{.ct_no = "01"});
+    store_.insert(Zip{.zip_no = "100"});
+    transaction.commit();
+    clerk_.tell("完畢");
+  }
+};
+
+const Offer<ControlsScreen> controls{"controls"};
+
+class ControlsTest : public ScreenTest {
+ protected:
+  ControlsTest() { values = {}; }
+};
+
+TEST_F(ControlsTest, WhatIsBeingTypedIsStoredBeforeAHotKeyARightClickOrClosing) {
+  const Driver screen = open("controls");
+  screen.type("座號", "b1x2").key(Qt::Key_G, Qt::AltModifier);
+  screen.type("座號", "7").right_click("計算");
+  EXPECT_THAT(values.pressed, ElementsAre("B12", "right"));
+  EXPECT_EQ(values.seat, "7");
+
+  screen.type("生日", "1000305").close();
+  EXPECT_EQ(values.day, Date::roc(100, 3, 5));
+}
+
+TEST_F(ControlsTest, AStoredValueThatBreaksTheMaskIsShownAndKept) {
+  const Driver screen = open("controls");
+  screen.keys("\n");
+  EXPECT_TRUE(screen.focused("生日"));
+  EXPECT_EQ(screen.text("座號"), "abcdef");
+  EXPECT_EQ(values.seat, "abcdef");
+}
+
+TEST_F(ControlsTest, ADateThatIsNoDayStopsTheButton) {
+  const Driver screen = open("controls");
+  screen.type("生日", "100/02/30").key(Qt::Key_G, Qt::AltModifier);
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("100/02/30")));
+  EXPECT_TRUE(values.pressed.empty());
+  EXPECT_TRUE(screen.focused("生日"));
+}
+
+TEST_F(ControlsTest, ChoicesAndSettingsAreStoredAtOnce) {
+  const Driver screen = open("controls");
+  EXPECT_TRUE(Settings(office.settings.file()).has(s_fee));
+  screen.fill("學分費", "300").click("下學期").choose("血型", "O").click("免費");
+
+  EXPECT_EQ(Settings(office.settings.file()).get(s_fee), 300);
+  EXPECT_EQ(values.semester, Semester::second);
+  EXPECT_EQ(values.blood, "O");
+  EXPECT_FALSE(screen.enabled("學分費"));
+}
+
+TEST_F(ControlsTest, AFailedActionEndsInAStopMessageAndLeavesNothing) {
+  const Driver screen = open("controls");
+  break_writes_to("zip");
+  screen.click("寫入");
+  EXPECT_THAT(clerk.heard(), ElementsAre("無法寫入 zip"));
+  EXPECT_EQ(clerk.messages.back().icon, Icon::stop);
+  EXPECT_EQ(store.from<County>().count(), 0);
+
+  store.before_write = {};
+  screen.click("寫入");
+  EXPECT_THAT(clerk.heard(), ElementsAre("完畢"));
+}
+
+}  // namespace
+}  // namespace ostrel::testing
