@@ -4,6 +4,7 @@
 
 #include "platform/files/paths.h"
 #include "school/password.h"
+#include "tests/support/sample.h"
 
 namespace ostrel::testing {
 namespace {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 fs::path installation(const TempFolder& folder, Data data) {
   setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
   use_cheapest_password_hashes();
-  if (data == Data::sample) fs::copy(build_folder() / "share/sample", folder / "ostrel", fs::copy_options::recursive);
+  if (data == Data::sample) copy_sample_school(folder / "ostrel");
   return folder / "ostrel";
 }
 
@@ -27,7 +28,8 @@ Texts ScriptedClerk::heard() {
 
 Workbook ScriptedClerk::workbook() const {
   if (documents.empty())
-    throw std::logic_error("no workbook was handed over" + (messages.empty() ? "" : ": " + messages.back().text));
+    throw std::logic_error("no workbook was handed over" +
+                           (messages.empty() ? "" : ": " + messages.back().text));
   return read_workbook(documents.back());
 }
 
@@ -51,7 +53,8 @@ std::optional<fs::path> ScriptedClerk::choose(const PathRequest&) {
 
 bool ScriptedClerk::open_document(const fs::path& file) {
   documents.push_back(file);
-  if (const auto copy = picture_path(path_text(file.stem()), path_text(file.extension()))) fs::copy_file(file, *copy, fs::copy_options::overwrite_existing);
+  if (const auto copy = picture_path(path_text(file.stem()), path_text(file.extension())))
+    fs::copy_file(file, *copy, fs::copy_options::overwrite_existing);
   return has_spreadsheet_program;
 }
 
@@ -59,7 +62,8 @@ std::optional<fs::path> picture_path(std::string_view name, std::string_view ext
   const char* folder = std::getenv("OSTREL_PICTURES");
   if (!folder) return std::nullopt;
   fs::create_directories(folder);
-  std::string stem = fmt::format("{}.{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), name);
+  std::string stem =
+      fmt::format("{}.{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), name);
   std::ranges::replace(stem, '/', '_');
   static std::map<std::string, int> taken;
   return folder / text_path(fmt::format("{}.{}{}", stem, ++taken[stem], extension));

@@ -4,6 +4,7 @@
 // See Record for its use.
 
 #define OSTREL_TABLE(Row, name, ...)                       \
+  using Declaring = Row;                                   \
   static constexpr const char* table_name = name;          \
   OSTREL_EACH(OSTREL_MEMBER, __VA_ARGS__)                  \
   static void declare_fields(::ostrel::Schema& declared) { \

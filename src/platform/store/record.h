@@ -124,6 +124,7 @@ struct Schema {
 };
 
 template <Declared Row>
+requires std::same_as<Row, typename Row::Declaring>
 const Schema& schema_of() {
   static const Schema schema = [] {
     Schema declared{.name = Row::table_name};
@@ -136,6 +137,12 @@ const Schema& schema_of() {
     return declared;
   }();
   return schema;
+}
+
+/// A struct that adds to a table's row, for a list to show, is stored as that row.
+template <Declared Row>
+const Schema& schema_of() {
+  return schema_of<typename Row::Declaring>();
 }
 
 /// A second table of the same rows. Such a row struct gives `twin_name`, and `in_twin()`, which says
