@@ -18,7 +18,8 @@ namespace {
 QPageLayout paper_of(const Layout& layout) {
   const auto [narrow, wide] = std::minmax(layout.paper_width, layout.paper_height);
   return {QPageSize(QSizeF(narrow, wide), QPageSize::Millimeter),
-          layout.paper_width > layout.paper_height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
+          layout.paper_width > layout.paper_height ? QPageLayout::Landscape : QPageLayout::Portrait,
+          QMarginsF()};
 }
 
 void print_pages(const Printout& printout, QPagedPaintDevice& device, const QPageRanges& chosen = {}) {
@@ -57,12 +58,6 @@ QPrinter& chosen_printer() {
     qAddPostRoutine([] { printer.reset(); });
   }
   return *printer;
-}
-
-void choose_printer(QWidget* parent) {
-  QPrintDialog dialog(&chosen_printer(), parent);
-  dialog.setWindowTitle("列表機設定");
-  dialog.exec();
 }
 
 void preview(const Printout& printout, QWidget* parent) {

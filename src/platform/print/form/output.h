@@ -27,6 +27,5 @@ QImage page_image(const Printout& printout, int page, double dots_per_inch = 110
 
 /// The printer of this run of the program: the system's default until the operator chooses another.
 QPrinter& chosen_printer();
-void choose_printer(QWidget* parent);
 
 }  // namespace ostrel

@@ -1,0 +1,42 @@
+#include "app/admin.h"
+
+#include "app/accounts.h"
+#include "platform/files/paths.h"
+#include "platform/store/copy.h"
+#include "platform/text/failure.h"
+#include "school/installation.h"
+#include "school/tables.h"
+
+namespace ostrel::app {
+namespace {
+
+Store store_of(const std::filesystem::path& root) {
+  lay_out_installation(root);
+  return {store_location(root, Settings(settings_file(root))), catalog()};
+}
+
+}  // namespace
+
+std::string run_admin(const std::filesystem::path& root, std::span<const std::string> words,
+                      const std::function<std::string()>& read_password) {
+  const auto is = [&](std::string_view command, std::size_t arguments) {
+    return words.size() == arguments + 1 && words[0] == command;
+  };
+  if (is("init", 0)) {
+    store_of(root);
+    return fmt::format("已建立 {}", path_text(root));
+  }
+  if (is("account", 2) && all_digits(words[2])) {
+    Store store = store_of(root);
+    const int level = Number::leading(words[2]).to_int();
+    set_account(store, words[1], level, read_password());
+    return fmt::format("已設定帳號 {}({})", words[1], level_name(level));
+  }
+  if (is("copy-store", 2)) {
+    copy_store(words[1], words[2], catalog());
+    return "複製完畢";
+  }
+  throw Failure(usage);
+}
+
+}  // namespace ostrel::app

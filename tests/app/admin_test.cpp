@@ -1,0 +1,52 @@
+#include "app/admin.h"
+
+#include "app/accounts.h"
+#include "school/installation.h"
+#include "tests/support/office_test.h"
+
+namespace ostrel::app {
+namespace {
+
+class AdminTest : public ::testing::Test {
+ protected:
+  std::string admin(const std::vector<std::string>& words, std::string password = {}) {
+    use_cheapest_password_hashes();
+    return run_admin(root.path(), words, [password] { return password; });
+  }
+
+  testing::TempFolder root;
+  const std::string file = (root / "data/ostrel.db").string();
+};
+
+TEST_F(AdminTest, AnInstallationStartsWithoutAccountsAndAnAccountCanBeReset) {
+  admin({"init"});
+  Store store(file, catalog());
+  EXPECT_FALSE(store.from<Sirno>().exists());
+
+  admin({"account", "mei", "2"}, "old");
+  admin({"account", "mei", "3"}, "new");
+  std::vector<Sirno> accounts = store.from<Sirno>().all();
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0].op_level, 3);
+  EXPECT_TRUE(is_password_hash(accounts[0].pwd));
+  EXPECT_TRUE(check_password(store, accounts[0], "new"));
+}
+
+TEST_F(AdminTest, WhatTheLoginCouldNotTakeIsRefused) {
+  EXPECT_THROW(admin({"account", "mei", "1"}, "12345"), Failure);
+  EXPECT_THROW(admin({"account", "mei", "6"}), Failure);
+  EXPECT_THROW(admin({"account", "a_long_name", "1"}), Failure);
+  EXPECT_THROW(admin({"account", "mei"}), Failure);
+  EXPECT_FALSE(Store(file, catalog()).from<Sirno>().exists());
+}
+
+TEST_F(AdminTest, AStoreIsCopiedOnlyIntoAnEmptyOne) {
+  admin({"account", "mei", "1"});
+  const std::string copy = (root / "copy.db").string();
+  admin({"copy-store", file, copy});
+  EXPECT_THROW(admin({"copy-store", file, copy}), Failure);
+  EXPECT_EQ(Store(copy, catalog()).from<Sirno>().count(), 1);
+}
+
+}  // namespace
+}  // namespace ostrel::app
