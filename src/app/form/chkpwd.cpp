@@ -49,6 +49,7 @@ class ChkpwdScreen : public Screen {
     lay_out(Column{login_box("請輸入帳號", name_, account_width), password_box("密碼", password_),
                    new_password, password_box("確認", confirmation_).visible_when(changing),
                    Row{Button{"確定", [this] { confirm(); }}, Button{"變更", change}, CloseButton{"取消"}}});
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
 
   /// The level of the operator who has logged in.

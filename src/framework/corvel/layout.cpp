@@ -1,6 +1,7 @@
 #include "framework/corvel/layout.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -61,11 +62,12 @@ Layout& bare_layout(QWidget& widget) {
   return layout;
 }
 
-void place_line(QGridLayout& grid, int line, const Items& items, int columns) {
-  int column = 0;
+void place_line(QGridLayout& grid, int line, const Items& items, int columns, bool under_label) {
+  // A check box is its own label, and lines up with the controls above it.
+  int column = under_label && !items.empty() && qobject_cast<QCheckBox*>(&items.front().widget()) ? 1 : 0;
   for (const Item& item : items) {
     QWidget& widget = item.widget();
-    const int end = &item == &items.back() ? columns : column + 2;
+    const int end = &item == &items.back() ? columns : column / 2 * 2 + 2;
     if (item.label()) {
       const bool tall = growth(widget) & Qt::Vertical;
       grid.addWidget(item.label(), line, column++, Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
@@ -81,7 +83,13 @@ void place_lines(QWidget& widget, const std::vector<Items>& lines) {
   auto& grid = bare_layout<QGridLayout>(widget);
   int columns = 2;
   for (const Items& line : lines) columns = std::max(columns, 2 * static_cast<int>(line.size()));
-  for (int line = 0; const Items& items : lines) place_line(grid, line++, items, columns);
+  bool under_label = false;
+  for (int line = 0; const Items& items : lines) {
+    place_line(grid, line++, items, columns, under_label);
+    under_label |= !items.empty() && items.front().label();
+  }
+  // The spare room goes after the controls, even when all of them have fixed widths.
+  grid.addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum), 0, columns - 1);
   grid.setColumnStretch(columns - 1, 1);
   if (!(grid.expandingDirections() & Qt::Vertical)) grid.setAlignment(Qt::AlignTop);
 }

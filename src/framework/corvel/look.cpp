@@ -60,12 +60,13 @@ void dress_application() {
   QFont font({"Microsoft JhengHei UI", "Noto Sans CJK TC"}, 10);
   QApplication::setFont(font);
 
-  // Record screens are read with their boxes disabled.
   QPalette palette = QApplication::style()->standardPalette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, {60, 60, 60});
   palette.setColor(QPalette::Disabled, QPalette::WindowText, {110, 110, 110});
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, {140, 140, 140});
   QApplication::setPalette(palette);
+  // Record screens are read with their boxes disabled.
+  palette.setColor(QPalette::Disabled, QPalette::Text, {50, 50, 50});
+  for (const char* box : {"QLineEdit", "QComboBox", "QAbstractSpinBox"}) QApplication::setPalette(palette, box);
 
   const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
   auto* chinese = new QTranslator(qApp);
