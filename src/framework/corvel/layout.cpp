@@ -73,7 +73,9 @@ void place_line(QGridLayout& grid, int line, const Items& items, int columns, bo
       grid.addWidget(item.label(), line, column++, Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
     }
     if (is_spacer(item)) widget.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    grid.addWidget(&widget, line, column, 1, end - column);
+    // Unless it is aligned, a control of fixed width keeps its whole column from taking the spare room.
+    const bool fixed = !(static_cast<int>(widget.sizePolicy().horizontalPolicy()) & QSizePolicy::GrowFlag);
+    grid.addWidget(&widget, line, column, 1, end - column, fixed ? Qt::AlignLeft : Qt::Alignment());
     if (holds_list(widget)) grid.setRowStretch(line, widget.sizeHint().height());
     column = end;
   }
@@ -88,8 +90,6 @@ void place_lines(QWidget& widget, const std::vector<Items>& lines) {
     place_line(grid, line++, items, columns, under_label);
     under_label |= !items.empty() && items.front().label();
   }
-  // The spare room goes after the controls, even when all of them have fixed widths.
-  grid.addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum), 0, columns - 1);
   grid.setColumnStretch(columns - 1, 1);
   if (!(grid.expandingDirections() & Qt::Vertical)) grid.setAlignment(Qt::AlignTop);
 }
