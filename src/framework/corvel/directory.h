@@ -46,6 +46,8 @@ class Door<Result(Arguments...)> {
     }
   }
 
+  void lead_to(Result (*open)(Office&, Arguments...)) { open_ = open; }
+
   template <class Dialog>
   void lead_to() {
     open_ = [](Office& office, Arguments... arguments) {
@@ -57,10 +59,19 @@ class Door<Result(Arguments...)> {
   Result (*open_)(Office&, Arguments...) = nullptr;
 };
 
+/// Offers a function, for a door behind which more happens than one dialog.
+struct OfferJob {
+  template <class Signature, class Job>
+  OfferJob(Door<Signature>& door, Job job) {
+    door.lead_to(job);
+  }
+};
+
 template <std::derived_from<Screen> Offered>
 struct Offer {
   explicit Offer(std::string name) {
-    offer_screen(std::move(name), [](Office& office) -> std::unique_ptr<Screen> { return std::make_unique<Offered>(office); });
+    offer_screen(std::move(name),
+                 [](Office& office) -> std::unique_ptr<Screen> { return std::make_unique<Offered>(office); });
   }
 
   template <class Signature>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/corvel/directory.h"
+#include "school/tables/classes.h"
 #include "school/tables/staff.h"
 
 /// The dialogs that screens of other folders open: `form::sc_clno(office_)`.
@@ -39,8 +40,15 @@ struct StuscoResult {
 inline Door<StuscoResult(Text student)> stusco;
 /// Imports the portal's score table.
 inline Door<void()> dnwebsco;
+/// Asks for the print options, and makes the score sheets of the current exam for these classes.
+inline Door<void(std::vector<Class> classes)> class_score_sheets;
+/// The same with the year scores of the hour system.
+inline Door<void(std::vector<Class> classes)> class_year_sheets;
 
 // Credits
+
+/// Carries an earlier term's graduation standards into this one.
+inline Door<void()> grayrul;
 
 // Reports
 
