@@ -52,4 +52,9 @@ inline Door<void()> grayrul;
 
 // Reports
 
+// Certificates
+
+/// The certificates of a student under the credit system, and under the hour system.
+inline Door<void(Text student)> prove, prove1;
+
 }  // namespace ostrel::form

@@ -13,11 +13,15 @@ struct ColumnLook {
   bool typable = false;
   bool takes_marks = false;
   Options options;
+  bool stops_cursor = false;  ///< although it is not typable
+
+  bool takes_cursor() const { return typable || stops_cursor; }
 };
 
 template <class Row>
 struct GridColumn {
-  GridColumn(ColumnLook look, std::function<Value(const Row&)> get, std::function<void(Row&, const Value&)> assign)
+  GridColumn(ColumnLook look, std::function<Value(const Row&)> get,
+             std::function<void(Row&, const Value&)> assign)
       : look(std::move(look)), get(std::move(get)), assign(std::move(assign)) {}
 
   /// A row struct that adds to a table's row has that table's columns too.
@@ -79,12 +83,15 @@ GridColumn<Row> column(std::string heading, T Row::*member) {
           [member](Row& row, const Value& value) { row.*member = from_value<T>(value); }};
 }
 
-/// What a function makes of the row; it is called whenever the cell is painted, so it must not read the store.
+/// What a function makes of the row; it is called whenever the cell is painted, so it must not read the
+/// store.
 template <class Row, std::invocable<const Row&> Get>
 GridColumn<Row> column(std::string heading, int width, Get get) {
   Field field = loose_field<std::decay_t<std::invoke_result_t<Get, const Row&>>>();
   field.width = width;
-  return {{std::move(heading), {field}, width}, [get](const Row& row) { return as_value(std::invoke(get, row)); }, {}};
+  return {{std::move(heading), {field}, width},
+          [get](const Row& row) { return as_value(std::invoke(get, row)); },
+          {}};
 }
 
 /// Makes the grid a mark list: 0-9 and A-Z mark the current row in this field, and the space bar clears it.

@@ -101,7 +101,8 @@ void GridView::drop_down() {
   const Options& options = column.options;
   auto* list = new CellList(viewport());
   for (const Option& option : options) list->addItem(qt(option.caption));
-  list->setCurrentIndex(option_for(value(position(), currentIndex().column()), column.entry.field, options).value_or(-1));
+  list->setCurrentIndex(
+      option_for(value(position(), currentIndex().column()), column.entry.field, options).value_or(-1));
   connect(list, &QComboBox::activated, this,
           [=, this, field = column.entry.field](int chosen) { store(value_of(options, chosen, field)); });
   list->setFocusPolicy(Qt::NoFocus);
@@ -114,8 +115,10 @@ void GridView::drop_down() {
 bool GridView::take_mark(const QString& key) {
   const auto marks = std::ranges::find_if(columns_, &ColumnLook::takes_marks);
   const char mark = key.size() == 1 ? key.toUpper().front().toLatin1() : '\0';
-  if (marks == columns_.end() || !(mark == ' ' || is_digit(mark) || (mark >= 'A' && mark <= 'Z'))) return false;
-  act_from(*this, [&] { write(position(), static_cast<int>(marks - columns_.begin()), Text(std::string{mark})); });
+  if (marks == columns_.end() || !(mark == ' ' || is_digit(mark) || (mark >= 'A' && mark <= 'Z')))
+    return false;
+  act_from(*this,
+           [&] { write(position(), static_cast<int>(marks - columns_.begin()), Text(std::string{mark})); });
   return true;
 }
 
@@ -127,7 +130,8 @@ bool GridView::take_typing(QKeyEvent& key) {
   const ColumnLook& column = columns_[currentIndex().column()];
   if (column.entry.field.type == FieldType::logical) {
     const bool toggles = amends || key.key() == Qt::Key_Space;
-    store(toggles ? Value(value(position(), currentIndex().column()) == Value(false)) : Text(key.text().toStdString()));
+    store(toggles ? Value(value(position(), currentIndex().column()) == Value(false))
+                  : Text(key.text().toStdString()));
   } else if (!column.options.empty() && (amends || key.key() == Qt::Key_Space)) {
     drop_down();
   } else {
@@ -143,14 +147,14 @@ bool GridView::take_move(int key) {
     act_from(*this, on_past_end);
     return true;
   }
-  if (!typable_column(-1, 1)) return false;
+  if (!cursor_column(-1, 1)) return false;
   if (is_enter(key)) {
     react_from(*this, [this] { go_to(position() + 1); });
     return true;
   }
   const bool forward = key == Qt::Key_Right || key == Qt::Key_Tab;
   if (!forward && key != Qt::Key_Left && key != Qt::Key_Backtab) return false;
-  const auto next = typable_column(column, forward ? 1 : -1);
+  const auto next = cursor_column(column, forward ? 1 : -1);
   if (next) place(position(), *next);
   return next || key == Qt::Key_Left || key == Qt::Key_Right;  // Tab leaves the grid at the end of the row
 }
@@ -163,6 +167,7 @@ bool GridView::event(QEvent* event) {
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (editor_ || take_move(event->key())) return;
   if (!empty()) {
+    if (on_key && on_key(event->key())) return;
     if (take_typing(*event) || (is_character(*event) && take_mark(event->text()))) return;
     if (is_enter(event->key()) && on_double_click) return act_from(*this, on_double_click);
     if (event->key() == Qt::Key_Menu && on_right_click) return act_from(*this, on_right_click);
@@ -182,7 +187,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->position().toPoint());
   if (!cell.isValid()) return;
   QTableView::mousePressEvent(event);
-  if (typable_column(-1, 1) && selectionMode() == SingleSelection) place(position(), cell.column());
+  if (cursor_column(-1, 1) && selectionMode() == SingleSelection) place(position(), cell.column());
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {

@@ -40,9 +40,15 @@ void GridView::fit_columns() {
   horizontalHeader()->setStretchLastSection(true);
 }
 
+void GridView::set_heading(int column, std::string heading) {
+  columns_.at(column).heading = std::move(heading);
+  horizontalHeader()->headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QSize GridView::sizeHint() const {
   const int width = natural_width_ + verticalScrollBar()->sizeHint().width();
-  const int height = horizontalHeader()->sizeHint().height() + lines_ * verticalHeader()->defaultSectionSize();
+  const int height =
+      horizontalHeader()->sizeHint().height() + lines_ * verticalHeader()->defaultSectionSize();
   return QSize(std::min(width, widest_hint), height).grownBy(contentsMargins());
 }
 
@@ -84,16 +90,18 @@ bool GridView::go_to_id(RowId id) {
 
 void GridView::place(int row, int column) {
   if (empty()) return;
-  if (column < 0 || !columns_[column].typable) column = typable_column(-1, 1).value_or(std::max(column, 0));
+  if (column < 0 || !columns_[column].takes_cursor())
+    column = cursor_column(-1, 1).value_or(std::max(column, 0));
   const QScopedValueRollback placing(placing_, true);
   const QModelIndex cell = model_->index(std::clamp(row, 0, size() - 1), column);
-  const auto extent = selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+  const auto extent =
+      selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
   selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | extent);
 }
 
-std::optional<int> GridView::typable_column(int from, int step) const {
+std::optional<int> GridView::cursor_column(int from, int step) const {
   for (int column = from + step; column >= 0 && column < std::ssize(columns_); column += step)
-    if (columns_[column].typable) return column;
+    if (columns_[column].takes_cursor()) return column;
   return std::nullopt;
 }
 

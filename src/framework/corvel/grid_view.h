@@ -30,6 +30,8 @@ class GridView : public QTableView, public Live {
   void follow(GridView& leader) { leader.followers_.emplace_back(this); }
   void select_many() { setSelectionMode(ExtendedSelection); }
   void tip(std::string_view text) { setToolTip(plain_tip(text)); }
+  /// Columns count from 0.
+  void set_heading(int column, std::string heading);
   /// How many rows it asks room for.
   void lines(int count) { lines_ = count; }
 
@@ -46,6 +48,8 @@ class GridView : public QTableView, public Live {
   Action on_right_click;
   /// The down arrow on the last row.
   Action on_past_end;
+  /// Sees each key first, while there are rows, and says whether it took it.
+  std::function<bool(int key)> on_key;
   Condition editable_when = [] { return true; };
 
  protected:
@@ -63,7 +67,7 @@ class GridView : public QTableView, public Live {
   class Editor;
 
   bool can_type(int column) const { return columns_.at(column).typable && editable_when(); }
-  std::optional<int> typable_column(int from, int step) const;
+  std::optional<int> cursor_column(int from, int step) const;
   void place(int row, int column);
   void note_move();
   void fit_columns();
