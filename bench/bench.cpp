@@ -4,29 +4,30 @@
 
 namespace ostrel::bench {
 
-Bench::Bench(std::filesystem::path root, const std::string& location, std::unique_ptr<Bare> bare)
-    : root_(std::move(root)), store_(location, catalog()), bare_(std::move(bare)) {
+Bench::Bench(const std::filesystem::path& root, const std::string& location, std::unique_ptr<Bare> bare)
+    : office_(root, clerk_, location), bare_(std::move(bare)) {
   bare_->tidy(catalog());
 }
 
 Bench::Recording Bench::record(const Job& job) {
-  Run run(store_, root_);
-  store_.on_statement = [&](const Statement& statement) { run.statements_.push_back(statement); };
+  Run run(office_);
+  office_.store.on_statement = [&](const Statement& statement) { run.statements_.push_back(statement); };
   run_and_undo(job, run);
   return {std::move(run.preparation_), std::move(run.statements_)};
 }
 
 Bench::Times Bench::measure(const Job& job, const Recording& recording) {
-  Run run(store_, root_);
+  Run run(office_);
   run_and_undo(job, run);
-  return {run.job_time_, floor_of(recording) + run.own_floor_};
+  return {run.job_time_, floor_of(recording) + run.own_floor_, run.peak_megabytes_};
 }
 
 void Bench::run_and_undo(const Job& job, Run& run) {
   {
-    const Transaction never_committed(store_);
+    const Transaction never_committed(office_.store);
     job.body(run);
   }
+  office_.follow_settings();
   bare_->tidy(catalog());
 }
 

@@ -5,28 +5,40 @@
 
 namespace ostrel::bench {
 
+class AgreeableClerk : public Clerk {
+ public:
+  void show(const Message&) override {}
+  Answer answer(const Question&) override { return Answer::yes; }
+  std::optional<std::filesystem::path> choose(const PathRequest&) override { return {}; }
+  bool open_document(const std::filesystem::path& file) override { return std::filesystem::remove(file); }
+  void print(const Printout&, PrintTo) override {}
+};
+
 /// The large school on one engine, where jobs and their floors are timed.
 class Bench {
  public:
   struct Times {
     Seconds job, floor;
+    int peak_megabytes = 0;
   };
   struct Recording {
     std::vector<Statement> preparation, statements;
   };
 
-  Bench(std::filesystem::path root, const std::string& location, std::unique_ptr<Bare> bare);
+  Bench(const std::filesystem::path& root, const std::string& location, std::unique_ptr<Bare> bare);
 
   /// Runs the job untimed, to learn what it reads and writes.
   Recording record(const Job& job);
   Times measure(const Job& job, const Recording& recording);
 
+  Office& office() { return office_; }
+
  private:
   void run_and_undo(const Job& job, Run& run);
   Seconds floor_of(const Recording& recording);
 
-  std::filesystem::path root_;
-  Store store_;
+  AgreeableClerk clerk_;
+  Office office_;
   std::unique_ptr<Bare> bare_;
 };
 

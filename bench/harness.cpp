@@ -1,10 +1,31 @@
 #include "bench/harness.h"
 
+#include <fstream>
 #include <utility>
 
-namespace ostrel::bench {
+#include <malloc.h>
 
-Run::Run(Store& store, std::filesystem::path root) : store(store), root(std::move(root)) {}
+namespace ostrel::bench {
+namespace {
+
+/// From here on the kernel's high-water mark of this process's memory starts afresh.
+void forget_peak_memory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+int peak_megabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") continue;
+  int kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+}  // namespace
+
+Run::Run(Office& office) : office(office), store(office.store), root(office.app_root) {}
 
 Run::~Run() {
   store.on_statement = nullptr;
@@ -12,7 +33,9 @@ Run::~Run() {
 
 void Run::timed(const std::function<void()>& work) {
   preparation_ = std::exchange(statements_, {});
+  forget_peak_memory();
   job_time_ = time_of(work);
+  peak_megabytes_ = peak_megabytes();
   store.on_statement = nullptr;
 }
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "framework/utility/office.h"
 #include "platform/store/statement.h"
-#include "platform/store/store.h"
 
 namespace ostrel::bench {
 
@@ -14,7 +14,7 @@ using Seconds = std::chrono::duration<double>;
 /// One run of a job on the large school. Whatever it writes to the store is rolled back afterwards.
 class Run {
  public:
-  Run(Store& store, std::filesystem::path root);
+  explicit Run(Office& office);
   Run(const Run&) = delete;
   ~Run();
 
@@ -24,6 +24,7 @@ class Run {
   /// Adds to the floor the least that can be done of what is not the store's, such as writing cells.
   void floor(const std::function<void()>& bare_work);
 
+  Office& office;  ///< its clerk says yes to every question
   Store& store;
   const std::filesystem::path root;  ///< the school's installation
 
@@ -32,6 +33,7 @@ class Run {
 
   std::vector<Statement> preparation_, statements_;
   Seconds job_time_{}, own_floor_{};
+  int peak_megabytes_ = 0;
 };
 
 /// Defining one, in any file of this folder, adds it to the benchmark:

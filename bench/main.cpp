@@ -1,11 +1,9 @@
-#include <cstdlib>
-#include <map>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/bench.h"
-#include "platform/store/copy.h"
-#include "school/tables.h"
+#include "bench/openings.h"
+#include "framework/corvel/look.h"
 
 namespace ostrel::bench {
 namespace {
@@ -17,6 +15,7 @@ struct Line {
   const Job* job;
   std::string engine;
   Bench::Times best{Seconds::max(), Seconds::max()};
+  Seconds with_three_years = Seconds::max();
   std::size_t statements = 0;
   std::string error;
 
@@ -24,54 +23,45 @@ struct Line {
   bool passes() const { return error.empty() && ratio() <= job->limit; }
 };
 
-std::unique_ptr<Bench> open_bench(const std::filesystem::path& root, const std::string& engine) {
-  const std::string file = (root / "data" / "ostrel.db").string();
-  if (engine == "sqlite") return std::make_unique<Bench>(root, file, bare_sqlite(file));
-  const std::string url = fmt::format("{}/postgres", std::getenv("OSTREL_POSTGRES"));
-  copy_store(file, url, catalog());
-  auto bare = bare_postgres(url);
-  bare->run("ANALYZE");
-  return std::make_unique<Bench>(root, url, std::move(bare));
-}
-
-void measure(benchmark::State& state, Bench& bench, Line& line) {
+void measure(benchmark::State& state, Schools& schools, Line& line) {
+  Bench& bench = schools.with(10, line.engine);
   const Bench::Recording recording = bench.record(*line.job);
   line.statements = recording.statements.size();
   for (auto _ : state) {
     const Bench::Times times = bench.measure(*line.job, recording);
-    line.best = {std::min(line.best.job, times.job), std::min(line.best.floor, times.floor)};
+    line.best = {std::min(line.best.job, times.job), std::min(line.best.floor, times.floor),
+                 times.peak_megabytes};
+    line.with_three_years =
+        std::min(line.with_three_years, schools.with(3, line.engine).measure(*line.job, {}).job);
     state.SetIterationTime(times.job.count());
   }
   state.counters["ratio"] = line.ratio();
 }
 
 void print(const std::vector<Line>& lines) {
-  fmt::print("\n{:<48}{:<10}{:>11}{:>10}{:>10}{:>7}{:>7}\n", "job", "engine", "statements", "job ms",
-             "floor ms", "ratio", "limit");
+  fmt::print("\n{:<52}{:<10}{:>11}{:>9}{:>10}{:>7}{:>7}{:>8}{:>9}\n", "job", "engine", "statements", "job ms",
+             "floor ms", "ratio", "limit", "growth", "peak MB");
   for (const Line& line : lines) {
-    fmt::print("{:<48}{:<10}", line.job->name, line.engine);
+    fmt::print("{:<52}{:<10}", line.job->name, line.engine);
     if (!line.error.empty()) {
       fmt::print("FAILED: {}\n", line.error);
       continue;
     }
-    fmt::print("{:>11}{:>10.1f}{:>10.1f}{:>7.2f}{:>7.1f}{}\n", line.statements, line.best.job.count() * 1000,
-               line.best.floor.count() * 1000, line.ratio(), line.job->limit,
+    fmt::print("{:>11}{:>9.1f}{:>10.1f}{:>7.2f}{:>7.1f}{:>8.2f}{:>9}{}\n", line.statements,
+               line.best.job.count() * 1000, line.best.floor.count() * 1000, line.ratio(), line.job->limit,
+               line.best.job / line.with_three_years, line.best.peak_megabytes,
                line.passes() ? "" : "  TOO SLOW");
   }
 }
 
-bool run_jobs(const std::filesystem::path& root) {
-  std::map<std::string, std::unique_ptr<Bench>> benches;
+bool run_jobs(Schools& schools) {
   std::vector<Line> lines;
-  std::vector<std::string> engines{"sqlite"};
-  if (std::getenv("OSTREL_POSTGRES")) engines.push_back("postgres");
-  for (const Job* job : Job::all()) {
-    for (const std::string& engine : engines) {
-      const auto run = [&, job](benchmark::State& state) {
+  for (const std::string& engine : Schools::engines()) {
+    for (const Job* job : Job::all()) {
+      const auto run = [&, job, engine](benchmark::State& state) {
         Line& line = lines.emplace_back(job, engine);
         try {
-          if (!benches[engine]) benches[engine] = open_bench(root, engine);
-          measure(state, *benches[engine], line);
+          measure(state, schools, line);
         } catch (const std::exception& failure) {
           line.error = failure.what();
           state.SkipWithError(failure.what());
@@ -88,14 +78,28 @@ bool run_jobs(const std::filesystem::path& root) {
   return std::ranges::all_of(lines, &Line::passes);
 }
 
+/// The filter "screens" picks the openings alone.
+bool run(const std::filesystem::path& folder) {
+  Schools schools(folder);
+  const std::string filter = benchmark::GetBenchmarkFilter();
+  const bool passed = filter == "screens" || run_jobs(schools);
+  if (filter.empty() || filter == "screens")
+    for (const std::string& engine : Schools::engines()) print_openings(schools, engine);
+  return passed;
+}
+
 }  // namespace
 }  // namespace ostrel::bench
 
 int main(int count, char** arguments) {
   benchmark::Initialize(&count, arguments);
   if (count != 2) {
-    fmt::print(stderr, "usage: ostrel-bench SCHOOL_FOLDER [--benchmark_filter=REGEX]\n");
+    fmt::print(stderr, "usage: ostrel-bench SCHOOLS_FOLDER [--benchmark_filter=REGEX]\n");
     return 2;
   }
-  return ostrel::bench::run_jobs(arguments[1]) ? 0 : 1;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "*.warning=false");
+  const QApplication application(count, arguments);
+  ostrel::dress_application();
+  return ostrel::bench::run(arguments[1]) ? 0 : 1;
 }

@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "bench/harness.h"
 #include "platform/files/replace.h"
 #include "platform/print/form/preview_window.h"
@@ -34,9 +32,6 @@ void show_first_page(const Printout& printout) {
 }
 
 const Job long_preview{"first of 3,000 preview pages against 10", 3, [](Run& run) {
-                         qputenv("QT_QPA_PLATFORM", "offscreen");
-                         int argument_count = 0;
-                         const QApplication application(argument_count, nullptr);
                          const Layout layout = list_layout(run);
                          show_first_page(list_of_pages(layout, 1));  // loads the fonts
                          const Printout thin = list_of_pages(layout, 10), thick = list_of_pages(layout, 3000);
