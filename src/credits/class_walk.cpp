@@ -1,0 +1,71 @@
+#include "credits/class_walk.h"
+
+#include "school/queries.h"
+
+namespace ostrel::credits {
+namespace {
+
+/// Of rows that are sorted by the field.
+template <class Row>
+std::span<const Row> rows_with(std::span<const Row> rows, Text Row::*field, const Text& key) {
+  return std::ranges::equal_range(rows, key, {}, field);
+}
+
+template <class Row>
+const Row* first_with(std::span<const Row> rows, Text Row::*field, const Text& key) {
+  const auto found = std::ranges::lower_bound(rows, key, {}, field);
+  return found != rows.end() && (*found).*field == key ? &*found : nullptr;
+}
+
+bool takes(const MemberChoice& choice, const Scou& member) {
+  using enum MemberChoice::Quit;
+  if (choice.quit == left_out && member.has_left()) return false;
+  if (choice.quit == any_flag_left_out && !member.sc_quit.blank()) return false;
+  return !choice.mark || member.sc_mark == *choice.mark;
+}
+
+}  // namespace
+
+const Stusco* WalkedStudent::course(const Text& code) const {
+  return first_with(record, &Stusco::d_clano, code);
+}
+
+std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<const Class> classes,
+                                 const MemberChoice& choice) {
+  std::vector<Scou> members =
+      memberships(store, semester).where(&Scou::sc_no, one_of(classes, &Class::cl_no)).order_by(choice.order).all();
+  std::erase_if(members, [&](const Scou& member) { return !takes(choice, member); });
+  return members;
+}
+
+ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes, const MemberChoice& choice)
+    : members_(chosen_members(store, semester, classes, choice)), pass_marks_(store) {
+  const Match numbers = one_of(members_, &Scou::sc_stno);
+  registry_ = store.where(&Studata::st_no, numbers)
+                  .order_by(Studata::by_number())
+                  .only({&Studata::st_entno3, &Studata::st_ntg})
+                  .all();
+  personal_ = store.where(&Perdata::p_no, numbers)
+                  .order_by(Perdata::by_number())
+                  .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add, &Perdata::zip1})
+                  .all();
+  records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
+}
+
+std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
+  std::vector<WalkedStudent> students;
+  for (const Scou& member : members_) {
+    if (member.sc_no != of.cl_no) continue;
+    const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member.sc_stno);
+    students.push_back({member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member.sc_stno),
+                        pass_marks_.identity_of(registry), rows_with<Stusco>(records_, &Stusco::d_no, member.sc_stno)});
+  }
+  return students;
+}
+
+bool is_registered(const WalkedStudent& student, Clerk& clerk) {
+  if (!student.registry) clerk.stop("在[STUDATA]中找不到" + student.number());
+  return student.registry != nullptr;
+}
+
+}  // namespace ostrel::credits

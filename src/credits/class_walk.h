@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "framework/utility/clerk.h"
+#include "school/pass_mark.h"
+
+namespace ostrel::credits {
+
+/// Which members of a class a walk meets, and in which order.
+struct MemberChoice {
+  enum class Quit { taken, left_out, any_flag_left_out };
+
+  Quit quit = Quit::left_out;
+  std::optional<Text> mark;  ///< only those who carry it; a blank one picks the unmarked
+  Order<Scou> order = Scou::by_number();
+};
+
+/// A member of a class, with what the credit rules need to know.
+struct WalkedStudent {
+  const Scou& member;
+  const Studata* registry;         ///< or null; only `st_no`, `st_entno3` and `st_ntg` are read
+  const Perdata* personal;         ///< or null; only name, sex, ID number, telephone and address are read
+  const Ent2* identity;            ///< whose pass marks apply, or null
+  std::span<const Stusco> record;  ///< in course-code order
+
+  const Text& number() const { return member.sc_stno; }
+  Text name() const { return personal ? personal->p_name : Text(); }
+  int pass_mark(int grade) const { return jug_pass(identity, grade); }
+  /// The row of the score record, or null.
+  const Stusco* course(const Text& code) const;
+};
+
+/// The members of some classes with their records, read as sets.
+///
+///     const ClassWalk walk(store, term.semester, classes, {.order = Scou::by_seat()});
+///     for (const Class& each : classes)
+///       for (const WalkedStudent& student : walk.members(each)) ...
+class ClassWalk {
+ public:
+  ClassWalk(Store& store, Semester semester, std::span<const Class> classes, const MemberChoice& choice = {});
+  ClassWalk(const ClassWalk&) = delete;
+
+  /// They point into the walk.
+  std::vector<WalkedStudent> members(const Class& of) const;
+
+ private:
+  std::vector<Scou> members_;
+  std::vector<Studata> registry_;
+  std::vector<Perdata> personal_;
+  std::vector<Stusco> records_;
+  PassMarks pass_marks_;
+};
+
+/// The memberships alone.
+std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<const Class> classes,
+                                 const MemberChoice& choice);
+
+/// Whether the student has a registry record; the clerk is told of one who has none.
+bool is_registered(const WalkedStudent& student, Clerk& clerk);
+
+}  // namespace ostrel::credits

@@ -1,0 +1,48 @@
+#include "credits/fee_summary.h"
+
+namespace ostrel::credits {
+namespace {
+
+constexpr int amount_column = 11;
+
+struct CourseGroup {
+  std::string texts;
+  Number credits;
+
+  void add(const BilledCourse& course) {
+    texts += (texts.empty() ? "" : "、") + course.text;
+    credits += course.credits;
+  }
+
+  Value price(int each) const { return texts.empty() ? Value() : Number(each); }
+};
+
+void write_account(Sheet& sheet, int row, const FeeAccount& account, CreditPrices prices) {
+  CourseGroup general, practice;
+  for (const BilledCourse& course : account.courses) (course.practice ? practice : general).add(course);
+  sheet.set_row(row, 1,
+                {account.class_name, account.name, account.student, account.seat, general.texts, practice.texts,
+                 general.credits, general.price(prices.general), practice.credits, practice.price(prices.practice)});
+  sheet.set_row(row, amount_column + 1, {account.zip, account.tel, account.address});
+  // The amount is the template's business; its formula only gets its result.
+  if (!sheet.formula(row, amount_column).empty())
+    sheet.set_result(row, amount_column, general.credits * prices.general + practice.credits * prices.practice);
+}
+
+}  // namespace
+
+CreditPrices CreditPrices::of(Settings& settings) {
+  settings.reload();
+  return {settings.get(s_scofee1), settings.get(s_scofee2)};
+}
+
+int fee_summary_fill(Sheet& sheet, std::span<const FeeAccount> accounts, CreditPrices prices) {
+  int row = 2;
+  for (const FeeAccount& account : accounts) {
+    if (!account.courses.empty()) write_account(sheet, row, account, prices);
+    ++row;
+  }
+  return row;
+}
+
+}  // namespace ostrel::credits

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+
+#include "platform/sheet/sheet.h"
+#include "school/settings.h"
+
+namespace ostrel::credits {
+
+inline const Setting<int> s_scofee1{"s_scofee1", 600};  ///< the price of a credit in a general course
+inline const Setting<int> s_scofee2{"s_scofee2", 800};  ///< in a practice course
+
+struct CreditPrices {
+  int general = 0, practice = 0;
+
+  /// As the settings file has them now.
+  static CreditPrices of(Settings& settings);
+};
+
+struct BilledCourse {
+  std::string text;
+  Number credits;
+  bool practice = false;
+};
+
+/// One line of the fee summary.
+struct FeeAccount {
+  Text class_name, name, student, seat;
+  std::vector<BilledCourse> courses;
+  Text zip, tel, address;
+};
+
+/// Fills a sheet of the template "ntg_fee" and returns its next free row. An account without courses
+/// leaves its line empty.
+int fee_summary_fill(Sheet& sheet, std::span<const FeeAccount> accounts, CreditPrices prices);
+
+}  // namespace ostrel::credits

@@ -1,0 +1,94 @@
+#include "credits/makeup_list.h"
+
+#include "credits/listing.h"
+#include "framework/utility/documents.h"
+#include "platform/store/keyed.h"
+
+namespace ostrel::credits {
+namespace {
+
+const Titles titles{"班級代碼", "班級名稱", "課程代碼", "課程名稱", "教師代碼", "教師姓名", "種類", "學分數", "身份證號碼",
+                    "學號", "座號", "姓名", "成績", "必/選", "", "", "特殊", "退"};
+
+bool needs_makeup(const Stusco& row, int grade, Semester semester, int pass_mark, const MakeupOptions& options) {
+  if (row.d_clano == aggregate::academic) return false;
+  if (row.credit_text(grade).half(semester).blank() && !std::ranges::count(options.aggregates, row.d_clano)) return false;
+  const Number score = row.score(grade, semester).number();
+  return score < pass_mark && (!options.lower_limit || score >= *options.lower_limit);
+}
+
+Text identity_note(const WalkedStudent& student, int pass_mark) {
+  if (!student.registry || student.registry->st_entno3.blank()) return {};
+  return fmt::format("{}{:2}", (student.identity ? student.identity->et_name : Text()).padded(6), pass_mark);
+}
+
+std::vector<NtgscoB> candidates(Office& office, std::span<const Class> classes, const FailedRunOptions& run,
+                                const MakeupOptions& options) {
+  const std::vector<Corse> courses = office.store.from<Corse>().all();
+  const Keyed by_code(courses, &Corse::cr_no);
+  std::vector<NtgscoB> rows;
+  walk_run(office, classes, run, [&](const Class& home, const WalkedStudent& student) {
+    if (!student.personal) return;
+    const int grade = home.cl_no.grade();
+    const int pass_mark = student.pass_mark(grade);
+    for (const Stusco& taken : student.record) {
+      if (!needs_makeup(taken, grade, run.semester, pass_mark, options)) continue;
+      NtgscoB& row = rows.emplace_back(row_for<NtgscoB>(home, student));
+      row.sco = taken.score(grade, run.semester).number();
+      row.d_wt = taken.credits(grade, run.semester);
+      row.spc = identity_note(student, pass_mark);
+      row.mslt = type_word(taken.type(), "");
+      if (const Corse* course = by_code.find(taken.d_clano)) {
+        row.cr_no = course->cr_no;
+        row.cr_na = course->cr_name;
+        row.cr_kind = course->is_practice() ? practice_word : "-";
+      }
+    }
+  });
+  return rows;
+}
+
+void name_teachers(Office& office, std::span<const Class> classes, std::span<NtgscoB> rows) {
+  const std::vector<Scotab> offered = office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
+  const Keyed by_course(offered, &Scotab::ta_no, &Scotab::ta_clno);
+  for (NtgscoB& row : rows) {
+    if (const Scotab* course = by_course.find(row.cl_no, row.cr_no)) {
+      row.ta_sr_no = course->ta_sr_no;
+      row.ta_sr_na = course->ta_sr_na;
+    } else {
+      office.clerk.tell(row.cl_no.padded(8) + row.cr_no.padded(5), Icon::none);
+    }
+  }
+}
+
+RunFile open_file(Office& office, const FailedRunOptions& run) {
+  return {office, run, makeup_file(office, run.stem), fmt::format("您確定要清除{}_B.dbf內所有資料嗎?", run.stem.trimmed())};
+}
+
+void store_rows(Office& office, const RunFile& file, std::vector<NtgscoB> rows) {
+  tell_losses(office.clerk, file.write(std::move(rows)));
+  office.clerk.progress("處理完畢!");
+}
+
+}  // namespace
+
+void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options) {
+  const RunFile file = open_file(office, run);
+  classes = with_mark(std::move(classes), run.class_mark);
+  std::vector<NtgscoB> rows = candidates(office, classes, run, options);
+  name_teachers(office, classes, rows);
+  store_rows(office, file, std::move(rows));
+  if (!run.to_workbook) return;
+  const auto table = table_of(read_dbf<NtgscoB>(file.path()));
+  hand_over(office, run.sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles), "補考名單");
+}
+
+void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options) {
+  const RunFile file = open_file(office, run);
+  std::vector<NtgscoB> rows = candidates(office, with_mark(std::move(classes), run.class_mark), run, options);
+  for (NtgscoB& row : rows) row.mslt = {};
+  store_rows(office, file, std::move(rows));
+  if (run.to_workbook) show_fee_summary(office, read_dbf<NtgscoB>(file.path()), run.semester);
+}
+
+}  // namespace ostrel::credits
