@@ -14,7 +14,8 @@ QWidget& rule() {
 }  // namespace
 
 void MaintenanceScreen::lay_out_frame(const Item& body, Items foot) {
-  foot.insert(foot.begin(), {Label{title_}.title(), rule(), Column{body}, rule()});
+  foot.insert(foot.begin(), {Column{body}, rule()});
+  if (!title_.empty()) foot.insert(foot.begin(), {Label{title_}.title(), rule()});
   lay_out(Column{foot});
 }
 

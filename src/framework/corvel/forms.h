@@ -18,6 +18,8 @@ inline Door<bool(Text teacher)> chkpwd1;
 inline Door<Text(Text student)> perdata;
 /// Adds a class.
 inline Door<void()> appclass;
+/// The course codes.
+inline Door<void()> corse;
 
 // Registry
 
@@ -28,6 +30,9 @@ inline Door<std::optional<Sir>()> sirno1;
 inline Door<Text()> sc_clno;
 
 // Courses
+
+/// The code of a course, or a blank. It offers a department's and the common ones, or all for a blank.
+inline Door<Text(Text department)> corselst;
 
 // Scores
 

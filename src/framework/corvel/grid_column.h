@@ -14,6 +14,7 @@ struct ColumnLook {
   bool takes_marks = false;
   Options options;
   bool stops_cursor = false;  ///< although it is not typable
+  std::string tip;
 
   bool takes_cursor() const { return typable || stops_cursor; }
 };
@@ -41,6 +42,11 @@ struct GridColumn {
 
   GridColumn width(int bytes) && {
     look.shown_width = bytes;
+    return std::move(*this);
+  }
+
+  GridColumn tip(std::string text) && {
+    look.tip = std::move(text);
     return std::move(*this);
   }
 

@@ -29,6 +29,7 @@ void GridView::Model::replace_rows(std::vector<RowId> ids) {
 QVariant GridView::Model::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return alignment_of(grid_.columns_[index.column()]).toInt();
   if (role == Qt::BackgroundRole && index.row() == grid_.position()) return current_row_colour;
+  if (role == Qt::ToolTipRole) return headerData(index.column(), Qt::Horizontal, role);
   if (role != Qt::DisplayRole && role != Qt::CheckStateRole) return {};
   try {
     return content(index, role);
@@ -47,8 +48,10 @@ QVariant GridView::Model::content(const QModelIndex& index, int role) const {
 }
 
 QVariant GridView::Model::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return qt(grid_.columns_[section].heading);
+  if (orientation != Qt::Horizontal) return {};
+  const ColumnLook& column = grid_.columns_[section];
+  if (role == Qt::ToolTipRole && !column.tip.empty()) return plain_tip(column.tip);
+  return role == Qt::DisplayRole ? qt(column.heading) : QVariant();
 }
 
 }  // namespace ostrel

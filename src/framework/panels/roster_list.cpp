@@ -7,13 +7,25 @@ Text starred_name(const RosterMember& member) {
   return (member.sex == sex_code::female ? "*" : " ") + member.name;
 }
 
+Grid<RosterMember>::Columns columns_for(const RosterOptions& options) {
+  const auto& [mark, number, seat, name, quit] = options.headings;
+  Grid<RosterMember>::Columns columns{
+      mark_column(mark, &Scou::sc_mark), column(number, &Scou::sc_stno), column(seat, &Scou::sc_clno),
+      column<RosterMember>(name, 11, starred_name), column(quit, &Scou::sc_quit)};
+  if (options.cadres) columns.push_back(column("幹部", &Scou::sc_taskw));
+  return columns;
+}
+
 }  // namespace
 
 RosterList::RosterList(Office& office, ClmarkPick& classes, RosterOptions options)
-    : Grid(office,
-           [&] { return classes.list.empty() ? std::vector<RosterMember>() : roster_of(office.store, classes.code()); },
-           {mark_column("", &Scou::sc_mark), column("學號", &Scou::sc_stno), column("座", &Scou::sc_clno),
-            column<RosterMember>("姓名(* 女)", 11, starred_name), column("退學", &Scou::sc_quit)}) {
+    : Grid(
+          office,
+          [&] {
+            return classes.list.empty() ? std::vector<RosterMember>()
+                                        : roster_of(office.store, classes.code());
+          },
+          columns_for(options)) {
   setObjectName("roster");
   tip("按兩下可以看見學生個人資料");
   follow(classes.list);

@@ -7,6 +7,8 @@ namespace ostrel {
 
 struct RosterOptions {
   bool seat_dialog = false;  ///< on a right click
+  bool cadres = false;       ///< the column 幹部
+  std::array<const char*, 5> headings{"", "學號", "座", "姓名(* 女)", "退學"};
 };
 
 /// The members of the class list's current class. Keys mark them, several can be selected, and a double
