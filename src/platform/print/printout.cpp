@@ -63,7 +63,7 @@ class Printout::Scope {
       const Field& field = printout_.table_->fields()[column->second];
       return field.secret ? "" : field.shown(printout_.table_->get(row, column->second));
     }
-    const NamedValues* own = printout_.table_ ? nullptr : &printout_.rows_[row].values;
+    const NamedValues* own = printout_.table_ ? nullptr : &printout_.row_at(row).values;
     for (const NamedValues* values : {entry(row), own, &printout_.values_}) {
       if (!values) continue;
       if (const auto found = values->find(name); found != values->end()) return to_text(found->second);
@@ -78,7 +78,7 @@ class Printout::Scope {
 
   const NamedValues* entry(int row) const {
     if (printout_.table_) return nullptr;
-    const auto& lists = printout_.rows_[row].lists;
+    const auto& lists = printout_.row_at(row).lists;
     const auto list = lists.find(element_.list);
     if (list == lists.end() || element_.number < 1 || element_.number > std::ssize(list->second)) return nullptr;
     return &list->second[element_.number - 1];
@@ -92,6 +92,9 @@ class Printout::Scope {
 
 Printout::Printout(Layout layout, std::vector<PrintRow> rows) : layout_(std::move(layout)), rows_(std::move(rows)) {}
 
+Printout::Printout(Layout layout, int row_count, RowMaker make_row)
+    : layout_(std::move(layout)), rows_(row_count), make_row_(std::move(make_row)) {}
+
 Printout::Printout(Layout layout, std::shared_ptr<const Table> rows) : layout_(std::move(layout)), table_(std::move(rows)) {
   for (int column = 0; const Field& field : table_->fields()) columns_.emplace(field.name, column++);
 }
@@ -104,6 +107,15 @@ Printout& Printout::set(std::string name, Value value) {
 Printout& Printout::lookup(std::string name, Lookup lookup) {
   lookups_.insert_or_assign(std::move(name), std::move(lookup));
   return *this;
+}
+
+const PrintRow& Printout::row_at(int row) const {
+  if (!make_row_) return rows_[row];
+  if (made_number_ != row) {
+    made_row_ = make_row_(row);
+    made_number_ = row;
+  }
+  return made_row_;
 }
 
 int Printout::row_count() const {

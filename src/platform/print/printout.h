@@ -25,8 +25,11 @@ struct PrintRow {
 class Printout {
  public:
   using Lookup = std::function<std::string(const Text&)>;
+  using RowMaker = std::function<PrintRow(int row)>;
 
   Printout(Layout layout, std::vector<PrintRow> rows);
+  /// For thousands of full forms: a row, counted from 0, is made only while its page is.
+  Printout(Layout layout, int row_count, RowMaker make_row);
   Printout(Layout layout, std::shared_ptr<const Table> rows);
   template <std::derived_from<Table> Rows>
   Printout(Layout layout, Rows rows)
@@ -51,11 +54,15 @@ class Printout {
   class Scope;
 
   Paginator::Source source() const;
+  const PrintRow& row_at(int row) const;
 
   Layout layout_;
   std::shared_ptr<const Table> table_;
   std::map<std::string, int, std::less<>> columns_;
   std::vector<PrintRow> rows_;
+  RowMaker make_row_;
+  mutable PrintRow made_row_;
+  mutable int made_number_ = -1;
   NamedValues values_;
   std::map<std::string, Lookup, std::less<>> lookups_;
   mutable Paginator paginator_;
