@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 
 std::string joined(const auto&... cells) {
-  return fmt::format("{}", fmt::join({cells.view()...}, "|"));
+  return fmt::format("{}", fmt::join(std::array{cells.view()...}, "|"));
 }
 
 class NoticeTest : public OfficeTest {
@@ -26,14 +26,22 @@ class NoticeTest : public OfficeTest {
     add(Perdata{.p_no = student, .p_name = " 游錫堃"});
   }
 
-  void score(const Text& course, const char* credits, const char* first, const char* second = "", const char* year = "") {
-    add(Stusco{.d_no = student, .d_clano = course, .d_wt2 = credits, .d_scou2 = first, .d_scol2 = second, .d_scoub2 = " 99", .d_scot2 = year});
+  void score(const Text& course, const char* credits, const char* first, const char* second = "",
+             const char* year = "") {
+    add(Stusco{.d_no = student,
+               .d_clano = course,
+               .d_wt2 = credits,
+               .d_scou2 = first,
+               .d_scol2 = second,
+               .d_scoub2 = " 99",
+               .d_scot2 = year});
   }
 
   Notice gathered(const NoticeContent& content = {}) {
     const Notices notices = notice_gather(office, classes, content);
     slots.clear();
-    for (const NoticeSlot& slot : notices.slots) slots.push_back(joined(slot.cr_no, slot.w_u, slot.s_u, slot.w_l, slot.s_l, slot.s_t));
+    for (const NoticeSlot& slot : notices.slots)
+      slots.push_back(joined(slot.cr_no, slot.w_u, slot.s_u, slot.w_l, slot.s_l, slot.s_t));
     return notices.students.at(0);
   }
 
@@ -60,14 +68,17 @@ TEST_F(NoticeTest, CreditsAndAverageComeFromTheSlots) {
   const Notice notice = gathered({.with_year = true, .second_semester_only = true, .two_decimals = true});
   EXPECT_THAT(slots, ElementsAre("30101|03|80|||", "30102|02|50|||", "30103|02||||", "30105|01|49|||"));
   // (240 + 100 + 49) / 8
-  EXPECT_EQ(joined(notice.wa1u, notice.t_wt1, notice.a1u, notice.et_sco, notice.st_ordu, notice.st_numu, notice.t_wt2), " 8| 5|48.63|50| 3|41|");
+  EXPECT_EQ(joined(notice.wa1u, notice.t_wt1, notice.a1u, notice.et_sco, notice.st_ordu, notice.st_numu,
+                   notice.t_wt2),
+            " 8| 5|48.63|50| 3|41|");
 }
 
 TEST_F(NoticeTest, CoursesPastTheLastSlotCountNowhere) {
   enrol("15301211");
   score("A1", "", " 77");
   EXPECT_EQ(gathered({.two_decimals = true}).a1u, "");
-  for (int course = 10; course <= 40; ++course) score(fmt::format("301{}", course), "01/", course < 32 ? "100" : " 40");
+  for (int course = 10; course <= 40; ++course)
+    score(fmt::format("301{}", course), "01/", course < 32 ? "100" : " 40");
   const Notice hours = gathered({.shape = NoticeShape::hours_a4, .two_decimals = true});
   EXPECT_EQ(joined(hours.wa1u, hours.t_wt1, hours.a1u), "22|22|100.0");
   const Notice credits = gathered({.two_decimals = true});
@@ -82,7 +93,8 @@ TEST_F(NoticeTest, TheSecondSemesterShowsBothAndTheYearOnRequest) {
   score("A2", "", "", " 90", "B85");
   score("A7", "", "", "", "  2");
 
-  const Notice both = gathered({.shape = NoticeShape::hours_preprinted, .with_year = true, .conduct = graded});
+  const Notice both =
+      gathered({.shape = NoticeShape::hours_preprinted, .with_year = true, .conduct = graded});
   EXPECT_THAT(slots, ElementsAre("30101|02|50|03|70|B60", "30102|02|80|||"));
   EXPECT_EQ(joined(both.t_wt1, both.t_wt2, both.a2u, both.a2l, both.a2t, both.a7), " 2| 3|/|90/優|B85/甲|2");
   EXPECT_EQ(gathered({.with_year = true, .conduct = graded}).a2t, "甲");
@@ -95,8 +107,13 @@ TEST_F(NoticeTest, TheSecondSemesterShowsBothAndTheYearOnRequest) {
 TEST_F(NoticeTest, RewardsAndAbsencesNeedThisYearsConductRow) {
   enrol("15301211");
   add(Awrec{.a_no = "151001", .a_stno = student, .a_itema3 = "2", .a_itemb3 = "1"});
-  add(Awrec{.a_no = "151002", .a_stno = student, .a_cancel = Date::roc(115, 10, 1), .a_itema3 = "1", .a_itemb1 = "1"});
-  for (const char* other_term : {"141001", "152001"}) add(Awrec{.a_no = other_term, .a_stno = student, .a_itema3 = "5"});
+  add(Awrec{.a_no = "151002",
+            .a_stno = student,
+            .a_cancel = Date::roc(115, 10, 1),
+            .a_itema3 = "1",
+            .a_itemb1 = "1"});
+  for (const char* other_term : {"141001", "152001"})
+    add(Awrec{.a_no = other_term, .a_stno = student, .a_itema3 = "5"});
   add(Dscou{.ds_no = "13301111", .ds_stno = student});
   EXPECT_EQ(gathered().aw3u, "");
   print_notices(office, classes, NoticeSystem::credits, NoticePaper::a4, {});
@@ -104,9 +121,17 @@ TEST_F(NoticeTest, RewardsAndAbsencesNeedThisYearsConductRow) {
   EXPECT_THAT(clerk.heard(), ElementsAre("找不到410001  -2"));
 
   add(Dscou{.ds_no = "14301211", .ds_stno = student, .ds_abs1 = " 99", .ds_cmt = "留級前"});
-  add(Dscou{.ds_no = "15301211", .ds_stno = student, .ds_abs1 = "  4", .ds_abs7 = "  2", .ds_abs8 = "  3", .ds_abs9 = "  1", .ds_cmt = "勤學"});
+  add(Dscou{.ds_no = "15301211",
+            .ds_stno = student,
+            .ds_abs1 = "  4",
+            .ds_abs7 = "  2",
+            .ds_abs8 = "  3",
+            .ds_abs9 = "  1",
+            .ds_cmt = "勤學"});
   const Notice notice = gathered();
-  EXPECT_EQ(joined(notice.aw3u, notice.pu3u, notice.pu1u, notice.ab1u, notice.ab5u, notice.ab6u, notice.commentu), " 2| 1||  4|  5|  1|勤學");
+  EXPECT_EQ(
+      joined(notice.aw3u, notice.pu3u, notice.pu1u, notice.ab1u, notice.ab5u, notice.ab6u, notice.commentu),
+      " 2| 1||  4|  5|  1|勤學");
   EXPECT_EQ(gathered({.without_cancelled = false}).pu1u, " 1");
 }
 
@@ -145,8 +170,11 @@ TEST_F(NoticeTest, EveryLayoutKnowsItsNamesAndPreprintedOnesPrintOnlyData) {
   add(Corse{.cr_no = "30101", .cr_name = "製圖", .cr_namee = "Drawing"});
   score("30101", "03/", " 80");
   const std::tuple<NoticeSystem, NoticePaper, bool, const char*> cases[]{
-      {hours, preprinted, false, "u_sco_L"}, {hours, preprinted, true, "u_sco_la4e"}, {hours, a4, true, "u_sco_LA4"},
-      {credits, preprinted, true, "u_sco_la430"}, {credits, a4, false, "u_sco_nLA4L"}};
+      {hours, preprinted, false, "u_sco_L"},
+      {hours, preprinted, true, "u_sco_la4e"},
+      {hours, a4, true, "u_sco_LA4"},
+      {credits, preprinted, true, "u_sco_la430"},
+      {credits, a4, false, "u_sco_nLA4L"}};
   for (const auto& [system, paper, english, layout] : cases) {
     print_notices(office, classes, system, paper, {.english = english});
     EXPECT_EQ(printed().layout().name, layout);
@@ -157,7 +185,8 @@ TEST_F(NoticeTest, EveryLayoutKnowsItsNamesAndPreprintedOnesPrintOnlyData) {
 }
 
 TEST(ConductGrade, TurnsAtEachTen) {
-  for (const auto& [score, word] : {std::pair{" 90", "優"}, {" 89", "甲"}, {" 70", "乙"}, {" 60", "丙"}, {" 59", "丁"}, {"", ""}})
+  for (const auto& [score, word] :
+       {std::pair{" 90", "優"}, {" 89", "甲"}, {" 70", "乙"}, {" 60", "丙"}, {" 59", "丁"}, {"", ""}})
     EXPECT_EQ(conduct_grade(score), word);
 }
 

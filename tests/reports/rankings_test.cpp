@@ -18,11 +18,14 @@ using ::testing::IsEmpty;
 
 class RankingsTest : public OfficeTest {
  protected:
-  void add_class(const char* code, const char* name) { classes.push_back(add(Class{.cl_no = code, .cl_name = name})); }
+  void add_class(const char* code, const char* name) {
+    classes.push_back(add(Class{.cl_no = code, .cl_name = name}));
+  }
 
   /// Into the class that was added last.
   void enrol(const Text& student, int seat, int sex = 1, const char* quit = "") {
-    add(Scou{.sc_no = classes.back().cl_no, .sc_stno = student, .sc_clno = seat_number(seat), .sc_quit = quit});
+    add(Scou{
+        .sc_no = classes.back().cl_no, .sc_stno = student, .sc_clno = seat_number(seat), .sc_quit = quit});
     add(Perdata{.p_no = student, .p_name = "生" + student, .p_sex = sex});
   }
 
@@ -38,7 +41,8 @@ class RankingsTest : public OfficeTest {
   }
 
   void rank_by(const Text& course, int category) {
-    add(Crtable{.cl_no = classes.back().cl_no, .cr_no = course, .cr_name = "課" + course, .cr_kind1 = category});
+    add(Crtable{
+        .cl_no = classes.back().cl_no, .cr_no = course, .cr_name = "課" + course, .cr_kind1 = category});
   }
 
   static Texts cells(const Sheet& sheet, int first_row, std::initializer_list<int> columns) {
@@ -57,7 +61,9 @@ class RankingsTest : public OfficeTest {
 TEST_F(RankingsTest, SubjectsRankBySumAndMembersByMeanRank) {
   add_class("15301311", "機械三甲");
   for (int member = 1; member <= 4; ++member) enrol(std::to_string(member), 5 - member);
-  for (const auto& [course, category] : {std::pair{"30101", 4}, {"30102", 4}, {"A1", 0}, {"ZZZ01", 1}, {"ZZZ02", 1}}) rank_by(course, category);
+  for (const auto& [course, category] :
+       {std::pair{"30101", 4}, {"30102", 4}, {"A1", 0}, {"ZZZ01", 1}, {"ZZZ02", 1}})
+    rank_by(course, category);
   record("2", "30101", {"90"});
   record("2", "ZZZ01", {"80", "80", "10"});
   record("2", "ZZZ02", {"70", "71"});
@@ -69,15 +75,17 @@ TEST_F(RankingsTest, SubjectsRankBySumAndMembersByMeanRank) {
 
   print_subject_ranking(office, classes, {.semesters = 2, .places = 2});
 
-  const Workbook dump = read_workbook(folder.path() / "ordnum.xlsx");
-  EXPECT_EQ(row_text(dump.sheet(), 1), "班級代碼|班級名稱|科目代碼|科目名稱|種類|學號|座號|姓名|學期數|學分數|成績|人數|名次|序");
+  const Workbook dump = read_workbook(office.app_root / "ordnum.xlsx");
+  EXPECT_EQ(row_text(dump.sheet(), 1),
+            "班級代碼|班級名稱|科目代碼|科目名稱|種類|學號|座號|姓名|學期數|學分數|成績|人數|名次|序");
   EXPECT_THAT(cells(dump.sheet(), 2, {6, 3, 5, 9, 10, 11, 12, 13, 14}),
               ElementsAre("2|30101|專|1|2|90|1|1|1", "2|ZZZ01|國|2|4|80|3|1|1", "2|ZZZ02|國|2|4|70.5|1|1|1",
                           "3|30102|專|2|4|32.5|1|1|2", "3|A1||2|0|40.5|1|1|2", "3|ZZZ01|國|2|4|80|3|1|2"));
   const Workbook book = clerk.workbook();
   EXPECT_EQ(book.sheet("機械三甲").text("A1"), "機械三甲成績排名");
   EXPECT_THAT(cells(book.sheet(), 2, {1, 2, 4, 10, 11, 24}),
-              ElementsAre("學號|座號|國文|課30101|課30102|智育", "2|03|150.5|90||", "3|02|80||32.5|40.5", "4|01|50|||"));
+              ElementsAre("學號|座號|國文|課30101|課30102|智育", "2|03|150.5|90||", "3|02|80||32.5|40.5",
+                          "4|01|50|||"));
   EXPECT_THAT(clerk.heard(), IsEmpty());
 }
 
@@ -85,7 +93,8 @@ TEST_F(RankingsTest, AThirteenthSpecialisedCourseStaysOffTheSheet) {
   for (const char* code : {"15301311", "15301321"}) {
     add_class(code, "機械三");
     enrol(code, 1);
-    for (int course = 30110; course <= 30122; ++course) rank_by(record(code, std::to_string(course), {"70"}).d_clano, 4);
+    for (int course = 30110; course <= 30122; ++course)
+      rank_by(record(code, std::to_string(course), {"70"}).d_clano, 4);
   }
   print_subject_ranking(office, classes, {});
   EXPECT_THAT(cells(clerk.workbook().sheet(1), 2, {21, 22}), ElementsAre("課30121|實習", "70|"));
@@ -96,7 +105,8 @@ TEST_F(RankingsTest, AThirteenthSpecialisedCourseStaysOffTheSheet) {
 TEST_F(RankingsTest, ADumpThatCannotBeReplacedEndsTheRun) {
   Texts said;
   clerk.status_line = [&](std::string_view text) { said.emplace_back(text); };
-  for (const char* name : {"ordnum.xlsx", "ordnum_dept.xlsx"}) std::filesystem::create_directories(folder.path() / name / "in use");
+  for (const char* name : {"ordnum.xlsx", "ordnum_dept.xlsx"})
+    std::filesystem::create_directories(office.app_root / name / "in use");
   EXPECT_THAT([&] { print_subject_ranking(office, classes, {}); }, FailsSaying("ordnum.xlsx"));
   EXPECT_THAT([&] { print_department_ranking(office, classes, {}); }, FailsSaying("ordnum_dept.xlsx"));
   EXPECT_THAT(clerk.documents, IsEmpty());
@@ -105,7 +115,8 @@ TEST_F(RankingsTest, ADumpThatCannotBeReplacedEndsTheRun) {
 
 TEST_F(RankingsTest, DepartmentsAreRankedApartUnlessAskedOtherwise) {
   add_class("15301311", "機械三甲");
-  for (int member = 1; member <= 7; ++member) enrol(record(std::to_string(member), "A1", {"50", "", "99"}).d_no, member);
+  for (int member = 1; member <= 7; ++member)
+    enrol(record(std::to_string(member), "A1", {"50", "", "99"}).d_no, member);
   enrol("no row", 8);
   add_class("15301321", "機械三乙");
   enrol(record("8", "A1", {"B60", "30"}).d_no, 1, 1, "Y");
@@ -117,9 +128,11 @@ TEST_F(RankingsTest, DepartmentsAreRankedApartUnlessAskedOtherwise) {
   };
 
   EXPECT_THAT(listed({.semesters = 2, .percent = 13}), ElementsAre("301|8|90|8|1|13"));
-  EXPECT_THAT(listed({.semesters = 2, .percent = 22, .across_departments = true}), ElementsAre("305|9|95|9|1|11", "301|8|90|9|2|22"));
+  EXPECT_THAT(listed({.semesters = 2, .percent = 22, .across_departments = true}),
+              ElementsAre("305|9|95|9|1|11", "301|8|90|9|2|22"));
   classes[0].cl_mark1 = "B";
-  EXPECT_THAT(listed({.semesters = 3, .class_mark = "B"}), ::testing::AllOf(::testing::SizeIs(7), ::testing::Each(::testing::EndsWith("|149|7|1|14"))));
+  EXPECT_THAT(listed({.semesters = 3, .class_mark = "B"}),
+              ::testing::AllOf(::testing::SizeIs(7), ::testing::Each(::testing::EndsWith("|149|7|1|14"))));
 }
 
 TEST_F(RankingsTest, TopGraduatesAreThoseWhoSitInTheClass) {
@@ -138,7 +151,8 @@ TEST_F(RankingsTest, TopGraduatesAreThoseWhoSitInTheClass) {
     return cells(clerk.workbook().sheet(), 3, {3, 6, 7, 12, 13});
   };
 
-  EXPECT_THAT(listed({.entry_year = 113, .semesters = 4, .weights = {100}}), ElementsAre("5|90|0|360|1", "2|80|0|320|2", "4|80|0|320|2"));
+  EXPECT_THAT(listed({.entry_year = 113, .semesters = 4, .weights = {100}}),
+              ElementsAre("5|90|0|360|1", "2|80|0|320|2", "4|80|0|320|2"));
   EXPECT_EQ(clerk.workbook().sheet().text("A1"), "115學年度畢業成績前Ｎ名一覽表");
   EXPECT_THAT(listed({.entry_year = 113, .places = 1, .weights = {10, 50}}), ElementsAre("1|7|30|72|1"));
   EXPECT_THAT(listed({.entry_year = 113, .by_graduation_score = true}), ElementsAre("1|0|85|85|1"));
@@ -147,13 +161,17 @@ TEST_F(RankingsTest, TopGraduatesAreThoseWhoSitInTheClass) {
 TEST_F(RankingsTest, TheGreatestRiseComesFirstAndAMissingRankLast) {
   add_class("15301111", "機械一甲");
   enrol("a", 1);
-  for (const auto& [student, seat, first, second] :
-       {std::tuple{"e", "05", 30, 0}, {"d", "04", 2, 9}, {"c", "03", 5, 2}, {"a", "01", 4, 1}, {"b", "02", 20, 10}})
+  for (const auto& [student, seat, first, second] : {std::tuple{"e", "05", 30, 0},
+                                                     {"d", "04", 2, 9},
+                                                     {"c", "03", 5, 2},
+                                                     {"a", "01", 4, 1},
+                                                     {"b", "02", 20, 10}})
     add(Proaw{.cl_no = "15301111", .sc_stno = student, .sc_clno = seat, .ord1 = first, .ord2 = second});
   print_progress_awards(office, classes, 4);
   const Workbook book = clerk.workbook();
   EXPECT_EQ(book.sheet().text("A1"), "高級職業學校一佰十五學年度第1學期進步獎名單");
-  EXPECT_THAT(cells(book.sheet(), 3, {2, 4, 5, 6, 7}), ElementsAre("b||20|10|10", "a|生a|4|1|3", "c||5|2|3", "d||2|9|7"));
+  EXPECT_THAT(cells(book.sheet(), 3, {2, 4, 5, 6, 7}),
+              ElementsAre("b||20|10|10", "a|生a|4|1|3", "c||5|2|3", "d||2|9|7"));
 }
 
 TEST_F(RankingsTest, TheOverviewDividesByEachMembersOwnCredits) {

@@ -33,7 +33,8 @@ TEST_F(ReportScreensTest, ExamSheetsFollowTheMarksAndTheOptions) {
   screen.click("列印");
   EXPECT_THAT(clerk.documents, IsEmpty());
 
-  in_dialog([](const Driver& options) { options.click("是").fill("[給獎名次分數限制]", "60").click("開始列印"); });
+  in_dialog(
+      [](const Driver& options) { options.click("是").fill("[給獎名次分數限制]", "60").click("開始列印"); });
   screen.click("列印");
   const Workbook sheets = read_workbook(clerk.documents.at(0));
   EXPECT_THAT(sheets.sheet_names(), ElementsAre("3013", "3053"));
@@ -44,6 +45,7 @@ TEST_F(ReportScreensTest, ExamSheetsFollowTheMarksAndTheOptions) {
 
 TEST_F(ReportScreensTest, YearSheetsRemindOfTheMarksFirst) {
   office.term = {114, Semester::second};
+  store.where(&Scotab::ta_no, Term{114, Semester::first}.classes()).set(&Scotab::ta_mark, "");
   const Driver screen = open("fsco");
   in_dialog([](const Driver& options) { options.click("開始列印"); });
   screen.click("2").click("列印");
@@ -76,7 +78,12 @@ TEST_F(ReportScreensTest, TheYearsNoticeAnnouncesTheMakeUpExams) {
   office.term = {114, Semester::second};
   const Driver screen = open("u_scoprn");
   EXPECT_FALSE(screen.enabled("補考日期"));
-  screen.click("2").fill("班級記號", "2").click("加印學年成績").fill("補考日期", "115/07/10").click("等級制").right_click("學時制");
+  screen.click("2")
+      .fill("班級記號", "2")
+      .click("加印學年成績")
+      .fill("補考日期", "115/07/10")
+      .click("等級制")
+      .right_click("學時制");
   EXPECT_THAT(clerk.printouts.at(0).first.texts(1), ::testing::Contains(HasSubstr("115/07/10 上午8:30")));
 }
 
@@ -90,7 +97,8 @@ TEST_F(ReportScreensTest, CategoriesGivenOnTheScreenReachTheRanking) {
   screen.click("專");
   EXPECT_THAT(std::span(screen.grid("template").column("類別").data(), 2), ElementsAre("4", "4"));
   screen.click("列印");
-  EXPECT_EQ(clerk.workbook().sheet().text("J2"), store.where(&Crtable::cl_no, code).order_by(Crtable::by_course()).first()->cr_name);
+  EXPECT_EQ(clerk.workbook().sheet().text("J2"),
+            store.where(&Crtable::cl_no, code).order_by(Crtable::by_course()).first()->cr_name);
   EXPECT_TRUE(screen.shows("處理完畢!"));
 }
 
@@ -100,7 +108,10 @@ TEST_F(ReportScreensTest, TheListsPrintWhatTheirBoxesSay) {
 
   const Driver graduates = open("gsco");
   graduates.fill("[前Ｎ名]", "1").click("列印");
-  EXPECT_EQ(clerk.workbook().sheet().last_row(), 2 + 3);
+  EXPECT_EQ(clerk.workbook().sheet().last_row(),
+            2 + store.where(&Class::cl_no, shaped("15???3?1"))
+                    .where(slice(&Class::cl_no, 7, 1), at_most(Text("9")))
+                    .count());
   EXPECT_FALSE(graduates.is_open());
 
   const Driver progress = open("proaw");
