@@ -41,6 +41,8 @@ struct Ntgsco : Record {
 
   bool chosen() const { return mark == 1; }
   bool paid() const { return mark1 == 1; }
+  Text chosen_word() const { return chosen() ? "已選" : ""; }
+  Text paid_word() const { return paid() ? "已繳" : ""; }
   bool is_practice() const { return cr_kind.contains(practice_word); }
 };
 
