@@ -23,7 +23,6 @@ std::vector<Enrolment> shown(const Query<Recrslt>& query) {
     if (const Perdata* person = person_of.find(row.sc_stno)) {
       enrolment.p_name = person->p_name;
       enrolment.sex = person->p_sex;
-      enrolment.has_personal_data = true;
     }
   }
   return enrolments;
@@ -87,10 +86,12 @@ Query<Recrslt> enrolments_of_year(Store& store, Term term) {
 }
 
 std::vector<Enrolment> enrolments_in(Store& store, const Text& retake_class) {
+  if (retake_class.blank()) return {};
   return shown(store.where(&Recrslt::r_no, retake_class));
 }
 
 std::vector<Enrolment> enrolments_of_student(Store& store, const Text& student) {
+  if (student.blank()) return {};
   return shown(store.where(&Recrslt::sc_stno, student));
 }
 

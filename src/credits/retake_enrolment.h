@@ -11,7 +11,6 @@ struct Enrolment : Recrslt {
   Text home_class;  ///< its name, or else its code
   Text p_name;
   int sex = 0;
-  bool has_personal_data = false;
   std::optional<Recrtab> retake_class;
 };
 

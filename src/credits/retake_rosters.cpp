@@ -2,6 +2,7 @@
 
 #include "credits/retake_enrolment.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/lookups.h"
 #include "framework/utility/wording.h"
 
 namespace ostrel::credits {
@@ -51,13 +52,10 @@ void print_rosters(Office& office, std::span<const Recrtab> classes, const Roste
   hand_over(office, book, trim(form.title));
 }
 
-Text marked_name(const Enrolment& student, const Text& girl_marker) {
-  return student.has_personal_data ? fem_mark(student.p_name, student.sex, girl_marker) : "??--??";
-}
-
 }  // namespace
 
 void print_name_strips(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
+  const Lookups names(office.store);
   print_rosters(office, classes,
                 {.template_name = "empabs8",
                  .title = "  點名條",
@@ -65,19 +63,20 @@ void print_name_strips(Office& office, std::span<const Recrtab> classes, const T
                  .course_cell = "A2",
                  .course_line = [](const Recrtab& each) { return fmt::format("科目名稱：({}){}", each.r_no, each.cr_name); },
                  .cells = [&](const Enrolment& each) -> std::vector<Value> {
-                   return {each.sc_clno, each.sc_stno, marked_name(each, girl_marker)};
+                   return {each.sc_clno, each.sc_stno, names.fem_mark(each.sc_stno, girl_marker)};
                  },
                  .totals_row = 56});
 }
 
 void print_blank_score_sheets(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
+  const Lookups names(office.store);
   print_rosters(office, classes,
                 {.template_name = "empsco_a",
                  .title = "  教師成績評量表",
                  .course_cell = "H2",
                  .course_line = [](const Recrtab& each) { return fmt::format("科目：({}){}", each.r_no, each.cr_name); },
                  .cells = [&](const Enrolment& each) -> std::vector<Value> {
-                   return {each.sc_stno, each.sc_clno, marked_name(each, girl_marker)};
+                   return {each.sc_stno, each.sc_clno, names.fem_mark(each.sc_stno, girl_marker)};
                  },
                  .totals_row = 66});
 }
