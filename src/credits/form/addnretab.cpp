@@ -29,7 +29,7 @@ class AddnretabScreen : public Screen {
   void add() {
     add_retake_class(store_, {.r_no = code_, .cr_name = name_, .grade = std::to_string(grade_),
                               .ul = std::to_string(semester_), .d_wt = credits_});
-    accept();
+    close();
   }
 
   Text code_ = next_retake_code(store_, office_.term);

@@ -24,7 +24,7 @@ class AddrecrsltScreen : public Screen {
     const std::vector<RosterMember> members = roster_.selected();
     enrol_specially(store_, target_, members);
     clerk_.tell(fmt::format("共選入{:5}筆資料", members.size()), Icon::question);
-    accept();
+    close();
   }
 
   EnrolmentTarget target_;

@@ -23,11 +23,11 @@ class Reslt1Screen : public Screen {
   Row file_row() {
     const Action take_typed = [this] {
       set_s_sour(office_, stem_);
-      accept();
+      close();
     };
     const Action take_chosen = [this] {
       clerk_.tell("系統更換檔案，這的視窗會暫時關閉，然後請重新再使用此項功能!");
-      accept();
+      close();
     };
     return {Box{"[指定重補修檔案名稱]", stem_}.width(50).tip("請輸入指定檔名").on_leave(take_typed),
             source_file_button(office_, take_chosen), CloseButton{}};

@@ -48,7 +48,7 @@ class Reslt2Screen : public Screen {
 
   Column target_boxes() {
     const Action pick = [this] {
-      target_.cr_no = form::corselst(office_, "").value_or(Corse()).cr_no;
+      target_.cr_no = form::corselst(office_, "");
       name_course();
     };
     return {Row{Box{"目前開課代碼", target_.r_no}.width(6).read_only(), Box{"開課年級", target_.grade}.width(2).read_only(),
