@@ -8,15 +8,17 @@ namespace {
 
 class Reslt1Screen : public Screen {
  public:
-  explicit Reslt1Screen(Office& office) : Screen(office, fmt::format("重補修開課編班作業({})", office.term.year), modeless) {
+  explicit Reslt1Screen(Office& office)
+      : Screen(office, fmt::format("重補修開課編班作業({})", office.term.year), modeless) {
     hold_alone<Recour>();
     hold<Recrtab, Recrslt>();
     for (GridView* list : std::initializer_list<GridView*>{&demand_, &classes_, &failed_, &enrolled_}) {
-      list->lines(9);
+      list->lines(7);
       if (list != &classes_) list->select_many();
     }
-    lay_out(Column{Row{Box{"[指定課程名稱]", name_}.width(20).tip("請輸入指定課程名稱，然後再按下【篩選】的按鈕")},
-                   Row{Column{demand_panel(), class_panel()}, Column{failed_panel(), enrolment_panel()}}, file_row()});
+    lay_out(Column{
+        Row{Box{"[指定課程名稱]", name_}.width(20).tip("請輸入指定課程名稱，然後再按下【篩選】的按鈕")},
+        Row{Column{demand_panel(), class_panel()}, Column{failed_panel(), enrolment_panel()}}, file_row()});
   }
 
  private:
@@ -40,7 +42,8 @@ class Reslt1Screen : public Screen {
     return {"開課需求",
             Column{demand_,
                    Row{demand_.grade_button(), demand_.semester_button(), demand_.name_button(name_),
-                       Button{QStyle::SP_FileDialogDetailedView, "find_demand", "找出所有需要開課的科目名稱", [this] { find_demand(); }},
+                       Button{QStyle::SP_FileDialogDetailedView, "find_demand", "找出所有需要開課的科目名稱",
+                              [this] { find_demand(); }},
                        Check{"僅有繳費", saved(s_only_rfee)}, Stretch{},
                        Button{QStyle::SP_TrashIcon, "delete_demand", "刪除所選取的課程名稱", remove},
                        Button{QStyle::SP_ArrowDown, "open_classes", "將所選取的課程名稱載入重修開課檔",
@@ -55,15 +58,18 @@ class Reslt1Screen : public Screen {
       if (!classes_.empty()) print_placement_score_sheets(office_, classes_.selected());
     };
     return {"重修開課檔",
-            Column{classes_, Row{classes_.grade_button(), classes_.semester_button(), classes_.name_button(name_),
-                                 classes_.count_button(), classes_.add_button("開課"), Stretch{}, classes_.delete_button(),
-                                 Button{QStyle::SP_FileIcon, "print", "列印重補修課程班級評量表(一次最多80頁哦!)", print}}}};
+            Column{classes_, Row{classes_.grade_button(), classes_.semester_button(),
+                                 classes_.name_button(name_), classes_.count_button(),
+                                 classes_.add_button("開課"), Stretch{}, classes_.delete_button(),
+                                 Button{QStyle::SP_FileIcon, "print",
+                                        "列印重補修課程班級評量表(一次最多80頁哦!)", print}}}};
   }
 
   Group failed_panel() {
     return {"不及格學分",
-            Column{failed_, Row{failed_.grade_button(), failed_.semester_button(), alike_button("學號", &Ntgsco::st_no),
-                                alike_button("科目", &Ntgsco::cr_na), failed_.name_button(name_), Stretch{}}}};
+            Column{failed_, Row{failed_.grade_button(), failed_.semester_button(),
+                                alike_button("學號", &Ntgsco::st_no), alike_button("科目", &Ntgsco::cr_na),
+                                failed_.name_button(name_), Stretch{}}}};
   }
 
   Group enrolment_panel() {
@@ -73,14 +79,17 @@ class Reslt1Screen : public Screen {
     enrolled_.on_right_click = [this] { clerk_.tell(enrolment_details(store_, *enrolled_.current())); };
     return {"重修編班檔",
             Column{enrolled_,
-                   Row{Button{QStyle::SP_ArrowLeft, "place", "將所選取的學生載入重修編班檔(左鍵：選取/右鍵：全部)",
+                   Row{Button{QStyle::SP_ArrowLeft, "place",
+                              "將所選取的學生載入重修編班檔(左鍵：選取/右鍵：全部)",
                               [this] { place(failed_.selected()); }}
                            .on_right_click([this] { place(failed_.rows()); }),
-                       Button{QStyle::SP_MediaSeekBackward, "place_all", "將所有的學生載入所有的重修編班檔", [this] { place_all(); }},
-                       Button{QStyle::SP_FileDialogNewFolder, "enrol_specially", "特別新增選課作業", [this] { enrol_others(); }},
+                       Button{QStyle::SP_MediaSeekBackward, "place_all", "將所有的學生載入所有的重修編班檔",
+                              [this] { place_all(); }},
+                       Button{QStyle::SP_FileDialogNewFolder, "enrol_specially", "特別新增選課作業",
+                              [this] { enrol_others(); }},
                        Stretch{},
-                       Button{QStyle::SP_TrashIcon, "delete_enrolments", "刪除重補修編班學生(左鍵:選取/右鍵:全學年度)",
-                              [this] { remove_enrolments(); }}
+                       Button{QStyle::SP_TrashIcon, "delete_enrolments",
+                              "刪除重補修編班學生(左鍵:選取/右鍵:全學年度)", [this] { remove_enrolments(); }}
                            .on_right_click([this] { remove_year(); })}}};
   }
 
@@ -140,14 +149,21 @@ class Reslt1Screen : public Screen {
   Text name_ = "請輸入課程名稱";
   Order<Recour> demand_order_;
 
-  RetakeList<Recour> demand_{office_, "demand", [this] { return store_.from<Recour>().order_by(demand_order_).all(); },
-                             {column("課程名稱", &Recour::cr_name), column("學分", &Recour::d_wt), column("年", &Recour::grade),
-                              column("期", &Recour::ul), column("人數", &Recour::rcnt)}};
+  RetakeList<Recour> demand_{
+      office_,
+      "demand",
+      [this] { return store_.from<Recour>().order_by(demand_order_).all(); },
+      {column("課程名稱", &Recour::cr_name), column("學分", &Recour::d_wt), column("年", &Recour::grade),
+       column("期", &Recour::ul), column("人數", &Recour::rcnt)}};
   RetakeClassList classes_{office_};
-  RetakeList<Ntgsco> failed_{office_, "failed", [this] { return file_.read(); },
-                             {column("學號", &Ntgsco::st_no), column("座號", &Ntgsco::sc_clno), column("姓名", &Ntgsco::p_name),
-                              column("年", &Ntgsco::grade), column("期", &Ntgsco::ul), column("課程名稱", &Ntgsco::cr_na)}};
-  Grid<Enrolment> enrolled_{office_, [this] { return enrolments_in(store_, classes_.code()); }, enrolment_columns()};
+  RetakeList<Ntgsco> failed_{
+      office_,
+      "failed",
+      [this] { return file_.read(); },
+      {column("學號", &Ntgsco::st_no), column("座號", &Ntgsco::sc_clno), column("姓名", &Ntgsco::p_name),
+       column("年", &Ntgsco::grade), column("期", &Ntgsco::ul), column("課程名稱", &Ntgsco::cr_na)}};
+  Grid<Enrolment> enrolled_{office_, [this] { return enrolments_in(store_, classes_.code()); },
+                            enrolment_columns()};
 };
 
 const Offer<Reslt1Screen> reslt_1{"reslt_1"};

@@ -1,4 +1,6 @@
+#include "credits/failed_files.h"
 #include "framework/corvel/directory.h"
+#include "platform/files/dbf_rows.h"
 #include "tests/support/form/screen_test.h"
 
 namespace ostrel::testing {
@@ -14,6 +16,10 @@ class EveryScreenTest : public ScreenTest, public ::testing::WithParamInterface<
 
 TEST_P(EveryScreenTest, OpensFitsAndCloses) {
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
+  // The retake screens report a missing failed-credit file.
+  ASSERT_EQ(write_dbf(std::vector<credits::Ntgsco>(),
+                      credits::failed_credit_file(office, credits::usual_stem(office))),
+            "");
   for (const std::string& name : offered_screens()) {
     SCOPED_TRACE(name);
     guarded(clerk, [&] {

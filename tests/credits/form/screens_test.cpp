@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "credits/retake_classes.h"
+#include "framework/corvel/directory.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "tests/credits/credits_test.h"
@@ -19,16 +20,29 @@ class CreditScreensTest : public WithClass<testing::ScreenTest> {
   /// Rows of 3 credits: 國文 of both semesters and 數學 for 310001, 國文 for 310002.
   void write_failed_file(const std::filesystem::path& file) {
     std::vector<Ntgsco> rows;
-    for (const auto& [student, course, ul] :
-         {std::tuple("310002", "國文", "1"), {"310001", "國文", "1"}, {"310001", "國文", "2"}, {"310001", "數學", "1"}})
-      rows.push_back({.cl_no = home.cl_no, .cr_no = "301A1", .cr_na = course, .d_wt = 3, .st_no = student, .grade = "1", .ul = ul});
+    for (const auto& [student, course, ul] : {std::tuple("310002", "國文", "1"),
+                                              {"310001", "國文", "1"},
+                                              {"310001", "國文", "2"},
+                                              {"310001", "數學", "1"}})
+      rows.push_back({.cl_no = home.cl_no,
+                      .cr_no = "301A1",
+                      .cr_na = course,
+                      .d_wt = 3,
+                      .st_no = student,
+                      .grade = "1",
+                      .ul = ul});
     ASSERT_EQ(write_dbf(rows, file), "");
   }
 };
 
 TEST_F(CreditScreensTest, StandardsAreTotalledExportedAndCarriedOver) {
   add(Corse{.cr_no = "301A1", .cr_name = "國文", .cr_wt1 = "03/02", .cr_kind = 1, .cr_mlslt = 1});
-  add(Grasco{.cr_no = "301B1", .cr_name = "製圖", .cr_wt3 = "  /04", .cr_mlslt = 2, .cr_kind = 4, .cl_no = "14301312"});
+  add(Grasco{.cr_no = "301B1",
+             .cr_name = "製圖",
+             .cr_wt3 = "  /04",
+             .cr_mlslt = 2,
+             .cr_kind = 4,
+             .cl_no = "14301312"});
   const Driver screen = open("grasco");
   screen.click("add_listed").click("套用範本");
   EXPECT_EQ(store.from<Grasco>().count(), 1);
@@ -38,10 +52,12 @@ TEST_F(CreditScreensTest, StandardsAreTotalledExportedAndCarriedOver) {
   clerk.will_say_yes();
   in_dialog([](const Driver& copy) { copy.click("轉入"); });
   screen.click("carry_over");
-  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("114學年度第2學期"), "指定畢業學分資料轉入完畢，共更新     1筆資料"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre(HasSubstr("114學年度第2學期"), "指定畢業學分資料轉入完畢，共更新     1筆資料"));
   screen.click("[修選]");
   EXPECT_THAT(screen.grid("template").column("代碼"), ElementsAre("301B1"));
-  EXPECT_THAT((Texts{screen.text("required"), screen.text("elective"), screen.text("total")}), ElementsAre("5", "4", "9"));
+  EXPECT_THAT((Texts{screen.text("required"), screen.text("elective"), screen.text("total")}),
+              ElementsAre("5", "4", "9"));
 
   screen.click("匯出");
   EXPECT_THAT(rows_from(clerk.workbook().sheet("機械三1"), 3),
@@ -54,7 +70,11 @@ TEST_F(CreditScreensTest, MarkedStudentsAreComparedIntoTheFileThatWasTyped) {
   add(Grasco{.cr_no = "301A1", .cr_wt1 = "03/", .cr_mlslt = 1, .cl_no = home.cl_no});
   const Driver screen = open("ntgsco");
   screen.grid("roster").click(1);
-  screen.type("mark", "b").click("作記").type("學生記號", "b").type("[輸出檔名]", "\\ostrel\\data\\mine").click("轉出至EXCEL");
+  screen.type("mark", "b")
+      .click("作記")
+      .type("學生記號", "b")
+      .type("[輸出檔名]", "\\ostrel\\data\\mine")
+      .click("轉出至EXCEL");
   clerk.will_say_yes();
   in_dialog([](const Driver& rows) { EXPECT_THAT(rows.grid().column("p_name"), ElementsAre("林美玲")); });
   screen.click("比對列印");
@@ -100,7 +120,8 @@ TEST_F(CreditScreensTest, EachRowIsComparedAloneWithTheCreditLimit) {
   EXPECT_THAT(screen.grid().rows()[0], EndsWith("|3||"));
 
   screen.fill("最高重修學分限制", "12");
-  for (int press = 0; press < 9; ++press) QTest::keyClick(&screen.find<QSpinBox>("最高重修學分限制"), Qt::Key_Up);
+  for (int press = 0; press < 9; ++press)
+    QTest::keyClick(&screen.find<QSpinBox>("最高重修學分限制"), Qt::Key_Up);
   EXPECT_EQ(screen.text("最高重修學分限制"), "20");
   screen.fill("最高重修學分限制", "15");
   EXPECT_EQ(screen.text("最高重修學分限制"), "1");
@@ -126,14 +147,16 @@ TEST_F(CreditScreensTest, TheListsOfThePlacementScreenFilterAndDeleteTheVeryRow)
   EXPECT_THAT(each_as(store.from<Recrslt>().all(), &Recrslt::ul), ElementsAre("1"));
   screen.grid("enrolled").right_click(0);
   EXPECT_EQ(clerk.heard().back(),
-            "原班級：機械三1\n學號：310001\n座號：\n姓名：\n選課代碼名稱：15001(國文)\n送入學籍成績代碼名稱：301A1?301A1\n第1年段第1學期");
+            "原班級：機械三1\n學號：310001\n座號：\n姓名：\n選課代碼名稱：15001(國文)"
+            "\n送入學籍成績代碼名稱：301A1?301A1\n第1年段第1學期");
 }
 
 TEST_F(CreditScreensTest, ASpecialEnrolmentGoesUnderTheCodeInTheBox) {
   write_failed_file(failed_file());
   add_student(1, "王小明");
   add(Recrtab{.r_no = "15001"});
-  const Recrslt passed_in = add(Recrslt{.r_no = "15001", .sc_stno = "310001", .cr_no = "301A1", .grade = "1", .ul = "1"});
+  const Recrslt passed_in =
+      add(Recrslt{.r_no = "15001", .sc_stno = "310001", .cr_no = "301A1", .grade = "1", .ul = "1"});
   const Recrslt typed = add(Recrslt{.r_no = "15002", .sc_stno = "310001", .sco = 70});
   in_dialog([](const Driver& dialog) {
     dialog.type("選課代碼", "15002").type("年級", " ").click("選入").type("年級", "4").click("選入");
@@ -160,7 +183,8 @@ TEST_F(CreditScreensTest, AClassIsOpenedByHandAndFilledFromARoster) {
     dialog.fill("年級", "2").type("選課代碼", "15001").click("新增").type("選課代碼", "15014").click("新增");
   });
   screen.click("enrol").click("開班課程");
-  EXPECT_THAT(clerk.heard(), ElementsAre("您要先選擇選課程", "課程名稱不可以是空白", "請重新輸入1-3的數字", "此代碼已經有使用過，不得重覆!"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("您要先選擇選課程", "課程名稱不可以是空白", "請重新輸入1-3的數字",
+                                         "此代碼已經有使用過，不得重覆!"));
 
   const auto classes = screen.grid("retake_classes");
   classes.click(1);
@@ -194,7 +218,8 @@ TEST_F(CreditScreensTest, EnrolmentAndScoresOpenWhileAnotherPCPlacesStudents) {
 
 TEST_F(CreditScreensTest, TheMakeupGridSortsNarrowsAndDeletes) {
   for (const auto& [seat, student, course] : {std::tuple("01", "2", "B"), {"02", "1", "B"}, {"02", "1", "A"}})
-    add(Beditsco{.cr_no = course, .cr_name = course, .cl_no = home.cl_no, .sc_stno = student, .sc_clno = seat});
+    add(Beditsco{
+        .cr_no = course, .cr_name = course, .cl_no = home.cl_no, .sc_stno = student, .sc_clno = seat});
   const Driver screen = open("beditsco");
   const auto grid = screen.grid("scores");
   grid.keys("101\n70\n");
@@ -226,7 +251,8 @@ TEST_F(CreditScreensTest, OnlyTheAuditListsLowerGrades) {
                                               {"A", {"15301311"}},
                                               {"消記", {}},
                                               {"記號", {"15301311"}}};
-  for (const auto& [button, listed] : steps) EXPECT_EQ(audit.click(button).grid().column("班級代碼"), listed) << button;
+  for (const auto& [button, listed] : steps)
+    EXPECT_EQ(audit.click(button).grid().column("班級代碼"), listed) << button;
 }
 
 }  // namespace
