@@ -26,7 +26,8 @@ class BoxWidget : public QLineEdit, public Live {
 
   void show_bytes(int bytes) {
     bytes_ = bytes;
-    setSizePolicy(bytes > widest_fixed ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(bytes > widest_fixed ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed,
+                  QSizePolicy::Fixed);
   }
 
   QSize sizeHint() const override { return {room_for(*this, bytes_) + 14, QLineEdit::sizeHint().height()}; }
@@ -80,7 +81,8 @@ class BoxWidget : public QLineEdit, public Live {
       leave(key != Qt::Key_Backtab);
     } else {
       // A hashed box looks empty, so erasing it changes no text.
-      if (!isReadOnly() && !placeholderText().isEmpty() && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
+      if (!isReadOnly() && !placeholderText().isEmpty() &&
+          (key == Qt::Key_Delete || key == Qt::Key_Backspace))
         typed_in = true;
       return QLineEdit::event(event);
     }
@@ -89,7 +91,8 @@ class BoxWidget : public QLineEdit, public Live {
 
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::OtherFocusReason) selectAll();
+    const bool opening = !std::exchange(was_focused_, true) && event->reason() == Qt::ActiveWindowFocusReason;
+    if (opening || event->reason() == Qt::OtherFocusReason) selectAll();
     if (!focus_colour) return;
     QPalette coloured;
     coloured.setColor(QPalette::Base, *focus_colour);
@@ -99,10 +102,13 @@ class BoxWidget : public QLineEdit, public Live {
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (focus_colour) setPalette({});
-    if (typed_in && leaves_for_good(*event)) act_from(*this, left ? left : [] {});
+    if (typed_in && leaves_for_good(*event))
+      act_from(
+          *this, left ? left : [] {});
   }
 
   int bytes_ = 0;
+  bool was_focused_ = false;
 };
 
 BoxWidget& widget_of(const Box& box) {

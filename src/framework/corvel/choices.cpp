@@ -28,7 +28,7 @@ class DropDownWidget : public QComboBox, public Live {
   }
 
   void refresh() override {
-    setPlaceholderText(qt(to_text(binding_.get())));
+    setPlaceholderText(binding_.get() == binding_.field.blank() ? "" : qt(to_text(binding_.get())));
     setCurrentIndex(option_for(binding_.get(), binding_.field, options).value_or(-1));
   }
 
@@ -71,16 +71,19 @@ Check::Check(std::string_view caption, Binding binding) : Chooser(new QCheckBox(
   const auto meaning = [logical](bool ticked) { return logical ? Value(ticked) : Number(ticked ? 1 : 0); };
   QObject::connect(&control(), &QCheckBox::clicked,
                    [meaning, store = storing(binding)](bool ticked) { store(meaning(ticked)); });
-  on_refresh(control(), [=, &box = control()] { box.setChecked(binding.get() == binding.field.fitted(meaning(true))); });
+  on_refresh(control(),
+             [=, &box = control()] { box.setChecked(binding.get() == binding.field.fitted(meaning(true))); });
 }
 
 Choice::Choice(std::string_view label, Binding binding, const Options& options)
     : Chooser(new QWidget, label, binding) {
   auto& group = *new QButtonGroup(widget_);
-  for (int id = 0; const Option& option : options) group.addButton(new QRadioButton(qt(option.caption), widget_), id++);
+  for (int id = 0; const Option& option : options)
+    group.addButton(new QRadioButton(qt(option.caption), widget_), id++);
   columns(static_cast<int>(options.size()));
 
-  QObject::connect(&group, &QButtonGroup::idClicked, [=, store = storing(binding)](int id) { store(value_of(options, id, binding.field)); });
+  QObject::connect(&group, &QButtonGroup::idClicked,
+                   [=, store = storing(binding)](int id) { store(value_of(options, id, binding.field)); });
   on_refresh(control(), [&group, binding, options] {
     const int id = option_for(binding.get(), binding.field, options).value_or(-1);
     group.setExclusive(false);  // or the last one could not be cleared
@@ -105,7 +108,9 @@ DropDown::DropDown(std::string_view label, Binding binding, std::function<Option
     : Chooser(new DropDownWidget(binding, std::move(source)), label, binding) {
   auto& list = static_cast<DropDownWidget&>(control());
   QObject::connect(&list, &QComboBox::activated,
-                   [&list, field = binding.field, store = storing(binding)](int index) { store(value_of(list.options, index, field)); });
+                   [&list, field = binding.field, store = storing(binding)](int index) {
+                     store(value_of(list.options, index, field));
+                   });
 }
 
 DropDown DropDown::width(int bytes) const {

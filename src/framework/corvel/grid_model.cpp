@@ -9,7 +9,9 @@ const QColor current_row_colour{222, 235, 250};
 
 std::string caption_of(const ColumnLook& column, const Value& value) {
   const auto found = option_for(value, column.entry.field, column.options);
-  return found ? column.options[*found].caption : column.entry.shown(value);
+  if (found) return column.options[*found].caption;
+  const bool none_chosen = !column.options.empty() && value == column.entry.field.blank();
+  return none_chosen ? "" : column.entry.shown(value);
 }
 
 Qt::Alignment alignment_of(const ColumnLook& column) {

@@ -27,6 +27,7 @@ struct Dialect {
   const char* list_schema;    ///< (table, column) and (table, index)
   const char* returning_id;   ///< ends an INSERT
   const char* after_restore;  ///< follows rows that came with their own ids; {0} is the table; may be empty
+  const char* reindex;        ///< goes before a table's name
   const char* in_list;        ///< {0} is the parameter, {1} the type of its items
   const char* list_brackets;
   bool escapes_controls;  ///< in the texts of a list

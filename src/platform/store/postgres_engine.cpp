@@ -22,6 +22,7 @@ constexpr Dialect postgres_dialect{
         "UNION ALL SELECT tablename, indexname FROM pg_indexes WHERE schemaname = current_schema()",
     .returning_id = " RETURNING id",
     .after_restore = "SELECT setval(pg_get_serial_sequence('{0}', 'id'), max(id)) FROM {0}",
+    .reindex = "REINDEX TABLE ",
     .in_list = " = ANY(CAST({0} AS {1}[]))",
     .list_brackets = "{}",
     .escapes_controls = false,

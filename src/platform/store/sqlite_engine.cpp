@@ -21,6 +21,7 @@ constexpr Dialect sqlite_dialect{
         "UNION ALL SELECT tbl_name, name FROM sqlite_schema WHERE type = 'index'",
     .returning_id = "",
     .after_restore = "",
+    .reindex = "REINDEX ",
     .in_list = " IN (SELECT value FROM json_each({0}))",
     .list_brackets = "[]",
     .escapes_controls = true,

@@ -228,6 +228,11 @@ int Store::remove(const Selection& selection) {
   return state_->write(*selection.schema, sql::remove(state_->dialect, selection));
 }
 
+void Store::reorganise(const Schema& schema) {
+  const std::string script = state_->dialect.reindex + sql::identifier(schema.name);
+  explained("重整資料表", schema.name, [&] { state_->sound_engine().run(script); });
+}
+
 Transaction::Transaction(Store& store) : store_(store) {
   Store::State& state = *store_.state_;
   const bool reading = state.mode == Store::Mode::read_only;

@@ -127,6 +127,8 @@ class Store {
   void set(const Schema& schema, Record& row, Member member, const Value& value);
   int set(const Selection& selection, Member member, const Value& value);
   int remove(const Selection& selection);
+  /// Builds the table's indexes anew, without the gaps that deleted rows have left.
+  void reorganise(const Schema& schema);
 
  private:
   friend class Transaction;
