@@ -1,0 +1,116 @@
+#include "scores/scorebook_import.h"
+
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
+#include "platform/sheet/workbook.h"
+#include "platform/store/keyed.h"
+#include "school/tables.h"
+
+namespace ostrel::scores {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int semester_total = 5;
+
+/// Its name begins with the codes of the teacher, the class and the course.
+struct ScorebookFile {
+  fs::path path;
+  Text name = path_text(path.filename());
+  ClassCode opening_class = name.mid(6, 8);
+  Text course = name.mid(14, 5);
+};
+
+std::vector<ScorebookFile> scorebooks_in(const fs::path& folder) {
+  std::error_code error;
+  std::vector<ScorebookFile> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const ScorebookFile file{entry.path()};
+    const std::string extension = upper(path_text(file.path.extension()));
+    const bool is_lock_file = file.name.starts_with("~$");
+    if ((extension == ".XLS" || extension == ".XLSX") && !is_lock_file) files.push_back(file);
+  }
+  if (error && error != std::errc::no_such_file_or_directory) throw cannot_read(folder, error);
+  std::ranges::sort(files, {}, &ScorebookFile::name);
+  return files;
+}
+
+class Import {
+ public:
+  Import(Office& office, const ScorebookKind& kind, const ScorebookImport& options, const Match& classes)
+      : office_(office), kind_(kind), options_(options),
+        selections_(office.store.where(&Sltcor::cl_no, classes).edit()),
+        courses_(office.store.where(&Scotab::ta_no, classes).edit()) {}
+
+  void read(const ScorebookFile& file) {
+    office_.clerk.progress(file.name);
+    try {
+      const Workbook book = read_workbook(file.path);
+      const bool matched = take_scores(file, book.sheet());
+      if (Scotab* course = course_of_.find(file.opening_class, file.course)) course->set_handed_in(options_.exam, matched);
+    } catch (const Failure& unreadable) {
+      office_.clerk.stop(unreadable.what());
+    }
+  }
+
+  void save() {
+    Transaction transaction(office_.store);
+    selections_.save();
+    courses_.save();
+    transaction.commit();
+  }
+
+ private:
+  /// Returns whether any seat was that of a student of the class course.
+  bool take_scores(const ScorebookFile& file, const Sheet& sheet) {
+    const int seats = kind_.seat_column;
+    bool matched = false;
+    for (int row = kind_.first_row; !sheet.empty(row, seats) || !sheet.empty(row, seats + 1); ++row) {
+      const std::optional<Number> number = sheet.number(row, seats);
+      const Text seat = typed_seat(number ? Text(number->truncated().text()) : sheet.text(row, seats));
+      // A blank seat is nobody's: it would give every seatless line's score to the first seatless student.
+      if (Sltcor* selection = seat.blank() ? nullptr : seated_.find(file.opening_class, file.course, seat)) {
+        matched = true;
+        if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
+      } else if (!options_.quiet) {
+        office_.clerk.stop(fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
+      }
+    }
+    return matched;
+  }
+
+  std::optional<Number> score_in(const Sheet& sheet, int row) const {
+    const std::optional<Number> score = sheet.number(row, kind_.exam_columns.at(options_.exam - 1));
+    if (!score || options_.exam != semester_total || kind_.adjusted_total_column == 0) return score;
+    return sheet.number(row, kind_.adjusted_total_column).value_or(*score);
+  }
+
+  void write(Number& held, Number score) const {
+    if (held == 0 || held == no_score || options_.overwrite == Overwrite::always ||
+        (options_.overwrite == Overwrite::ask &&
+         office_.clerk.ask(fmt::format("原成績{}要以{}取代碼", held.text(3), score.text(3)), Icon::information)))
+      held = score;
+  }
+
+  Office& office_;
+  const ScorebookKind& kind_;
+  const ScorebookImport options_;
+  Edits<Sltcor> selections_;
+  Edits<Scotab> courses_;
+  const Keyed<Sltcor, ClassCode, Text, Text> seated_{selections_, &Sltcor::cl_no, &Sltcor::cr_no, &Sltcor::sc_clno};
+  const Keyed<Scotab, ClassCode, Text> course_of_{courses_, &Scotab::ta_no, &Scotab::ta_clno};
+};
+
+}  // namespace
+
+void import_scorebooks(Office& office, const ScorebookImport& options) {
+  const ScorebookKind& kind = scorebook_kinds.at(options.kind - 1);
+  if (kind.exam_columns.at(options.exam - 1) == 0)
+    throw Failure(fmt::format("<{}>評量表沒有這個考次的成績，無法轉入", kind.name));
+  const std::vector<ScorebookFile> files = scorebooks_in(office.path(kind.folder));
+  Import run(office, kind, options, one_of(files, &ScorebookFile::opening_class));
+  for (const ScorebookFile& file : files) run.read(file);
+  run.save();
+}
+
+}  // namespace ostrel::scores
