@@ -6,9 +6,8 @@
 /// The exchange of scores with the web portal's .dbf files.
 namespace ostrel::scores {
 
-/// The portal's score file, and its folder.
+/// The portal's score file.
 inline const Setting<Text> s_webdir{"s_webdir", R"(h:\scorec.dbf)"};
-inline const Setting<Text> s_wdir{"s_wdir"};
 
 // clang-format off
 
