@@ -1,23 +1,19 @@
-#include "framework/panels/clmark_pick.h"
+#include "framework/panels/class_print_screen.h"
 #include "reports/progress_award.h"
 
 namespace ostrel::reports {
 namespace {
 
-class ProawScreen : public Screen {
+class ProawScreen : public ClassPrintScreen {
  public:
-  explicit ProawScreen(Office& office) : Screen(office, "班級成績進步獎列印視窗") {
+  explicit ProawScreen(Office& office) : ClassPrintScreen(office, "班級成績進步獎列印視窗") {
     hold<Class, Proaw, Perdata>();
-    const Action print = [this] {
-      print_progress_awards(office_, classes_.picked(), places_);
-      classes_.show_marked();
-    };
-    lay_out(Row{classes_, Column{Spinner{"【指定名次】", places_, 1, 20}, Stretch{}, Button{"列印(&P)", print}, CloseButton{}}});
+    lay_out_beside_classes({Spinner{"【指定名次】", places_, 1, 20}},
+                           {print_button([this](const auto& classes) { print_progress_awards(office_, classes, places_); })});
   }
 
  private:
   int places_ = 3;
-  ClmarkPick classes_{office_, {.mark_box = true}};
 };
 
 const Offer<ProawScreen> proaw{"proaw"};

@@ -1,23 +1,19 @@
-#include "framework/panels/clmark_pick.h"
+#include "framework/panels/class_print_screen.h"
 #include "reports/score_overview.h"
 
 namespace ostrel::reports {
 namespace {
 
-class StuscolstScreen : public Screen {
+class StuscolstScreen : public ClassPrintScreen {
  public:
-  explicit StuscolstScreen(Office& office) : Screen(office, "班級學生學籍成績列印視窗") {
+  explicit StuscolstScreen(Office& office) : ClassPrintScreen(office, "班級學生學籍成績列印視窗") {
     hold<Class, Scou, Perdata, Stusco, Corse>();
-    const Action print = [this] {
-      print_score_overview(office_, classes_.picked(), girl_marker_);
-      classes_.show_marked();
-    };
-    lay_out(Row{classes_, Column{Box{"女生記號", girl_marker_}.mask("!"), Stretch{}, Button{"列印(&P)", print}, CloseButton{}}});
+    lay_out_beside_classes({Box{"女生記號", girl_marker_}.mask("!")},
+                           {print_button([this](const auto& classes) { print_score_overview(office_, classes, girl_marker_); })});
   }
 
  private:
   Text girl_marker_ = "*";
-  ClmarkPick classes_{office_, {.mark_box = true}};
 };
 
 const Offer<StuscolstScreen> stuscolst{"stuscolst"};
