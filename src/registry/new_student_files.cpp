@@ -1,0 +1,107 @@
+#include "registry/new_student_files.h"
+
+#include <sstream>
+
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
+#include "registry/source_workbook.h"
+
+namespace ostrel::registry {
+namespace {
+
+constexpr int birth_column = 11;
+
+Text stored_year(const Text& year) {
+  return all_digits(year.trimmed()) ? Text(year_digits(year.number().to_int())) : year;
+}
+
+int sex_in(const Text& text) {
+  if (text.blank()) return 0;
+  return text.contains("女") || text.contains("2") ? sex_code::female : sex_code::male;
+}
+
+int entry_method_in(const Text& text) {
+  for (int method = 1; const char* initial : {"甄", "申", "登", "直", "獨", "其"}) {
+    if (text.contains(initial) || text.contains(std::to_string(method))) return method;
+    ++method;
+  }
+  return 0;
+}
+
+/// Whether the cell is of a kind that can hold a birth date. A spreadsheet's own dates are not: it takes
+/// "99/12/31" for the year 1999.
+bool holds_written_date(const Sheet& sheet, int row) {
+  return !sheet.empty(row, birth_column) && !std::holds_alternative<Date>(sheet.get(row, birth_column));
+}
+
+Pertemp student_in(const Sheet& sheet, int row) {
+  const auto text = [&](int column) { return sheet.text(row, column); };
+  const auto choice = [&](int column, int (*meaning)(const Text&)) {
+    return sheet.number(row, column).value_or(meaning(text(column))).to_int();
+  };
+  return {.tp_year = stored_year(text(1)),
+          .tp_dept = code_in(sheet, row, 2, 3),
+          .tp_grade = text(3),
+          .tp_class = text(4),
+          .tp_snum = code_in(sheet, row, 5, 6),
+          .tp_num = typed_seat(text(6)),
+          .tp_name = text(7),
+          .tp_id = text(8),
+          .tp_sex = choice(9, sex_in),
+          .tp_birth = holds_written_date(sheet, row) ? Date::parse_roc(text(birth_column)) : Date(),
+          .tp_parent = text(12),
+          .tp_rela = text(13),
+          .tp_voca = text(14),
+          .tp_add = text(15),
+          .tp_tel = text(16).trimmed(),
+          .tp_kgra = text(17),
+          .tp_code = code_in(sheet, row, 18, 3),
+          .tp_case = text(19),
+          .tp_kgrayr = stored_year(text(20)),
+          .tp_incase = choice(21, entry_method_in),
+          .tp_kclass = code_in(sheet, row, 22, 4, ' '),
+          .tp_corp = text(23).trimmed()};
+}
+
+void take_line(NewStudents& students, std::string_view line) {
+  Pertemp& row = students.rows.emplace_back();
+  const Schema& schema = schema_of<Pertemp>();
+  int position = 1;
+  for (std::size_t column = 0; column < schema.fields.size(); ++column) {
+    const Field& field = schema.fields[column];
+    const Text cell = big5::mid(line, position, field.width);
+    position += field.width;
+    if (field.type != FieldType::date) {
+      schema.members[column].set(row, field.fitted(cell));
+    } else if (!cell.blank()) {
+      row.tp_birth = std::max(Date::parse_iso(cell), Date::parse_roc(cell));  // one of them is blank
+      if (row.tp_birth.blank()) students.complaints.push_back("格式不符合!文字檔中(" + row.tp_snum + ")的【出生日期】無法辨認");
+    }
+  }
+}
+
+}  // namespace
+
+NewStudents new_students_in(const Sheet& sheet) {
+  NewStudents students;
+  for (int row = 3; !sheet.empty(row, 1); ++row) {
+    const Pertemp& student = students.rows.emplace_back(student_in(sheet, row));
+    if (!student.tp_birth.blank()) continue;
+    students.complaints.push_back(fmt::format("格式不符合!請將STUDATA.XLS中({})的【出生日期】{}", student.tp_snum,
+                                              holds_written_date(sheet, row) ? "長度為六碼" : "設定為文字格式且為長度為六碼"));
+  }
+  return students;
+}
+
+NewStudents new_students_in_text(const std::filesystem::path& file) {
+  std::string bytes = OpenFile(file, OpenFile::Mode::read).read_all();
+  if (bytes.find('\0') != bytes.npos) throw Failure(fmt::format("{} 不是 Big5 文字檔", path_text(file)));
+  std::erase_if(bytes, [](char byte) { return byte == '\r' || byte == '\x1a'; });
+  NewStudents students;
+  std::istringstream lines(big5::decode(bytes));
+  for (std::string line; std::getline(lines, line);)
+    if (!trim(line).empty()) take_line(students, line);
+  return students;
+}
+
+}  // namespace ostrel::registry

@@ -1,0 +1,42 @@
+#include "registry/parent_representatives.h"
+
+#include "platform/store/keyed.h"
+#include "registry/source_workbook.h"
+
+namespace ostrel::registry {
+namespace {
+
+struct Representative {
+  Text serial;
+  Text student;
+};
+
+std::vector<Representative> representatives_in(const Sheet& sheet) {
+  std::vector<Representative> listed;
+  for (int row = 2; !sheet.empty(row, 3); ++row)
+    listed.push_back({code_in(sheet, row, 1, 2, ' '), code_in(sheet, row, 3, 6).left(6)});
+  return listed;
+}
+
+}  // namespace
+
+int load_representatives(Store& store, const Sheet& sheet) {
+  const std::vector<Representative> listed = representatives_in(sheet);
+  Transaction transaction(store);
+  store.where(&Studata::st_entno2, representative_identity).set(&Studata::st_entno2, "");
+  auto records = store.where(&Studata::st_no, one_of(listed, &Representative::student)).edit();
+  const Keyed by_number(records, &Studata::st_no);
+  int count = 0;
+  for (const Representative& each : listed) {
+    Studata* record = by_number.find(each.student);
+    if (!record) continue;
+    record->st_entno2 = representative_identity;
+    record->st_name = each.serial;
+    ++count;
+  }
+  records.save();
+  transaction.commit();
+  return count;
+}
+
+}  // namespace ostrel::registry
