@@ -46,11 +46,17 @@ Screen& Desk::present(std::unique_ptr<Screen> owned) {
   Screen& screen = *owned.release();
   std::erase(presented_, nullptr);
   presented_.emplace_back(&screen);
-  if (screen.mode() == Screen::modeless && workspace_ && !QApplication::activeModalWidget()) {
+  QWidget* const dialog = QApplication::activeModalWidget();
+  if (screen.mode() == Screen::modeless && workspace_ && !dialog) {
     show_inside(*workspace_, screen);
   } else {
     screen.setAttribute(Qt::WA_DeleteOnClose);
     prepare_dialog(screen, workspace_ ? workspace_->window() : nullptr);
+    if (screen.mode() == Screen::modeless && dialog) {
+      // A dialog blocks every window but its own children.
+      screen.setParent(dialog, screen.windowFlags());
+      screen.setModal(false);
+    }
     screen.show();
   }
   return screen;

@@ -6,6 +6,7 @@ namespace ostrel {
 
 Qryfunc::Qryfunc(Clerk& clerk, std::function<bool(const Text&)> seek) {
   const Action search = [this, &clerk, seek] {
+    if (before_search) before_search();
     if (!seek(key_)) clerk.tell("查不到您所輸入的資料<" + key_ + ">", Icon::information, "訊息欄");
     open_ = false;
   };

@@ -19,6 +19,8 @@ class Qryfunc : public QWidget {
   void prompt(std::string_view text) const { box.label()->setText(qt(text)); }
 
   const Box box{"請輸入您要查詢的資料", key_};
+  /// For a screen that must first put its rows in the order of the key.
+  Action before_search;
 };
 
 }  // namespace ostrel
