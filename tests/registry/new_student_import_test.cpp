@@ -1,0 +1,61 @@
+#include "registry/new_student_import.h"
+
+#include "tests/registry/rows.h"
+#include "tests/support/office_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace registry;
+using ::testing::ElementsAre;
+
+using NewStudentsTest = OfficeTest;
+
+TEST_F(NewStudentsTest, IdNumbersAreCheckedByTheirDigit) {
+  for (const char* good : {"A123456789", "I100000003", "W100000001", ""}) EXPECT_TRUE(chk_id(good)) << good;
+  for (const char* bad : {"A123456788", "a123456789"}) EXPECT_FALSE(chk_id(bad)) << bad;
+}
+
+TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
+  Sheet sheet;
+  int row = 3;
+  for (const Value& born : std::vector<Value>{"99/12/31", "100/03/05", "1000305", 991231, "9912", "991331",
+                                              Date::roc(88, 12, 31)})
+    sheet.set_row(row++, 1, {115, 11, 1,  2,  12345,    7,  "林美", "", "女生", "",        born,
+                             "",  "", "", "", 22220000, "", 1,      "", "114",  "登記分發"});
+  sheet.set(row + 1, 1, "below the gap");
+  stage_new_students(office, new_students_in(sheet));
+  EXPECT_THAT(listed(store.from<Pertemp>(), &Pertemp::tp_birth),
+              ElementsAre("99/12/31", "100/03/05", "100/03/05", "99/12/31", "", "", ""));
+  EXPECT_EQ(
+      listed(store.from<Pertemp>(), &Pertemp::tp_year, &Pertemp::tp_dept, &Pertemp::tp_snum, &Pertemp::tp_num,
+             &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
+      "15|011|012345|07|2|001|14|3");
+  const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
+  EXPECT_THAT(clerk.heard(), ElementsAre(start + "長度為六碼", start + "長度為六碼",
+                                         start + "設定為文字格式且為長度為六碼"));
+}
+
+TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
+  const Studata record = add(Studata{.st_no = "510001", .st_kcode = 4});
+  add(Perdata{.p_no = "510001", .p_id = "A123456789", .p_bplace = "臺中市"});
+  add(Pertemp{.tp_snum = "510001", .tp_name = "林美", .tp_id = "A123456788"});
+  add(Pertemp{.tp_name = "無號"});
+  clerk.will_say_no();
+  transfer_staged_students(office, {.term = office.term, .birthplace = false});
+  EXPECT_THAT(clerk.heard(), ElementsAre("身份證字號錯誤!A123456788\n是不是忽略這樣的錯誤",
+                                         "(無號)沒有學號，這一筆不會轉入", "轉入    1筆，新增    0筆資料"));
+  EXPECT_THAT(listed(store.from<Perdata>(), &Perdata::p_name, &Perdata::p_id, &Perdata::p_bplace),
+              ElementsAre("林美|A123456789|臺中市"));
+  EXPECT_EQ(fresh(record).st_kcode, 4);
+  EXPECT_EQ(clerk.workbook().sheet().text("C2"), "A123456788");
+}
+
+TEST_F(NewStudentsTest, AFailureImportsNobody) {
+  break_writes_to("scou");
+  EXPECT_THROW(import_students(store, {{.tp_snum = "510001"}}, {office.term}), Failure);
+  EXPECT_EQ(store.from<Studata>().count() + store.from<Perdata>().count(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel::testing
