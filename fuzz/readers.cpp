@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <zip.h>
+
 #include "platform/files/dbf.h"
 #include "platform/print/printout.h"
 #include "platform/sheet/workbook.h"
@@ -17,6 +19,17 @@ using Path = std::filesystem::path;
 void use_workbook(const Path& file) {
   const Workbook book = read_workbook(file);
   for (int sheet = 1; sheet <= book.size(); ++sheet) book.sheet(sheet).text(1, 1);
+}
+
+/// A zip's checksums stop most mutations, so this puts the input into a sound workbook as its first sheet.
+void use_worksheet(const Path& file) {
+  std::filesystem::copy_file("sound.xlsx", "wrapped.xlsx", std::filesystem::copy_options::overwrite_existing);
+  zip_t* archive = zip_open("wrapped.xlsx", 0, nullptr);
+  const zip_int64_t entry = zip_file_add(archive, "xl/worksheets/sheet1.xml",
+                                         zip_source_file(archive, file.c_str(), 0, -1), ZIP_FL_OVERWRITE);
+  zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0);
+  if (zip_close(archive) != 0) return zip_discard(archive);
+  use_workbook("wrapped.xlsx");
 }
 
 void use_template(const Path& file) {
@@ -44,7 +57,7 @@ void use_settings(const Path& file) {
 }
 
 const std::map<std::string_view, void (*)(const Path&)> readers{
-    {"xls", use_workbook}, {"xlsx", use_workbook}, {"template", use_template},
+    {"xls", use_workbook}, {"xlsx", use_workbook}, {"worksheet", use_worksheet}, {"template", use_template},
     {"dbf", use_table},    {"layout", use_layout}, {"settings", use_settings}};
 
 }  // namespace

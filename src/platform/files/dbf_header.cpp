@@ -96,6 +96,7 @@ DbfHeader DbfHeader::read(std::string_view head, std::int64_t file_size, std::st
   }
   const auto row_size = whole_at(head, row_size_at, 2);
   require(header.row_size() > 1 && header.row_size() == row_size, "欄位寬度與資料長度不符");
+  require(!header.fields.empty(), "沒有可用的欄位");
   require(header.start_of(header.rows + 1) <= file_size, "檔案不完整，資料比檔頭記載的筆數少");
   return header;
 }

@@ -66,10 +66,13 @@ void read_paper(Layout& layout, const Stanza& top) {
 
 class LayoutReader {
  public:
-  explicit LayoutReader(const Stanza& top) : top_(top), style_(Style().with(top)), blocks_(top.stanza("blocks")) {}
+  explicit LayoutReader(const Stanza& top)
+      : top_(top), style_(Style().with(top)), blocks_(top.stanza("blocks")) {}
 
   Layout read(const std::string& name) {
-    top_.allow_only({" title based_on paper landscape margins blocks header footer group summary detail form labels ", Style::keys});
+    top_.allow_only(
+        {" title based_on paper landscape margins blocks header footer group summary detail form labels ",
+         Style::keys});
     layout_.name = name;
     layout_.title = top_.text("title").value_or(name);
     read_paper(layout_, top_);
@@ -92,7 +95,8 @@ class LayoutReader {
     group.allow_only({" by new_page header footer "});
     const std::string by = group.text("by").value_or("");
     if (by.find('{') == std::string::npos) throw group.failure("[group] 必須有 by = \"{欄位}\"");
-    layout_.group = {by, group.flag("new_page").value_or(false), band(group, "header"), band(group, "footer")};
+    layout_.group = {by, group.flag("new_page").value_or(false), band(group, "header"),
+                     band(group, "footer")};
   }
 
   void read_detail() {
@@ -100,7 +104,7 @@ class LayoutReader {
       throw top_.failure("[detail]、[form]、[labels] 必須恰有一個");
     }
     if (const auto labels = top_.stanza("labels")) return read_labels(*labels);
-    if (top_.find("form")) layout_.grid.emplace();
+    if (top_.find("form")) layout_.grid = Layout::Grid{};
     layout_.detail = band(top_, layout_.grid ? "form" : "detail");
   }
 
@@ -110,15 +114,18 @@ class LayoutReader {
     spacing.resize(2);
     const double height = layout_.body.height - layout_.header.height - layout_.footer.height;
     layout_.grid = {across, down, (layout_.body.width + spacing[0]) / across, (height + spacing[1]) / down};
-    layout_.detail = read_band(labels, style_, layout_.grid->step_across - spacing[0], blocks_, " across down spacing ");
+    layout_.detail =
+        read_band(labels, style_, layout_.grid->step_across - spacing[0], blocks_, " across down spacing ");
     if (layout_.detail.height > layout_.grid->step_down + hair) throw labels.failure("內容比標籤高");
   }
 
   void check_height() const {
-    double needed = layout_.header.height + layout_.detail.height + layout_.summary.height + layout_.footer.height;
+    double needed =
+        layout_.header.height + layout_.detail.height + layout_.summary.height + layout_.footer.height;
     if (layout_.group) needed += layout_.group->header.height + layout_.group->footer.height;
     if (needed > layout_.body.height + hair) {
-      throw top_.failure(fmt::format("內容高 {:.1f} 公釐，邊界內只有 {:.1f} 公釐", needed, layout_.body.height));
+      throw top_.failure(
+          fmt::format("內容高 {:.1f} 公釐，邊界內只有 {:.1f} 公釐", needed, layout_.body.height));
     }
   }
 

@@ -167,6 +167,9 @@ TEST_F(Dbf, ATruncatedOrLyingFileIsOneClearFailure) {
   for (std::size_t size = 0; size + 1 < sound.size(); ++size) refused(sound.substr(0, size));
   // The version, the rows, the header's size, the row's size, a field's width, the terminator.
   for (const int at : {0, 7, 9, 10, 48, 224}) refused(std::string(sound).replace(at, 1, "\xFF"));
+  std::string unknown_types = sound;
+  for (int at = 43; at < 224; at += 32) unknown_types[at] = '?';
+  refused(unknown_types);
 }
 
 }  // namespace
