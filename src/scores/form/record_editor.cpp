@@ -22,9 +22,11 @@ Columns record_columns(bool hours) {
   columns.front().look.stops_cursor = !hours;
   for (int grade = 1; grade <= grades_shown; ++grade) {
     const bool masked = grade <= (hours ? 2 : 1);
-    columns.push_back(column("", Stusco::credit_text_field(grade)).mask(masked ? "99/99" : any_five).width(6).editable());
+    columns.push_back(
+        column("", Stusco::credit_text_field(grade)).mask(masked ? "99/99" : any_five).width(6).editable());
     for (const Semester semester : both_semesters) {
-      columns.push_back(score_cell(semester == Semester::first ? "上" : "下", Stusco::score_field(grade, semester)));
+      columns.push_back(
+          score_cell(semester == Semester::first ? "上" : "下", Stusco::score_field(grade, semester)));
       if (!hours) columns.push_back(score_cell("重", Stusco::retake_score_field(grade, semester)));
     }
     if (hours) columns.push_back(score_cell("年", Stusco::year_score_field(grade), "!99"));
@@ -35,22 +37,28 @@ Columns record_columns(bool hours) {
 
 }  // namespace
 
-RecordEditor::RecordEditor(Office& office, std::string_view caption, Regime regime, const Text& student, Mode mode)
+RecordEditor::RecordEditor(Office& office, std::string_view caption, Regime regime, const Text& student,
+                           Mode mode)
     : Basform(office, caption, office.store.from<Studata>().order_by(Studata::by_number()), mode),
-      grid_(office, [this] { return read(); }, record_columns(regime == Regime::hours)),
+      grid_(
+          office, [this] { return read(); }, record_columns(regime == Regime::hours)),
       regime_(regime) {
   hold<Stusco, Corse, Perdata>();
   if (!student.blank()) rows_.find(registry().where(&Studata::st_no, student));
   rows_.on_move = [this] { grid_.rewind(); };
   grid_.setObjectName("record");
   grid_.lines(15);
-  grid_.setMinimumWidth(grid_.horizontalHeader()->length() + 24);
+  QHeaderView& header = *grid_.horizontalHeader();
+  grid_.setMinimumWidth(header.length() + 24);
+  header.setStretchLastSection(false);
+  header.setSectionResizeMode(0, QHeaderView::Stretch);
   on_refresh(grid_, [this] { show_school_years(); });
 
   for (const Button& unused : {sltbtn_.newcmd, sltbtn_.editcmd}) unused.enabled_when([] { return false; });
   sltbtn_.delcmd.does([this] { remove_line(); });
   sltbtn_.prncmd.does([this] {
-    (regime_ == Regime::hours ? form::prove1 : form::prove)(office_, grid_.empty() ? Text() : grid_.current()->d_no);
+    (regime_ == Regime::hours ? form::prove1 : form::prove)(office_,
+                                                            grid_.empty() ? Text() : grid_.current()->d_no);
   });
   qryfunc_.prompt("請輸入您要查詢的學號");
   qryfunc_.box.mask("99!99999");
@@ -61,7 +69,8 @@ void RecordEditor::lay_out_editor(const Items& heading, const Items& tools) {
             Box{"姓名", bound([this] { return name_; })}.width(10)};
   top.insert(top.end(), heading.begin(), heading.end());
   top.insert(top.end(), {Stretch{}, course_tools()});
-  lay_out_frame(Column{Row{top}, grid_, Row{tools}}, {Row{recordbtn_, student_filters(), Stretch{}, sltbtn_}, qryfunc_});
+  lay_out_frame(Column{Row{top}, grid_, Row{tools}},
+                {Row{recordbtn_, student_filters(), Stretch{}, sltbtn_}, qryfunc_});
   grid_.focus();
 }
 
@@ -81,13 +90,16 @@ void RecordEditor::show_school_years() {
   const Studata shown = rows_.current();
   for (int grade = 1; grade <= grades_shown; ++grade) {
     const std::optional<int> year = year_from_digits(shown.year_of_grade(grade), office_.term.year);
-    grid_.set_heading(1 + (grade - 1) * columns_per_grade, fmt::format("({}){}", grade, year ? std::to_string(*year) : ""));
+    grid_.set_heading(1 + (grade - 1) * columns_per_grade,
+                      fmt::format("({}){}", grade, year ? std::to_string(*year) : ""));
   }
 }
 
 Row RecordEditor::student_filters() {
-  return {Button{"1", [this] { show_grade(1); }}.tip("篩選一年級成績"), Button{"2", [this] { show_grade(2); }}.tip("篩選二年級成績"),
-          Button{"3", [this] { show_grade(3); }}.tip("篩選三年級成績"), Button{"全", [this] { show_everyone(); }}.tip("顯示全校學籍成績")};
+  return {Button{"1", [this] { show_grade(1); }}.tip("篩選一年級成績"),
+          Button{"2", [this] { show_grade(2); }}.tip("篩選二年級成績"),
+          Button{"3", [this] { show_grade(3); }}.tip("篩選三年級成績"),
+          Button{"全", [this] { show_everyone(); }}.tip("顯示全校學籍成績")};
 }
 
 void RecordEditor::show_grade(int grade) {
@@ -101,8 +113,10 @@ void RecordEditor::show_everyone() {
 }
 
 Row RecordEditor::course_tools() {
-  const Options courses = coded_options(store_.from<Corse>().order_by(Corse::by_code()).all(), &Corse::cr_no, &Corse::cr_name);
-  const DropDown adder{"新增科目", bound([] { return Text(); }, [this](const Text& course) { add_course(course); }), courses};
+  const Options courses =
+      coded_options(store_.from<Corse>().order_by(Corse::by_code()).all(), &Corse::cr_no, &Corse::cr_name);
+  const DropDown adder{
+      "新增科目", bound([] { return Text(); }, [this](const Text& course) { add_course(course); }), courses};
   adder.width(20).tip("選取新增開課科目至班級中").label()->setToolTip("增加單一科目");
   return {adder, Button{"變更科目代碼", [this] { tconvert(office_); }}.tip("指定新、舊<科目代碼>進行轉換")};
 }

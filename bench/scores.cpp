@@ -1,0 +1,36 @@
+#include "bench/harness.h"
+#include "scores/semester_transfer.h"
+#include "scores/year_scores.h"
+
+namespace ostrel::bench {
+namespace {
+
+/// The term's scores and ranks are taken out first, so that there is all of the work to do.
+void transfer_whole_school(Run& run) {
+  const Term term = run.office.term;
+  for (const int grade : scores::computed_grades) {
+    const auto students = run.store.where(&Studata::st_year, year_digits(term.year - grade + 1));
+    students.set(Studata::rank_field(grade, term.semester), {});
+    const auto records = run.store.where(&Stusco::d_no, one_of(students.all(), &Studata::st_no));
+    records.set(Stusco::score_field(grade, term.semester), {});
+    records.set(Stusco::credit_text_field(grade), {});
+  }
+  const std::vector<Class> classes = classes_of(run.store, term).all();
+  run.timed([&] { scores::transfer_semester(run.office, classes, {}); });
+}
+
+void compute_last_year(Run& run) {
+  const scores::StudentChoice cohort{.whole_cohort = true, .year = run.office.term.year - 1, .grade = 2};
+  const std::vector<Studata> students = scores::chosen_students(run.office, cohort);
+  run.store.where(&Stusco::d_no, one_of(students, &Studata::st_no)).set(&Stusco::d_scot2, {});
+  run.timed([&] {
+    scores::compute_year_scores(run.office, scores::chosen_students(run.office, cohort), cohort.grade,
+                                scores::day_school_rules("1/2", "1/2"));
+  });
+}
+
+const Job transfer{"scores: transfer the whole school's semester", 3, transfer_whole_school};
+const Job year{"scores: a cohort's year computation", 3, compute_last_year};
+
+}  // namespace
+}  // namespace ostrel::bench
