@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/utility/named_rows.h"
 #include "platform/store/keyed.h"
 
 namespace ostrel::courses {
@@ -27,15 +28,7 @@ Query<Sltcor> selection_rows(Store& store, const Scotab& offered) {
 }
 
 std::vector<Taker> takers_of(Store& store, const Scotab& offered) {
-  const std::vector<Sltcor> rows = selection_rows(store, offered).all();
-  const std::vector<Perdata> people = store.where(&Perdata::p_no, one_of(rows, &Sltcor::sc_stno)).all();
-  const Keyed by_number(people, &Perdata::p_no);
-  std::vector<Taker> takers;
-  for (const Sltcor& row : rows) {
-    const Perdata* person = by_number.find(row.sc_stno);
-    takers.push_back(person ? Taker{row, person->p_name, person->p_sex} : Taker{row});
-  }
-  return takers;
+  return with_names<Taker>(selection_rows(store, offered), &Sltcor::sc_stno);
 }
 
 Sltcor selection_for(const Scotab& offered, const Scou& member) {

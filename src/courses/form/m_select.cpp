@@ -234,8 +234,9 @@ class MSelectScreen : public Screen {
   }
 
   void refresh_term() {
-    if (!clerk_.ask("這個動作會從課程定義表中的最新資料更新目前的班級開課資料\n包含學分數、課程名稱、備註等資"
-                    "料\n您確定要重新整班級開課表嗎?"))
+    if (!clerk_.ask("這個動作會從課程定義表中的最新資料更新目前的班級開課資料\n"
+                    "包含學分數、課程名稱、備註等資料\n"
+                    "您確定要重新整班級開課表嗎?"))
       return;
     refresh_offering(store_, office_.term);
     clerk_.tell("已經處理完畢");

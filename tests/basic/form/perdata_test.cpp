@@ -57,6 +57,13 @@ TEST_F(PerdataTest, ListsAndButtonsFillTheirFields) {
   EXPECT_THAT(clerk.heard().back(), "已有存在的英文姓名!");
 }
 
+TEST_F(PerdataTest, MissingReadingsAreCollectedCompletedAndUsed) {
+  const Driver screen = open("perdata").right_click("英文姓名");
+  in_dialog([](const Driver& readings) { readings.grid().click(0, "eword1").keys("LIN\nI\nKUNG\n"); });
+  screen.click("義").right_click("英文姓名");
+  EXPECT_EQ(fresh(first).p_ename, "LIN,I-KUNG");
+}
+
 TEST_F(PerdataTest, ThePhotoFollowsTheStudentAndItsCheckBox) {
   QImage photo(300, 400, QImage::Format_RGB32);
   photo.fill(Qt::darkCyan);

@@ -1,4 +1,3 @@
-#include "framework/corvel/forms.h"
 #include "tests/support/failures.h"
 #include "tests/support/form/screen_test.h"
 #include "tests/support/workbooks.h"
@@ -69,6 +68,40 @@ TEST_F(MSelectTest, ACourseListIsBuiltStaffedCopiedAndPrinted) {
             "15301121|機械一乙|30101|課|||T1|歐陽小明|05");
   EXPECT_THAT(clerk.heard(), ElementsAre("輸入代碼有誤(T9)", HasSubstr("<複製>"),
                                          "您目前複製的班級是<15301111>機械一甲", HasSubstr("秀逗")));
+}
+
+TEST_F(MSelectTest, TheTimetableAReplacementAndARefreshReachTheList) {
+  for (const char* course : {"30101", "30199"}) add(Timetable{.ta_no = "15301111", .ta_clno = course});
+  const Driver screen = open("m_select").click("排課").click("A6").click("順號").click("全選");
+  const GridDriver courses = screen.grid("courses");
+  EXPECT_EQ(courses.column("序").back(), "07");
+
+  // Without 關聯 the list stays on the first class, and so must the replacement.
+  screen.click("關聯").grid("classes").click(1);
+  in_dialog([](const Driver& picker) { picker.grid().double_click(1); });
+  screen.click("換課");
+  EXPECT_EQ(courses.size(), 0);
+  EXPECT_EQ(selections_of(store, "15301111", "30102").count(), 2);
+
+  in_dialog();
+  clerk.will_say_yes();
+  screen.click("編輯課程定義").click("[班級開課表]");
+  EXPECT_FALSE(screen.is_open());
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("查無課程代碼：30199", "成績輸入檔代換  2筆資料!", _, "已經處理完畢"));
+}
+
+TEST_F(MSelectTest, TypedSeatsGiveWayToTheRostersAgain) {
+  in_selection([&](const Driver& screen) {
+    in_dialog([](const Driver& seat) { seat.keys("7\n"); });
+    screen.grid("takers").right_click(1);
+    EXPECT_THAT(screen.grid("takers").column("座號"), ElementsAre("02", "07"));
+    clerk.will_answer({Answer::yes, Answer::yes});
+    screen.click("維護2").click("維護3").click("維護1");
+    EXPECT_THAT(screen.grid("takers").column("座號"), ElementsAre("01"));
+    EXPECT_THAT(clerk.heard(), ElementsAre(_, _, "共修正     1筆資料(sltcor)\n並修正     0筆資料(scorec)", _,
+                                           HasSubstr("共修正     0筆"), "共刪除     1筆資料"));
+  });
 }
 
 TEST_F(MSelectTest, TheTidyToolsIgnoreWhatTheListsShow) {

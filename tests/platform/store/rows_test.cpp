@@ -31,6 +31,7 @@ TEST_P(Rows, AreFittedToTheirFieldsAndReadBackExactly) {
 TEST_P(Rows, OrderByBig5AndThenByEntry) {
   std::vector rows{pupil("a", "三"), pupil("d", "二"), pupil("c", "一"), pupil("b", "二")};
   store->insert_all(rows);
+  store->reorganise(schema_of<Pupil>());
   EXPECT_THAT(codes(everyone().order_by({&Pupil::name})), ElementsAre("c", "d", "b", "a"));
   EXPECT_THAT(codes(everyone().order_by({descending(&Pupil::name)})), ElementsAre("a", "d", "b", "c"));
   EXPECT_THAT(codes(everyone().where(&Pupil::code, at_least("b"))), ElementsAre("d", "c", "b"));
