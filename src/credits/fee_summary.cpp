@@ -18,13 +18,15 @@ struct CourseGroup {
 };
 
 /// A spreadsheet program does not make a row taller for text that a file already holds.
-void make_room(Sheet& sheet, int row, int column) {
-  constexpr double line_height = 14;
+void fit_height(Sheet& sheet, int row) {
+  constexpr double line_height = 14, padding = 3.25;
   constexpr int indent = 4;
-  const int room = std::max(static_cast<int>(sheet.column_at(column).width.value_or(0)) - indent, 10);
-  const int lines = (sheet.text(row, column).width() + room - 1) / room;
-  if (lines * line_height > sheet.row_at(row).height.value_or(0))
-    sheet.set_height(row, lines * line_height + 2);
+  int lines = 1;
+  for (const int wrapping_column : {5, 6, 14}) {
+    const int room = std::max(static_cast<int>(sheet.column_at(wrapping_column).width.value_or(0)) - indent, 10);
+    lines = std::max(lines, (sheet.text(row, wrapping_column).width() + room - 1) / room);
+  }
+  sheet.set_height(row, lines * line_height + padding);
 }
 
 void write_account(Sheet& sheet, int row, const FeeAccount& account, CreditPrices prices) {
@@ -35,7 +37,7 @@ void write_account(Sheet& sheet, int row, const FeeAccount& account, CreditPrice
       {account.class_name, account.name, account.student, account.seat, general.texts, practice.texts,
        general.credits, general.price(prices.general), practice.credits, practice.price(prices.practice)});
   sheet.set_row(row, amount_column + 1, {account.zip, account.tel, account.address});
-  for (const int wrapping_column : {5, 6, 14}) make_room(sheet, row, wrapping_column);
+  fit_height(sheet, row);
   // The amount is the template's business; its formula only gets its result.
   if (!sheet.formula(row, amount_column).empty())
     sheet.set_result(row, amount_column,

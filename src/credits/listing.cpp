@@ -15,6 +15,9 @@ void write_list(Sheet& sheet, const Table& table, const Titles& titles, int firs
   sheet.restyle({1, 1, 1, columns}, [](CellStyle& style) { style.bold = true; });
   sheet.set_borders({1, 1, 1, columns});
   sheet.fit_columns();
+  sheet.view.frozen_rows = sheet.page.first_title_row = sheet.page.last_title_row = 1;
+  sheet.page.fit = PageSetup::Fit();
+  sheet.page.landscape = columns > 12;
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ class JugGraScreen : public Screen {
     name_roster_columns(roster_, "座", "姓名*");
     lay_out(Row{
         classes_, roster_panel(),
-        Column{Group{fmt::format("【{}】學年度畢業學分設定", office.term.year), standards()},
+        Column{Label{fmt::format("【{}】學年度畢業學分設定", office.term.year)}.bold(), standards(),
                Check{"含體育", options_.physical_education}, Check{"忽略NTG", options_.ignore_retakes}.tip("忽略重補修事實"),
                Row{Button{"加入體育學分數", [this] { fill_credits(); }}.tip("將右側指定的體育學分加至A3(成績限制)"),
                    Box{physical_credits_}.mask("9").named("physical_credits")},
                Stretch{},
                Row{Button{"判定", [this] { judge(); }}.tip("依設定的學分數來判斷學生是否合乎畢業標準，並將結果在EXCEL輸出"),
-                   Button{QStyle::SP_DialogHelpButton, "help", "說明", [this] { explain(); }}, CloseButton{"離開"}.tip("結束離開")}}});
+                   Button{QStyle::SP_MessageBoxQuestion, "help", "說明", [this] { explain(); }}, CloseButton{"離開"}.tip("結束離開")}}});
   }
 
  private:

@@ -56,7 +56,7 @@ TEST_F(CreditRoadTest, AFailingStudentRetakesTheCourseAndGraduates) {
   EXPECT_EQ(fresh(student).st_ntg, "2");
 }
 
-TEST_F(CreditRoadTest, AMakeupScoreRaisesTheSemesterTotal) {
+TEST_F(CreditRoadTest, AMakeupScoreRaisesTheSemesterTotalAndReachesTheRecord) {
   add(Scotab{.ta_no = home.cl_no, .ta_clno = "301A1", .ta_wt = "03", .ta_memo = "11", .ta_mark = "A"});
   const Sltcor taken = add(Sltcor{.cl_no = home.cl_no, .cr_no = "301A1", .sc_stno = "310001", .ocl_no = home.cl_no, .sco5 = 45});
   add(Stusco{.d_no = "310001", .d_clano = "301A1", .d_wt3 = "03", .d_scou3 = " 45"});
@@ -66,6 +66,10 @@ TEST_F(CreditRoadTest, AMakeupScoreRaisesTheSemesterTotal) {
   results.click("fill").grid("scores").keys("60\n");
   results.click("send_back").click("離開");
   EXPECT_EQ(fresh(taken).sco5, 60);
+
+  in_dialog([](const Driver& transfer) { transfer.click("計算"); });
+  menu({"成績輸入", "鍵盤輸入"}).click("計算");
+  EXPECT_EQ(store.where(&Stusco::d_clano, "301A1").first().value().d_scou3, " 60");
 }
 
 class SampleCreditsTest : public testing::SampleScreenTest {};
