@@ -4,16 +4,9 @@
 
 namespace ostrel::credits {
 
-void on_pick(GridView& list, const Action& action) {
-  list.on_move = [&list, action] {
-    if (list.hasFocus() && !list.empty()) action();
-  };
-  list.on_double_click = action;
-  QObject::connect(&list, &QAbstractItemView::clicked, &list, [&list, action] { react_from(list, action); });
-}
-
 Row credit_price_boxes(Screen& screen) {
-  return {Box{"學分費(一般)", screen.saved(s_scofee1)}.mask("999"), Box{"(實習)", screen.saved(s_scofee2)}.mask("999")};
+  return {Box{"學分費(一般)", screen.saved(s_scofee1)}.mask("999"),
+          Box{"(實習)", screen.saved(s_scofee2)}.mask("999")};
 }
 
 Button source_file_button(Office& office, Action then) {
@@ -24,7 +17,8 @@ Button source_file_button(Office& office, Action then) {
 }
 
 void name_roster_columns(RosterList& roster, std::string seat, std::string name) {
-  for (int column = 0; const std::string& heading : {std::string("記"), std::string("學號"), seat, name, std::string("退")})
+  for (int column = 0;
+       const std::string& heading : {std::string("記"), std::string("學號"), seat, name, std::string("退")})
     roster.set_heading(column++, heading);
 }
 
@@ -32,14 +26,6 @@ void mark_selected_members(Office& office, const RosterList& roster, const Text&
   Edits members(office.store, roster.selected());
   for (Scou& member : members) member.sc_mark = mark;
   members.save();
-}
-
-Button clear_student_marks_button(Office& office) {
-  const Action clear = [&office] {
-    if (office.clerk.ask("確定要消除所有學生記號", Icon::information))
-      memberships(office.store, office.term.semester).where(&Scou::sc_mark, not_blank()).set(&Scou::sc_mark, "");
-  };
-  return Button{"消記", clear}.tip("消除所有學生記號");
 }
 
 bool confirm_removal(Clerk& clerk) {

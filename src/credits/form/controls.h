@@ -1,25 +1,22 @@
 #pragma once
 
 #include "credits/failed_files.h"
+#include "framework/panels/list_tools.h"
 #include "framework/panels/roster_list.h"
 
 /// Small pieces that several of these screens carry.
 namespace ostrel::credits {
 
-/// Runs when the operator clicks a row or comes to it by key, and not when the list moves by itself.
-void on_pick(GridView& list, const Action& action);
-
 /// "學分費(一般)" and "(實習)"
 Row credit_price_boxes(Screen& screen);
 
 /// Asks for a failed-credit file, makes it the one that the retake screens work on, and runs `then`.
-Button source_file_button(Office& office, Action then = [] {});
+Button source_file_button(
+    Office& office, Action then = [] {});
 
 /// "記", "學號", the two given, "退"
 void name_roster_columns(RosterList& roster, std::string seat, std::string name);
 void mark_selected_members(Office& office, const RosterList& roster, const Text& mark);
-/// "消記", for every class and year of the semester.
-Button clear_student_marks_button(Office& office);
 
 bool confirm_removal(Clerk& clerk);
 

@@ -1,14 +1,17 @@
 #include "framework/panels/course_template_editor.h"
 
+#include "framework/panels/list_tools.h"
+
 namespace ostrel {
 namespace {
 
 template <class Rec>
 typename Grid<Rec>::Columns template_columns() {
-  typename Grid<Rec>::Columns columns{column("代碼", &Rec::cr_no),   column("課程名稱", &Rec::cr_name).width(14),
-                                      column("一年", &Rec::cr_wt1),  column("二年", &Rec::cr_wt2),
-                                      column("三年", &Rec::cr_wt3),  column("修別", &Rec::cr_mlslt),
-                                      column("種類", &Rec::cr_kind)};
+  typename Grid<Rec>::Columns columns{
+      column("代碼", &Rec::cr_no),  column("課程名稱", &Rec::cr_name).width(14),
+      column("一年", &Rec::cr_wt1), column("二年", &Rec::cr_wt2),
+      column("三年", &Rec::cr_wt3), column("修別", &Rec::cr_mlslt),
+      column("種類", &Rec::cr_kind)};
   if constexpr (std::same_as<Rec, Crtable>) columns.push_back(column("類別", &Crtable::cr_kind1));
   return columns;
 }
@@ -16,19 +19,20 @@ typename Grid<Rec>::Columns template_columns() {
 }  // namespace
 
 template <Declared Rec>
-CourseTemplateEditor<Rec>::CourseTemplateEditor(Office& office, std::string_view template_heading, const Items& extras)
+CourseTemplateEditor<Rec>::CourseTemplateEditor(Office& office, std::string_view template_heading,
+                                                const Items& extras)
     : office_(office),
       classes(office, {.heading = "[學年班級表]", .grades_mark_this_term = true}),
       courses(office,
-              [this] { return course_codes(office_.store, chosen_ && !all_courses_ ? chosen_->cl_no.department() : Text()); },
+              [this] {
+                return course_codes(office_.store,
+                                    chosen_ && !all_courses_ ? chosen_->cl_no.department() : Text());
+              },
               {column("代碼", &Corse::cr_no), column("課程名稱", &Corse::cr_name).width(14)}),
-      rows(office, [this] { return read_template(); }, template_columns<Rec>()) {
+      rows(
+          office, [this] { return read_template(); }, template_columns<Rec>()) {
   classes.clear_button->tip("消除所有的班級");
-  classes.list.on_double_click = [this] { choose_current_class(); };
-  classes.list.on_move = [this] {
-    if (classes.list.hasFocus()) choose_current_class();
-  };
-  connect(&classes.list, &QAbstractItemView::clicked, this, [this] { react_from(*this, classes.list.on_double_click); });
+  on_pick(classes.list, [this] { choose_current_class(); });
 
   courses.setObjectName("courses");
   courses.select_many();
@@ -37,7 +41,9 @@ CourseTemplateEditor<Rec>::CourseTemplateEditor(Office& office, std::string_view
   rows.select_many();
   rows.on_right_click = [this] { office_.clerk.tell(course_details(*rows.current())); };
 
-  const Label heading{[this, words = std::string(template_heading)] { return chosen_ ? words + " " + chosen_->cl_name : words; }};
+  const Label heading{[this, words = std::string(template_heading)] {
+    return chosen_ ? words + " " + chosen_->cl_name : words;
+  }};
   Items right{heading.bold(), rows};
   right.insert(right.end(), extras.begin(), extras.end());
   fill_with(*this, Column{Row{classes,
@@ -65,7 +71,8 @@ template <Declared Rec>
 Row CourseTemplateEditor<Rec>::model_controls() {
   return {Button{"套用範本", for_chosen_class([this] { copy_one_record(); })}
               .on_right_click([this] { copy_every_record(); })
-              .tip("預設使用該班學號最小者的成績當作該科的預設科目(指定學號除外)/右鍵:自動載入左側所有班級(班上學號最小者)"),
+              .tip("預設使用該班學號最小者的成績當作該科的預設科目(指定學號除外)/"
+                   "右鍵:自動載入左側所有班級(班上學號最小者)"),
           Check{"指定學號", by_number_},
           Box{number_}.mask("99!99999").named("model_number").enabled_when([this] { return by_number_; }),
           Check{"軍訓&&體育", with_military_and_physical_}.tip("載入預設科目亦包含軍訓(A6)和體育(A3)")};
@@ -152,7 +159,8 @@ void CourseTemplateEditor<Rec>::copy_every_record() {
 }
 
 template <Declared Rec>
-void CourseTemplateEditor<Rec>::copy_records(const std::vector<typename CourseTemplates<Rec>::Model>& models) {
+void CourseTemplateEditor<Rec>::copy_records(
+    const std::vector<typename CourseTemplates<Rec>::Model>& models) {
   for (const Text& code : templates_.copy_records(models, with_military_and_physical_))
     office_.clerk.tell(fmt::format("找不到課程代碼({})", code), Icon::question);
 }
@@ -166,7 +174,8 @@ std::optional<Text> CourseTemplateEditor<Rec>::confirmed_model() {
   const std::optional<Text> student = by_number_ ? number_ : registered_first_member(chosen_->cl_no);
   if (!student) return std::nullopt;
   const std::string_view who = by_number_ ? "" : "該班第一位學生";
-  return confirm(fmt::format("您確定要使用指定{}{}的學籍成績為範本嗎", who, *student)) ? student : std::nullopt;
+  return confirm(fmt::format("您確定要使用指定{}{}的學籍成績為範本嗎", who, *student)) ? student
+                                                                                       : std::nullopt;
 }
 
 template <Declared Rec>
