@@ -7,6 +7,7 @@
 #include "platform/print/printout.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/failure.h"
+#include "registry/new_student_files.h"
 #include "school/settings.h"
 
 // Feeds libFuzzer's bytes to the reader that OSTREL_READER names. A Failure is a reader's proper answer to
@@ -45,6 +46,10 @@ void use_table(const Path& file) {
   table.append();
 }
 
+void use_new_students(const Path& file) {
+  registry::new_students_in_text(file);
+}
+
 void use_layout(const Path& file) {
   const Printout printout(read_layout(file), std::vector<PrintRow>(3));
   printout.texts(printout.page_count());
@@ -57,8 +62,10 @@ void use_settings(const Path& file) {
 }
 
 const std::map<std::string_view, void (*)(const Path&)> readers{
-    {"xls", use_workbook}, {"xlsx", use_workbook}, {"worksheet", use_worksheet}, {"template", use_template},
-    {"dbf", use_table},    {"layout", use_layout}, {"settings", use_settings}};
+    {"xls", use_workbook},        {"xlsx", use_workbook},
+    {"worksheet", use_worksheet}, {"template", use_template},
+    {"dbf", use_table},           {"layout", use_layout},
+    {"settings", use_settings},   {"students", use_new_students}};
 
 }  // namespace
 }  // namespace ostrel
