@@ -10,8 +10,8 @@ namespace ostrel::credits {
 namespace {
 
 const Titles titles{"班級代碼", "班級名稱", "課程代碼", "課程名稱", "種類", "學分數", "身份證號碼", "學號",
-                    "座號", "姓名", "成績", "已選", "補修", "繳費", "必/選", "年級",
-                    "學期", "特殊", "退", "區號", "電話", "地址", "備註"};
+                    "座號",     "姓名",     "成績",     "已選",     "補修", "繳費",   "必/選",      "年級",
+                    "學期",     "特殊",     "退",       "區號",     "電話", "地址",   "備註"};
 
 /// A semester of a course in which a student falls short of the standard.
 struct Shortfall {
@@ -37,16 +37,19 @@ struct Comparison {
 
   void compare(std::vector<Class> listed) {
     const std::vector<Class> classes = with_mark(std::move(listed), run.class_mark);
-    const std::vector<Grasco> standards =
-        office.store.where(&Grasco::cl_no, one_of(classes, &Class::cl_no)).order_by(Grasco::by_course()).all();
+    const std::vector<Grasco> standards = office.store.where(&Grasco::cl_no, one_of(classes, &Class::cl_no))
+                                              .order_by(Grasco::by_course())
+                                              .all();
     const Keyed by_class(standards, &Grasco::cl_no);
     walk_run(office, classes, run, [&](const Class& home, const WalkedStudent& student) {
       if (!is_registered(student, office.clerk)) return;
       std::vector<Shortfall> found;
       for (const Grasco& standard : by_class.all(home.cl_no)) find_shortfalls(student, standard, found);
       for (const Shortfall& each : found) list(home, student, each);
-      const bool held_back = std::ranges::any_of(found, [&](const Shortfall& each) { return holds_back(each); });
+      const bool held_back =
+          std::ranges::any_of(found, [&](const Shortfall& each) { return holds_back(each); });
       const Text flag = held_back ? graduation_flag::must_retake : "";
+      new_flags.erase(student.registry->id);  // of a student in two classes, the later one decides
       if (flag != student.registry->st_ntg) new_flags[student.registry->id] = flag;
     });
   }
@@ -56,7 +59,8 @@ struct Comparison {
     return semester == run.semester && !options.skip_this_semester;
   }
 
-  void find_shortfalls(const WalkedStudent& student, const Grasco& standard, std::vector<Shortfall>& found) const {
+  void find_shortfalls(const WalkedStudent& student, const Grasco& standard,
+                       std::vector<Shortfall>& found) const {
     const Stusco* taken = student.course(standard.cr_no);
     if (!taken && standard.cr_mlslt == course_type::elective) return;
     const Stusco& record = taken ? *taken : blank_row<Stusco>;
@@ -108,11 +112,13 @@ RunFile open_file(Office& office, const FailedRunOptions& run) {
 }
 
 /// The file comes last, as it is the one thing that a rollback cannot undo.
-void store_result(Office& office, const RunFile& file, std::vector<Ntgsco> rows, const std::map<RowId, Text>& flags) {
+void store_result(Office& office, const RunFile& file, std::vector<Ntgsco> rows,
+                  const std::map<RowId, Text>& flags) {
   std::map<Text, std::vector<RowId>> by_flag;
   for (const auto& [id, flag] : flags) by_flag[flag].push_back(id);
   Transaction transaction(office.store);
-  for (const auto& [flag, ids] : by_flag) office.store.from<Studata>().with_ids(ids).set(&Studata::st_ntg, flag);
+  for (const auto& [flag, ids] : by_flag)
+    office.store.from<Studata>().with_ids(ids).set(&Studata::st_ntg, flag);
   const std::string losses = file.write(std::move(rows));
   transaction.commit();
   tell_losses(office.clerk, losses);
@@ -121,7 +127,8 @@ void store_result(Office& office, const RunFile& file, std::vector<Ntgsco> rows,
 
 }  // namespace
 
-void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const ComparisonOptions& options) {
+void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const ComparisonOptions& options) {
   const RunFile file = open_file(office, run);
   Comparison comparison{office, run, options, true};
   comparison.compare(std::move(classes));
@@ -135,7 +142,8 @@ void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOpti
   open_for_operator(office.clerk, workbook);
 }
 
-void ntg_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const ComparisonOptions& options) {
+void ntg_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const ComparisonOptions& options) {
   const RunFile file = open_file(office, run);
   Comparison comparison{office, run, options, false};
   comparison.compare(std::move(classes));

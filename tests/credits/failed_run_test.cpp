@@ -9,7 +9,12 @@ namespace {
 class FailedRunTest : public CreditsTest {
  protected:
   void standard(Text code, int type, CreditText first_grade, int kind = course_kind::general) {
-    add(Grasco{.cr_no = code, .cr_name = "課" + code, .cr_wt1 = first_grade, .cr_mlslt = type, .cr_kind = kind, .cl_no = home.cl_no});
+    add(Grasco{.cr_no = code,
+               .cr_name = "課" + code,
+               .cr_wt1 = first_grade,
+               .cr_mlslt = type,
+               .cr_kind = kind,
+               .cl_no = home.cl_no});
   }
 
   Texts compare() {
@@ -41,7 +46,8 @@ TEST_F(FailedRunTest, WhatIsListedAndWhatHoldsAStudentBack) {
     const char* flag;
   };
   const auto scored = [](const char* credits, const char* score, const char* retake = "") {
-    return Stusco{.d_no = "310001", .d_clano = "301A1", .d_wt1 = credits, .d_scou1 = score, .d_scoub1 = retake};
+    return Stusco{
+        .d_no = "310001", .d_clano = "301A1", .d_wt1 = credits, .d_scou1 = score, .d_scoub1 = retake};
   };
   const Case cases[]{
       {1, scored("03", " 60"), {}, {}, ""},
@@ -79,6 +85,21 @@ TEST_F(FailedRunTest, ACourseWithoutCreditsIsComparedInEverySemesterButNeverBill
   EXPECT_EQ(fresh(student).st_ntg, "1");
 }
 
+TEST_F(FailedRunTest, OfAStudentsTwoClassesTheLastDecidesTheFlagInEveryRun) {
+  standard("301A1", course_type::required, "03/");
+  const Class later = add(Class{.cl_no = "15302311"});
+  add(Scou{.sc_no = later.cl_no, .sc_stno = student.st_no});
+  for (const char* before : {"", "1"}) {
+    store.set(student, &Studata::st_ntg, before);
+    clerk.will_answer({Answer::yes, Answer::yes});
+    ntg_compare(office, {home, later}, run, comparison);
+    EXPECT_EQ(fresh(student).st_ntg, "");
+    store.set(student, &Studata::st_ntg, before);
+    ntg_compare(office, {later, home}, run, comparison);
+    EXPECT_EQ(fresh(student).st_ntg, "1");
+  }
+}
+
 TEST_F(FailedRunTest, TheSheetsShowEveryFieldAndTheFees) {
   add(Ent2{.et_num = "5", .et_name = "原住民學生", .et_sco1 = 50});
   store.set(student, &Studata::st_entno3, "5");
@@ -89,14 +110,17 @@ TEST_F(FailedRunTest, TheSheetsShowEveryFieldAndTheFees) {
   run.sheet_per_class = true;
   compare();
   EXPECT_THAT(rows_from(clerk.workbook().sheet("機械三1"), 2),
-              ElementsAre("15301311|機械三1|301A1|課301A1|-|2||310001|01|王小明|49|0|0|0|必|1|2|原住民50||100|02-2345678|中山路1號",
-                          "15301311|機械三1|301P1|課301P1|實|4||310001|01|王小明|0|0|0|0|??|1|1|原住民50||100|02-2345678|中山路1號"));
+              ElementsAre("15301311|機械三1|301A1|課301A1|-|2||310001|01|王小明|49|0|0|0|必|1|2|原住民50||"
+                          "100|02-2345678|中山路1號",
+                          "15301311|機械三1|301P1|課301P1|實|4||310001|01|王小明|0|0|0|0|??|1|1|原住民50||"
+                          "100|02-2345678|中山路1號"));
 
   office.settings.set(s_scofee1, 500);
   run.clear = false;
   ntg_summary(office, {home}, run, comparison);
   EXPECT_THAT(rows_from(clerk.workbook().sheet(), 2),
-              ElementsAre("機械三1|王小明|310001|01|課301A11下( 2)、課301A11下( 2)|課301P11上( 4)、課301P11上( 4)|4|500|8|800|8400|100|"
+              ElementsAre("機械三1|王小明|310001|01|課301A11下( 2)、課301A11下( 2)|課301P11上( "
+                          "4)、課301P11上( 4)|4|500|8|800|8400|100|"
                           "02-2345678|中山路1號"));
 }
 
@@ -124,21 +148,23 @@ TEST_F(FailedRunTest, MarksPickTheStudentsAndMissingRowsAreReported) {
   const Studata nameless = add(Studata{.st_no = "310003"});
   run.student_mark = "B";
   EXPECT_THAT(compare(), IsEmpty());
-  EXPECT_THAT(clerk.heard(), ElementsAre("您確定要清除NTGSCO內所有資料嗎?", "在[STUDATA]中找不到310002", "找不到310003"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("您確定要清除NTGSCO內所有資料嗎?", "在[STUDATA]中找不到310002", "找不到310003"));
   EXPECT_EQ(fresh(nameless).st_ntg, "1");
   EXPECT_EQ(fresh(student).st_ntg, "");
 }
 
 TEST_F(FailedRunTest, TheMakeupListTakesTheFailedScoresOfThisSemester) {
   const std::tuple<const char*, const char*, const char*> record[]{
-      {"301A1", "02/", " 60"}, {"301A2", "02/", " 59"}, {"301A3", "02/", " 40"},  {"301A4", "02/", " 39"},
+      {"301A1", "02/", " 60"}, {"301A2", "02/", " 59"}, {"301A3", "02/", " 40"},   {"301A4", "02/", " 39"},
       {"301A5", "02/", ""},    {"A1", "02/", " 10"},    {"301A6", "  /02", " 10"}, {"A3", "", " 50"}};
   for (const auto& [code, credits, score] : record) {
     add(Corse{.cr_no = code, .cr_name = "國文"});
     add(Stusco{.d_no = "310001", .d_clano = code, .d_mslt = "1", .d_wt3 = credits, .d_scou3 = score});
   }
   EXPECT_THAT(candidates({}), ElementsAre("301A2:59", "301A3:40", "301A4:39", "301A5:0"));
-  EXPECT_THAT(candidates({.lower_limit = 40, .aggregates = {"A3"}}), ElementsAre("301A2:59", "301A3:40", "A3:50"));
+  EXPECT_THAT(candidates({.lower_limit = 40, .aggregates = {"A3"}}),
+              ElementsAre("301A2:59", "301A3:40", "A3:50"));
   EXPECT_EQ(clerk.workbook().sheet().text("E2"), "國文3上( 2)、國文3上( 2)、國文3上( 0)");
 
   add(Ent2{.et_num = "5", .et_name = "僑生", .et_sco3 = 59});
