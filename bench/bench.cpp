@@ -23,10 +23,12 @@ Bench::Times Bench::measure(const Job& job, const Recording& recording) {
 }
 
 void Bench::run_and_undo(const Job& job, Run& run) {
+  clerk_.documents = &run.documents_;
   {
     const Transaction never_committed(office_.store);
     job.body(run);
   }
+  for (const std::filesystem::path& file : run.documents_) std::filesystem::remove(file);
   office_.follow_settings();
   bare_->tidy(catalog());
 }

@@ -10,8 +10,13 @@ class AgreeableClerk : public Clerk {
   void show(const Message&) override {}
   Answer answer(const Question&) override { return Answer::yes; }
   std::optional<std::filesystem::path> choose(const PathRequest&) override { return {}; }
-  bool open_document(const std::filesystem::path& file) override { return std::filesystem::remove(file); }
+  bool open_document(const std::filesystem::path& file) override {
+    documents->push_back(file);
+    return true;
+  }
   void print(const Printout&, PrintTo) override {}
+
+  std::vector<std::filesystem::path>* documents = nullptr;
 };
 
 /// The large school on one engine, where jobs and their floors are timed.

@@ -24,6 +24,9 @@ class Run {
   /// Adds to the floor the least that can be done of what is not the store's, such as writing cells.
   void floor(const std::function<void()>& bare_work);
 
+  /// The files that the job has handed to the clerk.
+  const std::vector<std::filesystem::path>& documents() const { return documents_; }
+
   Office& office;  ///< its clerk says yes to every question
   Store& store;
   const std::filesystem::path root;  ///< the school's installation
@@ -31,6 +34,7 @@ class Run {
  private:
   friend class Bench;
 
+  std::vector<std::filesystem::path> documents_;
   std::vector<Statement> preparation_, statements_;
   Seconds job_time_{}, own_floor_{};
   int peak_megabytes_ = 0;

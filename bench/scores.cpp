@@ -1,4 +1,5 @@
-#include "bench/harness.h"
+#include "bench/bare_cells.h"
+#include "scores/score_sheet/score_sheets.h"
 #include "scores/semester_transfer.h"
 #include "scores/year_scores.h"
 
@@ -29,6 +30,13 @@ void compute_last_year(Run& run) {
   });
 }
 
+void print_every_class(Run& run) {
+  const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
+  run.timed([&] { scores::print_exam_sheets(run.office, classes, {.wide = true, .lengthened = true}); });
+  for (const std::filesystem::path& file : run.documents()) floor_of_cells(run, file);
+}
+
+const Job sheets{"scores: the whole school's score sheets", 3, print_every_class};
 const Job transfer{"scores: transfer the whole school's semester", 3, transfer_whole_school};
 const Job year{"scores: a cohort's year computation", 3, compute_last_year};
 

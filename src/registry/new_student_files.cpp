@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "framework/utility/source_workbook.h"
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
-#include "registry/source_workbook.h"
 
 namespace ostrel::registry {
 namespace {
@@ -75,7 +75,8 @@ void take_line(NewStudents& students, std::string_view line) {
       schema.members[column].set(row, field.fitted(cell));
     } else if (!cell.blank()) {
       row.tp_birth = std::max(Date::parse_iso(cell), Date::parse_roc(cell));  // one of them is blank
-      if (row.tp_birth.blank()) students.complaints.push_back("格式不符合!文字檔中(" + row.tp_snum + ")的【出生日期】無法辨認");
+      if (row.tp_birth.blank())
+        students.complaints.push_back("格式不符合!文字檔中(" + row.tp_snum + ")的【出生日期】無法辨認");
     }
   }
 }
@@ -87,8 +88,9 @@ NewStudents new_students_in(const Sheet& sheet) {
   for (int row = 3; !sheet.empty(row, 1); ++row) {
     const Pertemp& student = students.rows.emplace_back(student_in(sheet, row));
     if (!student.tp_birth.blank()) continue;
-    students.complaints.push_back(fmt::format("格式不符合!請將STUDATA.XLS中({})的【出生日期】{}", student.tp_snum,
-                                              holds_written_date(sheet, row) ? "長度為六碼" : "設定為文字格式且為長度為六碼"));
+    students.complaints.push_back(
+        fmt::format("格式不符合!請將STUDATA.XLS中({})的【出生日期】{}", student.tp_snum,
+                    holds_written_date(sheet, row) ? "長度為六碼" : "設定為文字格式且為長度為六碼"));
   }
   return students;
 }

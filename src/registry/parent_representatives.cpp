@@ -1,7 +1,7 @@
 #include "registry/parent_representatives.h"
 
+#include "framework/utility/source_workbook.h"
 #include "platform/store/keyed.h"
-#include "registry/source_workbook.h"
 
 namespace ostrel::registry {
 namespace {

@@ -2,7 +2,7 @@
 #include "basic/course_workbooks.h"
 #include "basic/form/course_dialogs.h"
 #include "framework/corvel/corvel.h"
-#include "framework/utility/documents.h"
+#include "framework/utility/source_workbook.h"
 
 namespace ostrel::basic {
 namespace {
@@ -124,12 +124,6 @@ class CorseScreen : public Basform1<Corse> {
     if (next) grid_.go_to_id(*next);
   }
 
-  std::filesystem::path locate(const std::string& name) {
-    if (const auto file = workbook_path(office_, name); std::filesystem::exists(file)) return file;
-    if (const auto chosen = clerk_.choose({name, "*.xls *.xlsx", office_.app_root})) return *chosen;
-    throw Cancelled();
-  }
-
   void load_definitions() {
     if (!clerk_.ask("確定要載入EXCEL的課表，\n這可能會蓋過原來的課程定義哦!", Icon::information)) return;
     const auto file = workbook_path(office_, "corse.xls");
@@ -138,14 +132,14 @@ class CorseScreen : public Basform1<Corse> {
   }
 
   void renumber() {
-    Workbook book = read_workbook(locate("課程代碼(新).xls"));
+    Workbook book = read_workbook(source_workbook(office_, "課程代碼(新).xls"));
     renumber_course_codes(book.sheet());
     book.sheet().fit_columns();
     hand_over(office_, book, "課程代碼(新)");
   }
 
   void add_from_workbook() {
-    const auto file = locate("課程代碼(新).xls");
+    const auto file = source_workbook(office_, "課程代碼(新).xls");
     const int added = add_new_courses(store_, read_workbook(file).sheet());
     clerk_.open_document(file);
     clerk_.tell(fmt::format("共新增{:4}筆資料", added));
@@ -153,7 +147,7 @@ class CorseScreen : public Basform1<Corse> {
 
   void load_english_names() {
     if (!clerk_.ask("這個功能是要將指定的【英文課程名稱】內的英文課程名稱載入?")) return;
-    const auto file = locate("英文課程名稱.xls");
+    const auto file = source_workbook(office_, "英文課程名稱.xls");
     const int loaded = load_english_course_names(store_, read_workbook(file).sheet());
     clerk_.open_document(file);
     clerk_.tell(fmt::format("共載入{:4}筆資料", loaded));

@@ -1,6 +1,7 @@
 #include "basic/form/class_controls.h"
 #include "basic/practice_cadres.h"
 #include "framework/panels/class_tools.h"
+#include "framework/panels/list_tools.h"
 #include "framework/panels/roster_list.h"
 #include "framework/utility/documents.h"
 
@@ -38,7 +39,7 @@ class StutaskwScreen : public Screen {
   explicit StutaskwScreen(Office& office) : Screen(office, "班級選填實習幹部作業", modeless) {
     hold<Class, Scou, Stutaskw>();
     lay_out(Row{Column{classes_, marking(), class_buttons()},
-                Column{Label{"[編班]"}.bold(), roster_, member_buttons()},
+                Column{Label{"[編班]"}.bold(), roster_, Row{clear_student_marks_button(office_), Stretch{}}},
                 Column{cadre_controls(), Stretch{}, CloseButton{"離開"}.tip("結束離開")}});
   }
 
@@ -68,14 +69,6 @@ class StutaskwScreen : public Screen {
     return Row{Button{"新增", [this] { form::appclass(office_); }}.tip("新增一個班級"),
                Button{"刪除", [this] { delete_current_class(clerk_, classes_.list); }}.tip("刪除指定班級"),
                head_count_button(office_, classes_, {.leavers = Leavers::counted, .tells = false})};
-  }
-
-  Row member_buttons() {
-    const Action clear = [this] {
-      if (clerk_.ask("確定要消除所有學生記號", Icon::information))
-        members().where(&Scou::sc_mark, not_blank()).set(&Scou::sc_mark, "");
-    };
-    return Row{Button{"消記", clear}.tip("消除所有學生記號"), Stretch{}};
   }
 
   Group cadre_controls() {

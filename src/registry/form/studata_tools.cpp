@@ -1,8 +1,8 @@
 #include "registry/form/studata_tools.h"
 
+#include "framework/utility/source_workbook.h"
 #include "registry/parent_representatives.h"
 #include "registry/record_repairs.h"
-#include "registry/source_workbook.h"
 
 namespace ostrel::registry::tools {
 namespace {

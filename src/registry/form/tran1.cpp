@@ -1,8 +1,8 @@
 #include "framework/corvel/corvel.h"
-#include "registry/form/dialogs.h"
+#include "framework/utility/source_workbook.h"
 #include "platform/files/paths.h"
+#include "registry/form/dialogs.h"
 #include "registry/new_student_import.h"
-#include "registry/source_workbook.h"
 
 namespace ostrel::registry {
 namespace {
@@ -23,7 +23,8 @@ class Tran1Dialog : public Screen {
             Button{QStyle::SP_DialogOpenButton, "choose", "開啟指定文字檔", [this] { load_text_file(); }},
             Button{"流覽來源檔(&W)", [this] { review(); }}},
         Row{Spinner{"學年度", term_.year, 1, 999}, Choice{"學期", term_.semester, {"上", "下"}}},
-        Group{"[轉入]", Column{Check{"EXCEL", from_workbook_}.tip("系統會自動打開載入\\OSTREL\\STUDATA.XLS"), Label{explanation}.wrapped(66)}},
+        Group{"[轉入]", Column{Check{"EXCEL", from_workbook_}.tip("系統會自動打開載入\\OSTREL\\STUDATA.XLS"),
+                               Label{explanation}.wrapped(66)}},
         Row{Stretch{}, Button{"開始轉入(&T)", [this] { transfer(); }}, CloseButton{"結束作業(&X)"}}});
   }
 
@@ -68,6 +69,8 @@ class Tran1Dialog : public Screen {
 
 }  // namespace
 
-void tran1(Office& office) { run_dialog<Tran1Dialog>(office); }
+void tran1(Office& office) {
+  run_dialog<Tran1Dialog>(office);
+}
 
 }  // namespace ostrel::registry

@@ -2,13 +2,13 @@
 
 #include "framework/utility/documents.h"
 
-/// The workbooks that other offices fill for the registry.
-namespace ostrel::registry {
+/// The workbooks that other offices fill for this one.
+namespace ostrel {
 
 /// The workbook of this name in the installation's folder, or else the one that the operator chooses.
 inline std::filesystem::path source_workbook(Office& office, const std::string& name) {
   std::optional file = workbook_path(office, name);
-  if (!std::filesystem::exists(*file)) file = office.clerk.choose({"開啟", "*.xls *.xlsx", *file});
+  if (!std::filesystem::exists(*file)) file = office.clerk.choose({name, "*.xls *.xlsx", *file});
   if (!file) throw Cancelled();
   return *file;
 }
@@ -19,4 +19,4 @@ inline Text code_in(const Sheet& sheet, int row, int column, int width, char fil
   return number ? Text(big5::right_aligned(number->text(0), width, fill)) : sheet.text(row, column);
 }
 
-}  // namespace ostrel::registry
+}  // namespace ostrel
