@@ -2,6 +2,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Or ccache reads the whole precompiled header anew for every file.
+export CCACHE_INODECACHE=1
+
 # install_packages JOB...: installs what scripts/packages.txt lists for these jobs and the machine lacks.
 install_packages() {
   local job package missing=() sudo=()

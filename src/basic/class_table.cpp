@@ -1,5 +1,6 @@
 #include "basic/class_table.h"
 
+#include "platform/sheet/plain_list.h"
 #include "school/queries.h"
 
 namespace ostrel::basic {
@@ -45,7 +46,7 @@ Workbook class_list_workbook(const std::vector<Class>& classes) {
   sheet.set_row(1, 1, {"代碼", "班級名稱", "頁次"});
   for (int row = 2; const Class& each : classes)
     sheet.set_row(row++, 1, {each.cl_no, each.cl_name, each.t_page});
-  sheet.fit_columns();
+  dress_as_list(sheet);
   return book;
 }
 

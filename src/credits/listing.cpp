@@ -1,5 +1,6 @@
 #include "credits/listing.h"
 
+#include "platform/sheet/plain_list.h"
 #include "platform/store/table.h"
 
 namespace ostrel::credits {
@@ -12,12 +13,7 @@ void write_list(Sheet& sheet, const Table& table, const Titles& titles, int firs
     sheet.set(1, column + 1, Text(titles[column]));
     for (int row = first; row < end; ++row) sheet.set(row - first + 2, column + 1, table.get(row, column));
   }
-  sheet.restyle({1, 1, 1, columns}, [](CellStyle& style) { style.bold = true; });
-  sheet.set_borders({1, 1, 1, columns});
-  sheet.fit_columns();
-  sheet.view.frozen_rows = sheet.page.first_title_row = sheet.page.last_title_row = 1;
-  sheet.page.fit = PageSetup::Fit();
-  sheet.page.landscape = columns > 12;
+  dress_as_list(sheet);
 }
 
 }  // namespace

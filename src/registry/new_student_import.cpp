@@ -1,6 +1,7 @@
 #include "registry/new_student_import.h"
 
 #include "framework/utility/documents.h"
+#include "platform/sheet/plain_list.h"
 #include "registry/student_rows.h"
 #include "school/queries.h"
 
@@ -42,8 +43,9 @@ Workbook list_of_rejected(const std::vector<Pertemp>& students, const std::set<R
   int row = 1;
   sheet.set_row(row, 1, {"姓名", "學號", "身份證號碼"});
   for (const Pertemp& student : students)
-    if (rejected.contains(student.id)) sheet.set_row(++row, 1, {student.tp_name, student.tp_snum, student.tp_id});
-  sheet.fit_columns(1, 3);
+    if (rejected.contains(student.id))
+      sheet.set_row(++row, 1, {student.tp_name, student.tp_snum, student.tp_id});
+  dress_as_list(sheet);
   return book;
 }
 
@@ -73,7 +75,8 @@ int import_students(Store& store, const std::vector<Pertemp>& students, const Im
   const Match numbers = one_of(students, &Pertemp::tp_snum);
   FoundOrAdded records(store.where(&Studata::st_no, numbers), &Studata::st_no);
   FoundOrAdded people(store.where(&Perdata::p_no, numbers), &Perdata::p_no);
-  FoundOrAdded members(memberships(store, options.term.semester).where(&Scou::sc_stno, numbers), &Scou::sc_no, &Scou::sc_stno);
+  FoundOrAdded members(memberships(store, options.term.semester).where(&Scou::sc_stno, numbers), &Scou::sc_no,
+                       &Scou::sc_stno);
   for (const Pertemp& student : students) {
     Studata& record = records(student.tp_snum);
     write_registry(record, student);
@@ -95,7 +98,8 @@ void transfer_staged_students(Office& office, ImportOptions options) {
       clerk.stop("(" + student.tp_name + ")沒有學號，這一筆不會轉入");
       continue;
     }
-    if (!chk_id(student.tp_id) && !clerk.ask("身份證字號錯誤!" + student.tp_id + "\n是不是忽略這樣的錯誤", Icon::information))
+    if (!chk_id(student.tp_id) &&
+        !clerk.ask("身份證字號錯誤!" + student.tp_id + "\n是不是忽略這樣的錯誤", Icon::information))
       options.rejected_ids.insert(student.id);
     students.push_back(std::move(student));
   }

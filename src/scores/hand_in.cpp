@@ -4,13 +4,15 @@
 
 #include "framework/utility/documents.h"
 #include "framework/utility/lookups.h"
+#include "platform/sheet/plain_list.h"
 #include "platform/store/keyed.h"
 
 namespace ostrel::scores {
 namespace {
 
 std::set<std::pair<Text, Text>> courses_with_scores(const Query<Sltcor>& selections, int exam) {
-  const auto scored = selections.where(Sltcor::score_field(exam), is_not(no_score)).only({&Sltcor::cl_no, &Sltcor::cr_no});
+  const auto scored =
+      selections.where(Sltcor::score_field(exam), is_not(no_score)).only({&Sltcor::cl_no, &Sltcor::cr_no});
   std::set<std::pair<Text, Text>> courses;
   scored.store().scan(scored.selection(), [&](const Record& record) {
     const auto& row = static_cast<const Sltcor&>(record);
@@ -23,8 +25,11 @@ std::set<std::pair<Text, Text>> courses_with_scores(const Query<Sltcor>& selecti
 
 std::vector<Scotab> recount_hand_ins(Store& store, std::optional<Term> term, int exam) {
   Transaction transaction(store);
-  const auto scored = courses_with_scores(term ? store.where(&Sltcor::cl_no, term->classes()) : store.from<Sltcor>(), exam);
-  auto courses = (term ? store.where(&Scotab::ta_no, term->classes()) : store.from<Scotab>()).order_by(Scotab::by_course()).edit();
+  const auto scored =
+      courses_with_scores(term ? store.where(&Sltcor::cl_no, term->classes()) : store.from<Sltcor>(), exam);
+  auto courses = (term ? store.where(&Scotab::ta_no, term->classes()) : store.from<Scotab>())
+                     .order_by(Scotab::by_course())
+                     .edit();
   std::vector<Scotab> missing;
   for (Scotab& course : courses) {
     const bool handed_in = scored.contains({course.ta_no, course.ta_clno});
@@ -56,9 +61,11 @@ void print_missing_hand_ins(Office& office, const std::vector<Scotab>& courses) 
   for (int row = 2; const Scotab& course : courses) {
     const Date day = day_of(course);
     if (day.blank()) continue;
-    sheet.set_row(row++, 1, {course.ta_no, names.Fdcl_name(course.ta_no), course.ta_sr_no, course.ta_sr_na, course.ta_clno, course.ta_clna, day});
+    sheet.set_row(row++, 1,
+                  {course.ta_no, names.Fdcl_name(course.ta_no), course.ta_sr_no, course.ta_sr_na,
+                   course.ta_clno, course.ta_clna, day});
   }
-  sheet.fit_columns();
+  dress_as_list(sheet);
   hand_over(office, book, "未繳卷記錄");
 }
 

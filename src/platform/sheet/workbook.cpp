@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sheet/plain_list.h"
 #include "platform/store/table.h"
 #include "platform/text/failure.h"
 
@@ -49,7 +50,8 @@ Sheet& Workbook::named(std::string_view name) const {
 
 Sheet* Workbook::find(std::string_view name) const {
   const std::string wanted = upper(name);
-  const auto found = std::ranges::find(sheets_, wanted, [](const auto& sheet) { return upper(sheet->name()); });
+  const auto found =
+      std::ranges::find(sheets_, wanted, [](const auto& sheet) { return upper(sheet->name()); });
   return found == sheets_.end() ? nullptr : found->get();
 }
 
@@ -86,7 +88,8 @@ void Workbook::rename(Sheet& sheet, std::string_view name) {
   }
   const std::string wanted = legal_name(name, "");
   std::string free = wanted;
-  for (int number = 2; taken.contains(upper(free)); ++number) free = legal_name(wanted, fmt::format(" ({})", number));
+  for (int number = 2; taken.contains(upper(free)); ++number)
+    free = legal_name(wanted, fmt::format(" ({})", number));
   sheet.name_ = std::move(free);
 }
 
@@ -115,9 +118,7 @@ Workbook workbook_of(const Table& table) {
     if (field.secret) continue;
     for (int row = 0; row < table.size(); ++row) sheet.set(row + 2, column, table.get(row, column - 1));
   }
-  sheet.restyle({1, 1, 1, column}, [](CellStyle& style) { style.bold = true; });
-  sheet.fit_columns();
-  sheet.view.frozen_rows = sheet.page.first_title_row = sheet.page.last_title_row = 1;
+  dress_as_list(sheet);
   return book;
 }
 

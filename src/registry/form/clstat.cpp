@@ -1,24 +1,18 @@
-#include "framework/panels/clmark_pick.h"
+#include "framework/panels/class_print_screen.h"
 #include "registry/head_count_sheet.h"
 
 namespace ostrel::registry {
 namespace {
 
-class ClstatScreen : public Screen {
+class ClstatScreen : public ClassPrintScreen {
  public:
-  explicit ClstatScreen(Office& office) : Screen(office, "班級人數統計表列印視窗") {
+  explicit ClstatScreen(Office& office) : ClassPrintScreen(office, "班級人數統計表列印視窗") {
     hold<Class, Scou, Perdata>();
-    lay_out(Column{classes_, Row{Stretch{}, Button{"列印(&P)", [this] { print(); }}, CloseButton{}}});
+    const Print print = [this](const auto& classes) {
+      hand_over(office_, head_count_sheet(office_, classes), "班級人數統計表");
+    };
+    lay_out_beside_classes({}, {print_button(print)});
   }
-
- private:
-  void print() {
-    hand_over(office_, head_count_sheet(office_, classes_.picked()), "班級人數統計表");
-    classes_.show_marked();
-    classes_.list.focus();
-  }
-
-  ClmarkPick classes_{office_, {.mark_box = true}};
 };
 
 const Offer<ClstatScreen> clstat{"clstat"};
