@@ -20,7 +20,8 @@ SemesterCredits required_credits(Store& store, const Class& of, const CreditScop
   SemesterCredits required;
   for (const Grasco& standard : store.where(&Grasco::cl_no, of.cl_no).all())
     for (int grade = grades.first_grade; grade <= std::min(grades.last_grade, graduating_grade); ++grade)
-      for (const Semester semester : both_semesters) required[semester] += standard.credit_text(grade).credits(semester);
+      for (const Semester semester : both_semesters)
+        required[semester] += standard.credit_text(grade).credits(semester);
   return required;
 }
 
@@ -39,7 +40,9 @@ class CourseLines {
         const std::vector<Value> details = details_of(course, semester);
         if (details.empty()) continue;
         sheet_.set_row(next_row_, 1, student_cells(of, student));
-        sheet_.set_row(next_row_, 5, {course.d_clano, names_.Fdcr_name(course.d_clano), Number(course.credits(of.cl_no.grade(), semester))});
+        sheet_.set_row(next_row_, 5,
+                       {course.d_clano, names_.Fdcr_name(course.d_clano),
+                        Number(course.credits(of.cl_no.grade(), semester))});
         sheet_.set_row(next_row_++, 8, details);
       }
     }
@@ -59,7 +62,8 @@ class CourseLines {
 
 /// " 40", or " 40( 55)" when the make-up score is the higher.
 std::string failed_score_text(const Stusco& course, int grade, Semester semester) {
-  const Number score = course.score(grade, semester).number(), make_up = course.retake_score(grade, semester).number();
+  const Number score = course.score(grade, semester).number(),
+               make_up = course.retake_score(grade, semester).number();
   return make_up > score ? fmt::format("{}({})", score.text(3), make_up.text(3)) : score.text(3);
 }
 
@@ -67,7 +71,8 @@ std::string failed_score_text(const Stusco& course, int grade, Semester semester
 std::string identity_text(const WalkedStudent& student, int last_grade) {
   if (student.registry->st_entno3.blank()) return "";
   std::string text = (student.identity ? student.identity->et_name : Text()).padded(6);
-  for (int grade = 1; grade <= last_grade; ++grade) text += fmt::format("{}{:2}", grade == 1 ? "" : "-", student.pass_mark(grade));
+  for (int grade = 1; grade <= last_grade; ++grade)
+    text += fmt::format("{}{:2}", grade == 1 ? "" : "-", student.pass_mark(grade));
   return text;
 }
 
@@ -92,10 +97,14 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
 
       const int row = first_line + listed++;
       summary.set_row(row, 1, student_cells(each, student));
-      summary.set_row(row, 5, {Number(required.first), Number(sums.earned.first), Number(required.second), Number(sums.earned.second)});
+      summary.set_row(row, 5,
+                      {Number(required.first), Number(sums.earned.first), Number(required.second),
+                       Number(sums.earned.second)});
       lines.add(each, student, [&](const Stusco& course, Semester semester) -> std::vector<Value> {
-        if (course.credits(grade, semester) == 0 || course.passed(grade, semester, student.pass_mark(grade))) return {};
-        return {failed_score_text(course, grade, semester), fmt::format("{}{:3}", semester_label(semester), taken)};
+        if (course.credits(grade, semester) == 0 || course.passed(grade, semester, student.pass_mark(grade)))
+          return {};
+        return {failed_score_text(course, grade, semester),
+                fmt::format("{}{:3}", semester_label(semester), taken)};
       });
     }
   }
@@ -137,8 +146,10 @@ void print_credit_accumulation(Office& office, const std::vector<Class>& classes
     for (const WalkedStudent& student : members) {
       if (!student.registry) continue;
       const int earned = earned_credits(student, so_far).earned.total();
-      sheet.set_row(row++, 1, {student.number(), student.member.sc_clno, marked_name(student), Number(required), Number(earned),
-                               identity_text(student, so_far.last_grade) + (2 * earned < required ? "＊" : "")});
+      sheet.set_row(
+          row++, 1,
+          {student.number(), student.member.sc_clno, marked_name(student), Number(required), Number(earned),
+           identity_text(student, so_far.last_grade) + (2 * earned < required ? "＊" : "")});
     }
     write_beneath_list(sheet, row, 1, fmt::format("合計：{:3}", members.size()));
   }

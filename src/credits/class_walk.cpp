@@ -32,13 +32,16 @@ const Stusco* WalkedStudent::course(const Text& code) const {
 
 std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<const Class> classes,
                                  const MemberChoice& choice) {
-  std::vector<Scou> members =
-      memberships(store, semester).where(&Scou::sc_no, one_of(classes, &Class::cl_no)).order_by(choice.order).all();
+  std::vector<Scou> members = memberships(store, semester)
+                                  .where(&Scou::sc_no, one_of(classes, &Class::cl_no))
+                                  .order_by(choice.order)
+                                  .all();
   std::erase_if(members, [&](const Scou& member) { return !takes(choice, member); });
   return members;
 }
 
-ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes, const MemberChoice& choice)
+ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes,
+                     const MemberChoice& choice)
     : members_(chosen_members(store, semester, classes, choice)), pass_marks_(store) {
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers)
@@ -47,7 +50,8 @@ ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> cla
                   .all();
   personal_ = store.where(&Perdata::p_no, numbers)
                   .order_by(Perdata::by_number())
-                  .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add, &Perdata::zip1})
+                  .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add,
+                         &Perdata::zip1})
                   .all();
   records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
 }
@@ -58,7 +62,8 @@ std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
     if (member.sc_no != of.cl_no) continue;
     const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member.sc_stno);
     students.push_back({member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member.sc_stno),
-                        pass_marks_.identity_of(registry), rows_with<Stusco>(records_, &Stusco::d_no, member.sc_stno)});
+                        pass_marks_.identity_of(registry),
+                        rows_with<Stusco>(records_, &Stusco::d_no, member.sc_stno)});
   }
   return students;
 }

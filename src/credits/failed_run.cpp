@@ -9,9 +9,9 @@ namespace {
 FeeAccount& bill(std::vector<FeeAccount>& accounts, const auto& row, const Text& grade, Semester semester) {
   if (accounts.empty() || accounts.back().student != row.st_no)
     accounts.push_back({row.cl_na, row.p_name, row.st_no, row.sc_clno});
-  accounts.back().courses.push_back(
-      {fmt::format("{}{}{}({:2})", row.cr_na.trimmed(), grade, semester == Semester::first ? "上" : "下", row.d_wt),
-       row.d_wt, row.cr_kind == practice_word});
+  accounts.back().courses.push_back({fmt::format("{}{}{}({:2})", row.cr_na.trimmed(), grade,
+                                                 semester == Semester::first ? "上" : "下", row.d_wt),
+                                     row.d_wt, row.cr_kind == practice_word});
   return accounts.back();
 }
 
@@ -23,7 +23,8 @@ void show_accounts(Office& office, std::span<const FeeAccount> accounts, std::st
 
 }  // namespace
 
-RunFile::RunFile(Office& office, const FailedRunOptions& options, std::filesystem::path file, std::string question)
+RunFile::RunFile(Office& office, const FailedRunOptions& options, std::filesystem::path file,
+                 std::string question)
     : file_(std::move(file)), anew_(options.clear || !std::filesystem::exists(file_)) {
   if (options.stem.blank()) throw Failure("請先輸入輸出檔名");
   if (anew_ && !office.clerk.ask(std::move(question), Icon::information)) throw Cancelled();
@@ -59,7 +60,8 @@ void show_fee_summary(Office& office, std::span<const Ntgsco> rows) {
   std::vector<FeeAccount> accounts;
   for (const Ntgsco& row : rows) {
     FeeAccount& account = bill(accounts, row, row.grade, semester_of(row.ul.number().to_int()));
-    if (account.courses.size() == 1) std::tie(account.zip, account.tel, account.address) = std::tie(row.zip, row.tel, row.address);
+    if (account.courses.size() == 1)
+      std::tie(account.zip, account.tel, account.address) = std::tie(row.zip, row.tel, row.address);
   }
   show_accounts(office, accounts, "重補修繳費總表");
 }

@@ -23,7 +23,8 @@ void fit_height(Sheet& sheet, int row) {
   constexpr int indent = 4;
   int lines = 1;
   for (const int wrapping_column : {5, 6, 14}) {
-    const int room = std::max(static_cast<int>(sheet.column_at(wrapping_column).width.value_or(0)) - indent, 10);
+    const int room =
+        std::max(static_cast<int>(sheet.column_at(wrapping_column).width.value_or(0)) - indent, 10);
     lines = std::max(lines, (sheet.text(row, wrapping_column).width() + room - 1) / room);
   }
   sheet.set_height(row, lines * line_height + padding);

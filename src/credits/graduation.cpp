@@ -46,7 +46,8 @@ const char* verdict(const Gralst& row, bool ignore_retakes) {
 }
 
 MemberChoice members_marked(const Text& mark) {
-  return {.quit = MemberChoice::Quit::any_flag_left_out, .mark = mark.blank() ? std::nullopt : std::optional(mark)};
+  return {.quit = MemberChoice::Quit::any_flag_left_out,
+          .mark = mark.blank() ? std::nullopt : std::optional(mark)};
 }
 
 /// A row for each registered student, which `fill` completes.
@@ -57,7 +58,8 @@ std::vector<Row> student_rows(Office& office, std::span<const Class> classes, co
   for (const Class& home : classes) {
     for (const WalkedStudent& student : walk.members(home)) {
       if (!is_registered(student, office.clerk)) continue;
-      rows.push_back({{}, home.cl_no, home.cl_name, student.number(), student.member.sc_clno, student.name()});
+      rows.push_back(
+          {{}, home.cl_no, home.cl_name, student.number(), student.member.sc_clno, student.name()});
       fill(rows.back(), home, student);
     }
   }
@@ -85,7 +87,8 @@ int fill_grade(Stusco& row, int grade, int credits) {
 }  // namespace
 
 void judge_graduation(Office& office, std::span<const Class> classes, const GraduationOptions& options) {
-  const int required = office.settings.get(s_gsm(office.term)), total = office.settings.get(s_gst(office.term));
+  const int required = office.settings.get(s_gsm(office.term)),
+            total = office.settings.get(s_gst(office.term));
   const CreditScope scope{.physical_education = options.physical_education, .certified_without_score = true};
   std::vector<RowId> approved;
   const auto judge = [&](Gralst& row, const Class& home, const WalkedStudent& student) {
@@ -98,9 +101,10 @@ void judge_graduation(Office& office, std::span<const Class> classes, const Grad
     row.memo = verdict(row, options.ignore_retakes);
     if (row.memo == approval) approved.push_back(student.registry->id);
   };
-  const Workbook book = listing_of(table_of(student_rows<Gralst>(office, classes, options.student_mark, judge)),
-                                   {"班級代碼", "班級名稱", "學號", "座號", "姓名", "必修標準", "合計標準", "實得必修",
-                                    "實得合計", "NTG", "畢業判定"});
+  const Workbook book =
+      listing_of(table_of(student_rows<Gralst>(office, classes, options.student_mark, judge)),
+                 {"班級代碼", "班級名稱", "學號", "座號", "姓名", "必修標準", "合計標準", "實得必修",
+                  "實得合計", "NTG", "畢業判定"});
 
   const auto file = file_of_year(office, "gralst");
   Transaction transaction(office.store);
@@ -112,21 +116,27 @@ void judge_graduation(Office& office, std::span<const Class> classes, const Grad
 
 void list_short_of_credits(Office& office, std::span<const Class> classes) {
   const int standard = office.settings.get(s_gst(office.term));
-  auto rows = student_rows<Calwt>(office, classes, {}, [&](Calwt& row, const Class&, const WalkedStudent& student) {
-    row.std2 = standard;
-    row.gra2 = earned_credits(student).earned.total();
-  });
+  auto rows =
+      student_rows<Calwt>(office, classes, {}, [&](Calwt& row, const Class&, const WalkedStudent& student) {
+        row.std2 = standard;
+        row.gra2 = earned_credits(student).earned.total();
+      });
   std::erase_if(rows, [](const Calwt& row) { return row.gra2 >= row.std2; });
   const auto file = file_of_year(office, "cal_wt");
-  write_xlsx(listing_of(table_of(std::move(rows)), {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"}), file);
+  write_xlsx(listing_of(table_of(std::move(rows)),
+                        {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"}),
+             file);
   open_for_operator(office.clerk, file);
 }
 
-int fill_physical_credits(Office& office, std::span<const Class> classes, const Text& student_mark, int credits) {
+int fill_physical_credits(Office& office, std::span<const Class> classes, const Text& student_mark,
+                          int credits) {
   Transaction transaction(office.store);
-  const auto members = chosen_members(office.store, office.term.semester, classes, members_marked(student_mark));
-  auto rows =
-      office.store.where(&Stusco::d_no, one_of(members, &Scou::sc_stno)).where(&Stusco::d_clano, aggregate::physical).edit();
+  const auto members =
+      chosen_members(office.store, office.term.semester, classes, members_marked(student_mark));
+  auto rows = office.store.where(&Stusco::d_no, one_of(members, &Scou::sc_stno))
+                  .where(&Stusco::d_clano, aggregate::physical)
+                  .edit();
   int written = 0;
   for (Stusco& row : rows)
     for (int grade = 1; grade <= graduating_grade; ++grade) written += fill_grade(row, grade, credits);

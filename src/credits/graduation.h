@@ -30,6 +30,7 @@ void list_short_of_credits(Office& office, std::span<const Class> classes);
 
 /// Gives every semester of physical education that has a score so many credits, or with 0 takes all of
 /// them away. Returns the number of cells written.
-int fill_physical_credits(Office& office, std::span<const Class> classes, const Text& student_mark, int credits);
+int fill_physical_credits(Office& office, std::span<const Class> classes, const Text& student_mark,
+                          int credits);
 
 }  // namespace ostrel::credits

@@ -7,12 +7,15 @@
 namespace ostrel::credits {
 namespace {
 
-const Titles titles{"班級代碼", "班級名稱", "課程代碼", "課程名稱", "教師代碼", "教師姓名", "種類", "學分數", "身份證號碼",
-                    "學號", "座號", "姓名", "成績", "必/選", "", "", "特殊", "退"};
+const Titles titles{"班級代碼", "班級名稱", "課程代碼",   "課程名稱", "教師代碼", "教師姓名",
+                    "種類",     "學分數",   "身份證號碼", "學號",     "座號",     "姓名",
+                    "成績",     "必/選",    "",           "",         "特殊",     "退"};
 
-bool needs_makeup(const Stusco& row, int grade, Semester semester, int pass_mark, const MakeupOptions& options) {
+bool needs_makeup(const Stusco& row, int grade, Semester semester, int pass_mark,
+                  const MakeupOptions& options) {
   if (row.d_clano == aggregate::academic) return false;
-  if (row.credit_text(grade).half(semester).blank() && !std::ranges::count(options.aggregates, row.d_clano)) return false;
+  if (row.credit_text(grade).half(semester).blank() && !std::ranges::count(options.aggregates, row.d_clano))
+    return false;
   const Number score = row.score(grade, semester).number();
   return score < pass_mark && (!options.lower_limit || score >= *options.lower_limit);
 }
@@ -49,7 +52,8 @@ std::vector<NtgscoB> candidates(Office& office, std::span<const Class> classes, 
 }
 
 void name_teachers(Office& office, std::span<const Class> classes, std::span<NtgscoB> rows) {
-  const std::vector<Scotab> offered = office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
+  const std::vector<Scotab> offered =
+      office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
   const Keyed by_course(offered, &Scotab::ta_no, &Scotab::ta_clno);
   for (NtgscoB& row : rows) {
     if (const Scotab* course = by_course.find(row.cl_no, row.cr_no)) {
@@ -62,7 +66,8 @@ void name_teachers(Office& office, std::span<const Class> classes, std::span<Ntg
 }
 
 RunFile open_file(Office& office, const FailedRunOptions& run) {
-  return {office, run, makeup_file(office, run.stem), fmt::format("您確定要清除{}_B.dbf內所有資料嗎?", run.stem.trimmed())};
+  return {office, run, makeup_file(office, run.stem),
+          fmt::format("您確定要清除{}_B.dbf內所有資料嗎?", run.stem.trimmed())};
 }
 
 void store_rows(Office& office, const RunFile& file, std::vector<NtgscoB> rows) {
@@ -72,7 +77,8 @@ void store_rows(Office& office, const RunFile& file, std::vector<NtgscoB> rows) 
 
 }  // namespace
 
-void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options) {
+void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const MakeupOptions& options) {
   const RunFile file = open_file(office, run);
   classes = with_mark(std::move(classes), run.class_mark);
   std::vector<NtgscoB> rows = candidates(office, classes, run, options);
@@ -80,10 +86,12 @@ void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOpti
   store_rows(office, file, std::move(rows));
   if (!run.to_workbook) return;
   const auto table = table_of(read_dbf<NtgscoB>(file.path()));
-  hand_over(office, run.sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles), "補考名單");
+  hand_over(office, run.sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles),
+            "補考名單");
 }
 
-void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options) {
+void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                    const MakeupOptions& options) {
   const RunFile file = open_file(office, run);
   std::vector<NtgscoB> rows = candidates(office, with_mark(std::move(classes), run.class_mark), run, options);
   for (NtgscoB& row : rows) row.mslt = {};

@@ -14,7 +14,9 @@ struct MakeupOptions {
 
 /// Both write the make-up file. The first names teachers and course types, and shows the rows; the second
 /// shows the fee summary.
-void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options);
-void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const MakeupOptions& options);
+void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const MakeupOptions& options);
+void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                    const MakeupOptions& options);
 
 }  // namespace ostrel::credits

@@ -45,7 +45,14 @@ void fill_makeup_rows(Office& office) {
   for (const NtgscoB& each : candidates) {
     if (!each.cl_no.in(office.term) || each.cr_no.starts_with(aggregate::academic)) continue;
     if (present.contains(each.cl_no, each.st_no, each.cr_no)) continue;
-    present.add(rows.add({{}, each.cr_no, each.cr_na, each.cl_no, each.st_no, each.sc_clno, each.p_name, each.sco.to_int(),
+    present.add(rows.add({{},
+                          each.cr_no,
+                          each.cr_na,
+                          each.cl_no,
+                          each.st_no,
+                          each.sc_clno,
+                          each.p_name,
+                          each.sco.to_int(),
                           each.rsco.to_int()}));
   }
   rows.save();
@@ -73,7 +80,8 @@ void print_makeup_lists(Office& office, std::span<const Class> classes) {
   Workbook book = from_template(office, "beditsco");
   Sheet& sheet = book.sheet();
   const Sheet pattern = sheet;
-  const auto rows = makeup_rows(office.store, office.term).order_by({&Beditsco::cr_no, &Beditsco::sc_clno}).all();
+  const auto rows =
+      makeup_rows(office.store, office.term).order_by({&Beditsco::cr_no, &Beditsco::sc_clno}).all();
   const auto offered = office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
   const Keyed by_class(rows, &Beditsco::cl_no);
   const Keyed by_course(offered, &Scotab::ta_no, &Scotab::ta_clno);
@@ -100,13 +108,14 @@ void print_makeup_lists(Office& office, std::span<const Class> classes) {
 void print_makeup_notice(Office& office) {
   Workbook book = from_template(office, "bedsco_post");
   Sheet& sheet = book.sheet();
-  sheet.set("A1", fmt::format("{} {}學年度第{}學期【補考成績公告單】", office.settings.get(setting::s_ttle3c).trimmed(),
-                              office.term.year, office.term.gvarul()));
+  sheet.set("A1", fmt::format("{} {}學年度第{}學期【補考成績公告單】",
+                              office.settings.get(setting::s_ttle3c).trimmed(), office.term.year,
+                              office.term.gvarul()));
   const Lookups names(office.store);
   for (int line = 3; const Beditsco& row : makeup_rows(office.store, office.term).all()) {
     sheet.set_row(line++, 1,
-                  {names.Fdcl_name(row.cl_no), row.sc_stno, row.sc_clno, row.p_name.trimmed(), row.cr_name.trimmed(),
-                   row.osco, row.sco});
+                  {names.Fdcl_name(row.cl_no), row.sc_stno, row.sc_clno, row.p_name.trimmed(),
+                   row.cr_name.trimmed(), row.osco, row.sco});
   }
   hand_over(office, book, "補考成績公告單");
 }

@@ -15,9 +15,11 @@ struct ComparisonOptions {
 };
 
 /// Writes the failed-credit file and the retake flags of the registry, both or neither, and shows the rows.
-void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const ComparisonOptions& options);
+void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const ComparisonOptions& options);
 
 /// Writes the file without the semesters that bear no credits, leaves the flags, and shows the fee summary.
-void ntg_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run, const ComparisonOptions& options);
+void ntg_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run,
+                 const ComparisonOptions& options);
 
 }  // namespace ostrel::credits

@@ -28,7 +28,9 @@ struct ListedStudent {
 bool can_fail(const Stusco& row, int grade, bool with_physical) {
   if (!row.is_aggregate()) return row.credit_text(grade).total() != 0;
   if (row.d_clano == aggregate::physical) return with_physical;
-  return std::ranges::count(std::array{aggregate::academic, aggregate::conduct, aggregate::group, aggregate::promotion}, row.d_clano) == 0;
+  return std::ranges::count(
+             std::array{aggregate::academic, aggregate::conduct, aggregate::group, aggregate::promotion},
+             row.d_clano) == 0;
 }
 
 std::vector<FailedYearCourse> failed_courses(const WalkedStudent& student, int grade, bool with_physical) {
@@ -36,12 +38,14 @@ std::vector<FailedYearCourse> failed_courses(const WalkedStudent& student, int g
   for (const Stusco& row : student.record) {
     const Score& score = row.year_score(grade);
     if (!can_fail(row, grade, with_physical) || score.value() >= usual_pass_mark) continue;
-    failed.push_back({row.d_clano, Number(row.credit_text(grade).total()) / 2, score.locked() ? Text(score.value().text()) : score.trimmed()});
+    failed.push_back({row.d_clano, Number(row.credit_text(grade).total()) / 2,
+                      score.locked() ? Text(score.value().text()) : score.trimmed()});
   }
   return failed;
 }
 
-std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk, const std::vector<Class>& classes, bool with_physical) {
+std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk,
+                                         const std::vector<Class>& classes, bool with_physical) {
   std::vector<ListedStudent> listed;
   for (const Class& each : classes) {
     const int grade = each.cl_no.grade();
@@ -51,7 +55,8 @@ std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk, c
         return row ? row->year_score(grade) : Score();
       };
       if (year_cell(aggregate::promotion).trimmed() == std::to_string(static_cast<int>(status)))
-        listed.push_back({each, student, year_cell(aggregate::academic), failed_courses(student, grade, with_physical)});
+        listed.push_back(
+            {each, student, year_cell(aggregate::academic), failed_courses(student, grade, with_physical)});
     }
   }
   return listed;
@@ -71,34 +76,38 @@ void write_foot(Sheet& sheet, int row, std::size_t students, const PromotionList
 
 }  // namespace
 
-void print_promotion_details(Office& office, const std::vector<Class>& classes, const PromotionListOptions& options) {
+void print_promotion_details(Office& office, const std::vector<Class>& classes,
+                             const PromotionListOptions& options) {
   office.settings.reload();
   Workbook book = from_template(office, "ntg21lst");
   // The template's other sheet is the summary of those who have failed half of their credits.
   while (book.size() > 1) book.remove(book.sheet(2));
   Sheet& sheet = book.sheet();
   if (!classes.empty()) {
-    sheet.set("A1", fmt::format("{}{}學年度    【{}】名單", office.settings.get(setting::s_ttl).trimmed(), NTCONVERT1(office.term.year),
-                                status_word(options.status)));
+    sheet.set("A1", fmt::format("{}{}學年度    【{}】名單", office.settings.get(setting::s_ttl).trimmed(),
+                                NTCONVERT1(office.term.year), status_word(options.status)));
   }
 
   const int division = office.settings.get(setting::s_dir);
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
-  const std::vector<ListedStudent> listed = students_with(options.status, walk, classes, division < 4 || division > 6);
+  const std::vector<ListedStudent> listed =
+      students_with(options.status, walk, classes, division < 4 || division > 6);
   const Lookups names(office.store);
   int row = 3;
   for (const auto& [of, student, year_average, failed] : listed) {
     if (failed.empty()) continue;
     sheet.set_row(row, 1, student_cells(of, student, options.girl_marker));
     sheet.set(row, 9, year_average);
-    for (const auto& [code, credits, score] : failed) sheet.set_row(row++, 5, {code, names.Fdcr_name(code), credits.text(5, 2), score});
+    for (const auto& [code, credits, score] : failed)
+      sheet.set_row(row++, 5, {code, names.Fdcr_name(code), credits.text(5, 2), score});
   }
   sheet.fit_columns(1, 9);
   write_foot(sheet, row, listed.size(), options);
   hand_over(office, book, status_word(options.status) + "名單");
 }
 
-void print_promotion_fees(Office& office, const std::vector<Class>& classes, const PromotionListOptions& options) {
+void print_promotion_fees(Office& office, const std::vector<Class>& classes,
+                          const PromotionListOptions& options) {
   const CreditPrices prices = CreditPrices::of(office.settings);
   Workbook book = from_template(office, "ntg_fee");
   const std::vector<Corse> courses = office.store.from<Corse>().all();
@@ -106,13 +115,16 @@ void print_promotion_fees(Office& office, const std::vector<Class>& classes, con
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
 
   std::vector<FeeAccount> accounts;
-  for (const ListedStudent& each : students_with(options.status, walk, classes, office.settings.get(setting::s_dir) != 4)) {
+  for (const ListedStudent& each :
+       students_with(options.status, walk, classes, office.settings.get(setting::s_dir) != 4)) {
     const WalkedStudent& student = each.student;
-    FeeAccount& account = accounts.emplace_back(each.of.cl_name, marked_name(student, options.girl_marker), student.number(), student.member.sc_clno);
+    FeeAccount& account = accounts.emplace_back(each.of.cl_name, marked_name(student, options.girl_marker),
+                                                student.number(), student.member.sc_clno);
     for (const FailedYearCourse& failed : each.failed) {
       const Corse* found = by_code.find(failed.code);
       const Corse& course = found ? *found : blank_row<Corse>;
-      account.courses.push_back({fmt::format("{}({})", course.cr_name.trimmed(), failed.credits.text(2)), failed.credits, course.is_practice()});
+      account.courses.push_back({fmt::format("{}({})", course.cr_name.trimmed(), failed.credits.text(2)),
+                                 failed.credits, course.is_practice()});
     }
   }
   const int next_row = fee_summary_fill(book.sheet(), accounts, prices);

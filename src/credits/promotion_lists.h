@@ -17,9 +17,11 @@ struct PromotionListOptions {
 };
 
 /// A line for each failed course.
-void print_promotion_details(Office& office, const std::vector<Class>& classes, const PromotionListOptions& options);
+void print_promotion_details(Office& office, const std::vector<Class>& classes,
+                             const PromotionListOptions& options);
 
 /// A line for each student, with the fees.
-void print_promotion_fees(Office& office, const std::vector<Class>& classes, const PromotionListOptions& options);
+void print_promotion_fees(Office& office, const std::vector<Class>& classes,
+                          const PromotionListOptions& options);
 
 }  // namespace ostrel::credits

@@ -45,7 +45,8 @@ void compute_demand(Store& store, std::span<const Ntgsco> failed, bool only_paid
   std::set<RetakeSubject> known;
   for (const Recour& row : rows) known.insert(subject_of(row));
   for (const auto& [subject, demand] : demands)
-    if (!known.contains(subject)) rows.add({.cr_name = demand.first->cr_na, .grade = subject.grade, .ul = subject.ul});
+    if (!known.contains(subject))
+      rows.add({.cr_name = demand.first->cr_na, .grade = subject.grade, .ul = subject.ul});
   for (Recour& row : rows) {
     const Demand& demand = demands[subject_of(row)];
     if (demand.first) row.d_wt = demand.first->d_wt;
@@ -71,8 +72,11 @@ void open_retake_classes(Store& store, Term term, std::span<const Recour> demand
   std::vector<Recrtab> opened;
   for (const Recour& row : demand) {
     if (++sequence > last_sequence) break;
-    opened.push_back(
-        {.r_no = retake_code(term, sequence), .cr_name = row.cr_name, .grade = row.grade, .ul = row.ul, .d_wt = row.d_wt});
+    opened.push_back({.r_no = retake_code(term, sequence),
+                      .cr_name = row.cr_name,
+                      .grade = row.grade,
+                      .ul = row.ul,
+                      .d_wt = row.d_wt});
   }
   store.insert_all(opened);
   transaction.commit();

@@ -46,7 +46,8 @@ int place(Store& store, std::span<const Recrtab> classes, std::span<const Ntgsco
       const Ntgsco& row = failed[each];
       if (by_subject && subjects[each] != served) continue;
       if (placed.contains(opened.r_no, row.st_no, row.cr_no, row.grade, row.ul)) continue;
-      placed.add(rows.add({{}, opened.r_no, row.cl_no, row.st_no, row.sc_clno, row.cr_no, row.grade, row.ul}));
+      placed.add(
+          rows.add({{}, opened.r_no, row.cl_no, row.st_no, row.sc_clno, row.cr_no, row.grade, row.ul}));
       ++added;
     }
   }
@@ -104,11 +105,13 @@ int enrolled_credits(std::span<const Enrolment> enrolments) {
 std::string enrolment_details(Store& store, const Enrolment& enrolment) {
   const auto& opened = enrolment.retake_class;
   const auto course = store.where(&Corse::cr_no, enrolment.cr_no).first();
-  return fmt::format("原班級：{}\n學號：{}\n座號：{}\n姓名：{}\n選課代碼名稱：{}\n送入學籍成績代碼名稱：{}\n第{}年段第{}學期",
-                     enrolment.home_class, enrolment.sc_stno, enrolment.sc_clno, enrolment.p_name,
-                     with_name(enrolment.r_no, opened ? std::optional(opened->cr_name) : std::nullopt),
-                     with_name(enrolment.cr_no, course ? std::optional(course->cr_name) : std::nullopt),
-                     enrolment.grade, enrolment.ul);
+  return fmt::format(
+      "原班級：{}\n學號：{}\n座號：{}\n姓名：{}\n選課代碼名稱：{}\n送入學籍成績代碼名稱：{}\n第{}年段第{}"
+      "學期",
+      enrolment.home_class, enrolment.sc_stno, enrolment.sc_clno, enrolment.p_name,
+      with_name(enrolment.r_no, opened ? std::optional(opened->cr_name) : std::nullopt),
+      with_name(enrolment.cr_no, course ? std::optional(course->cr_name) : std::nullopt), enrolment.grade,
+      enrolment.ul);
 }
 
 int place_in_class(Store& store, const Recrtab& retake_class, std::span<const Ntgsco> failed) {

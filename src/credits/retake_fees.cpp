@@ -30,11 +30,23 @@ struct Rescotmp : Record {
 Printout retake_list(Office& office, std::string_view layout, std::span<const Ntgsco> rows) {
   std::vector<Rescotmp> lines;
   for (const Ntgsco& row : rows) {
-    lines.push_back({{}, row.cl_no, row.cl_na, row.st_no, row.p_name.left(8), row.cr_no, row.cr_na, row.d_wt,
-                     row.chosen() ? row.d_wt : 0, row.paid() ? row.d_wt : 0, row.chosen_word(), row.paid_word()});
+    lines.push_back({{},
+                     row.cl_no,
+                     row.cl_na,
+                     row.st_no,
+                     row.p_name.left(8),
+                     row.cr_no,
+                     row.cr_na,
+                     row.d_wt,
+                     row.chosen() ? row.d_wt : 0,
+                     row.paid() ? row.d_wt : 0,
+                     row.chosen_word(),
+                     row.paid_word()});
   }
   Printout list(find_layout(office.app_root, layout), std::move(lines));
-  list.set("school", office.settings.get(setting::s_ttl)).set("term", yrul_title(office.term)).set("today", office.today());
+  list.set("school", office.settings.get(setting::s_ttl))
+      .set("term", yrul_title(office.term))
+      .set("today", office.today());
   return list;
 }
 
@@ -61,7 +73,8 @@ std::vector<Ntgsco> FailedCreditFile::read() {
   return rows;
 }
 
-void FailedCreditFile::set_marks(std::span<const Ntgsco> rows, std::initializer_list<int Ntgsco::*> marks, bool on) {
+void FailedCreditFile::set_marks(std::span<const Ntgsco> rows, std::initializer_list<int Ntgsco::*> marks,
+                                 bool on) {
   if (rows.empty()) return;
   std::vector<DbfTable::Cell> cells;
   for (const auto mark : marks) cells.push_back({table_->column(field_of(mark).name), Number(on ? 1 : 0)});
@@ -92,8 +105,12 @@ Printout fee_receipt(Office& office, std::span<const Ntgsco> listed) {
   for (const Ntgsco& row : listed) {
     if (row.st_no != payer.st_no || !row.chosen() || !row.paid()) continue;
     if (pages.back().lists["lines"].size() == receipt_lines) pages.emplace_back();
-    pages.back().lists["lines"].push_back({{"cr_kind", row.cr_kind}, {"cr_no", row.cr_no}, {"cr_na", row.cr_na},
-                                           {"d_wt", row.d_wt}, {"slt", row.chosen_word()}, {"fee", row.paid_word()}});
+    pages.back().lists["lines"].push_back({{"cr_kind", row.cr_kind},
+                                           {"cr_no", row.cr_no},
+                                           {"cr_na", row.cr_na},
+                                           {"d_wt", row.d_wt},
+                                           {"slt", row.chosen_word()},
+                                           {"fee", row.paid_word()}});
     (row.is_practice() ? practice : general) += row.d_wt;
   }
 
@@ -101,8 +118,13 @@ Printout fee_receipt(Office& office, std::span<const Ntgsco> listed) {
   Printout receipt(find_layout(office.app_root, "ntgsco"), std::move(pages));
   receipt.set("school", office.settings.get(setting::s_ttl)).set("term", yrul_title(office.settings.term()));
   receipt.set("today", office.today());
-  receipt.set("st_no", payer.st_no).set("p_name", payer.p_name).set("cl_na", payer.cl_na).set("sc_clno", payer.sc_clno);
-  receipt.set("general_credits", general).set("general_price", prices.general).set("general_fee", general * prices.general);
+  receipt.set("st_no", payer.st_no)
+      .set("p_name", payer.p_name)
+      .set("cl_na", payer.cl_na)
+      .set("sc_clno", payer.sc_clno);
+  receipt.set("general_credits", general)
+      .set("general_price", prices.general)
+      .set("general_fee", general * prices.general);
   receipt.set("practice_credits", practice).set("practice_price", prices.practice);
   receipt.set("practice_fee", practice * prices.practice);
   receipt.set("total_fee", general * prices.general + practice * prices.practice);
@@ -128,7 +150,8 @@ void export_retakes(Office& office, std::span<const Ntgsco> rows) {
   Workbook book = from_template(office, "NTGSCO");
   for (int line = 2; const Ntgsco& row : rows) {
     book.sheet().set_row(line++, 1,
-                         {row.cl_na, row.st_no, row.p_name, row.cr_no, row.cr_na, row.d_wt, row.chosen_word(), row.paid_word()});
+                         {row.cl_na, row.st_no, row.p_name, row.cr_no, row.cr_na, row.d_wt, row.chosen_word(),
+                          row.paid_word()});
     office.clerk.progress(fmt::format("第 {} 筆資料處理中 ..", line));
   }
   book.sheet().fit_columns(1, 8);

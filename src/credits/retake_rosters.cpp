@@ -47,7 +47,8 @@ void print_rosters(Office& office, std::span<const Recrtab> classes, const Roste
     sheet.set(form.course_cell, form.course_line(opened));
     sheet.set_row(first_row - 1, 1, form.headings);
     if (form.totals_row != 0) write_totals(sheet, form.totals_row, students);
-    for (int row = first_row; const Enrolment& student : students) sheet.set_row(row++, 1, form.cells(student));
+    for (int row = first_row; const Enrolment& student : students)
+      sheet.set_row(row++, 1, form.cells(student));
   }
   hand_over(office, book, trim(form.title));
 }
@@ -56,16 +57,18 @@ void print_rosters(Office& office, std::span<const Recrtab> classes, const Roste
 
 void print_name_strips(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
   const Lookups names(office.store);
-  print_rosters(office, classes,
-                {.template_name = "empabs8",
-                 .title = "  點名條",
-                 .headings = {"座號", "學號", "姓名"},
-                 .course_cell = "A2",
-                 .course_line = [](const Recrtab& each) { return fmt::format("科目名稱：({}){}", each.r_no, each.cr_name); },
-                 .cells = [&](const Enrolment& each) -> std::vector<Value> {
-                   return {each.sc_clno, each.sc_stno, names.fem_mark(each.sc_stno, girl_marker)};
-                 },
-                 .totals_row = 56});
+  print_rosters(
+      office, classes,
+      {.template_name = "empabs8",
+       .title = "  點名條",
+       .headings = {"座號", "學號", "姓名"},
+       .course_cell = "A2",
+       .course_line =
+           [](const Recrtab& each) { return fmt::format("科目名稱：({}){}", each.r_no, each.cr_name); },
+       .cells = [&](const Enrolment& each) -> std::vector<Value> {
+         return {each.sc_clno, each.sc_stno, names.fem_mark(each.sc_stno, girl_marker)};
+       },
+       .totals_row = 56});
 }
 
 void print_blank_score_sheets(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
@@ -74,7 +77,8 @@ void print_blank_score_sheets(Office& office, std::span<const Recrtab> classes, 
                 {.template_name = "empsco_a",
                  .title = "  教師成績評量表",
                  .course_cell = "H2",
-                 .course_line = [](const Recrtab& each) { return fmt::format("科目：({}){}", each.r_no, each.cr_name); },
+                 .course_line =
+                     [](const Recrtab& each) { return fmt::format("科目：({}){}", each.r_no, each.cr_name); },
                  .cells = [&](const Enrolment& each) -> std::vector<Value> {
                    return {each.sc_stno, each.sc_clno, names.fem_mark(each.sc_stno, girl_marker)};
                  },

@@ -55,7 +55,8 @@ int load_earlier_scores(Store& store, Term term, EarlierScore which) {
 
 int send_back_retake_scores(Office& office) {
   Store& store = office.store;
-  const std::vector<Recrslt> scored = enrolments_of_year(store, office.term).where(&Recrslt::sco, at_least(1)).all();
+  const std::vector<Recrslt> scored =
+      enrolments_of_year(store, office.term).where(&Recrslt::sco, at_least(1)).all();
   const Keyed by_class(scored, &Recrslt::r_no);
   // The questions come while the rows are only in memory; they are saved together afterwards.
   auto records = records_of(store, scored).edit();
@@ -67,7 +68,9 @@ int send_back_retake_scores(Office& office) {
       if (!cell || enrolment.cr_no.blank()) continue;
       Stusco* row = by_course.find(enrolment.sc_stno, enrolment.cr_no);
       if (!row) {
-        if (!office.clerk.ask(fmt::format("要在學籍成績檔新增\n【學號：{}科目代碼：{}】", enrolment.sc_stno, enrolment.cr_no))) continue;
+        if (!office.clerk.ask(fmt::format("要在學籍成績檔新增\n【學號：{}科目代碼：{}】", enrolment.sc_stno,
+                                          enrolment.cr_no)))
+          continue;
         row = &records.add(new_course(enrolment, *cell, opened.d_wt));
         by_course.add(*row);
       }

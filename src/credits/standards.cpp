@@ -11,7 +11,8 @@ namespace {
 std::vector<Value> cells_of(const Grasco& standard) {
   std::vector<Value> cells{standard.cr_no, standard.cr_name.trimmed()};
   for (const int grade : {1, 2, 3})
-    for (const Semester semester : both_semesters) cells.emplace_back(standard.credit_text(grade).credits(semester));
+    for (const Semester semester : both_semesters)
+      cells.emplace_back(standard.credit_text(grade).credits(semester));
   cells.insert(cells.end(), {Value(), Text(kind_and_type_words(standard.cr_kind, standard.cr_mlslt))});
   return cells;
 }
@@ -33,7 +34,8 @@ void export_standards(Office& office, std::span<const Grasco> standards) {
     const Text name = names.Fdcl_name(code);
     Sheet& sheet = book.next_sheet(name);
     sheet.set("A1", name + "畢業學分數總表");
-    for (int row = 3; next != standards.end() && next->cl_no == code; ++next) sheet.set_row(row++, 1, cells_of(*next));
+    for (int row = 3; next != standards.end() && next->cl_no == code; ++next)
+      sheet.set_row(row++, 1, cells_of(*next));
     sheet.fit_columns(1, 10);
   }
   hand_over(office, book, "畢業學分數總表");

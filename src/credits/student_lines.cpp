@@ -5,7 +5,8 @@
 namespace ostrel::credits {
 
 Text marked_name(const WalkedStudent& student, const Text& girl_marker) {
-  return student.personal ? fem_mark(student.personal->p_name, student.personal->p_sex, girl_marker) : "?\?--?\?";
+  return student.personal ? fem_mark(student.personal->p_name, student.personal->p_sex, girl_marker)
+                          : "?\?--?\?";
 }
 
 std::vector<Value> student_cells(const Class& of, const WalkedStudent& student, const Text& girl_marker) {

@@ -13,7 +13,8 @@ inline const MemberChoice in_seat_order{.order = Scou::by_seat()};
 Text marked_name(const WalkedStudent& student, const Text& girl_marker = "*");
 
 /// Class name, student number, seat and marked name.
-std::vector<Value> student_cells(const Class& of, const WalkedStudent& student, const Text& girl_marker = "*");
+std::vector<Value> student_cells(const Class& of, const WalkedStudent& student,
+                                 const Text& girl_marker = "*");
 
 /// Ends the sheet's list with a line of plain text.
 void write_beneath_list(Sheet& sheet, int row, int column, const Text& text);

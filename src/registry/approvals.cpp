@@ -17,7 +17,8 @@ class CertificateSequence {
     if (start >= end || end == first.npos) throw no_starting_number();
     words_ = first.substr(0, start + opening.size());
     const std::string_view digits = first.substr(words_.view().size(), end - words_.view().size());
-    if (!all_digits(trim(digits)) || digits.size() > 18 || Number::leading(digits) > 2'000'000'000) throw no_starting_number();
+    if (!all_digits(trim(digits)) || digits.size() > 18 || Number::leading(digits) > 2'000'000'000)
+      throw no_starting_number();
     next_ = Number::leading(digits).to_int();
     width_ = static_cast<int>(digits.size());
   }
@@ -31,7 +32,9 @@ class CertificateSequence {
   }
 
  private:
-  static Failure no_starting_number() { return Failure("啟始字號必須有「第」、號碼和「號」，例如：第000001號"); }
+  static Failure no_starting_number() {
+    return Failure("啟始字號必須有「第」、號碼和「號」，例如：第000001號");
+  }
 
   Date approved_;
   Text words_;
@@ -55,7 +58,8 @@ bool concerns(Approval kind, const Studata& record) {
 bool is_entitled(Approval kind, const Studata& record, const Settings& settings) {
   // A student who transferred in has an entry document of their own.
   if (kind == entry) return !in_category(record.st_neano, settings.get(setting::s_e_new));
-  return !record.has_left(settings.get(setting::s_e_out)) && (is_for_one_year_stage(kind) || record.st_grade == "3");
+  return !record.has_left(settings.get(setting::s_e_out)) &&
+         (is_for_one_year_stage(kind) || record.st_grade == "3");
 }
 
 void write_document(Studata& record, const ApprovalOptions& options) {
@@ -69,7 +73,9 @@ void write_document(Studata& record, const ApprovalOptions& options) {
 
 Text preset_text(Approval kind, const Settings& settings) {
   if (kind < graduation_certificates) return ApprovalDocument::preset;
-  const char* word = kind == graduation_certificates ? "畢" : kind == qualification_certificates ? "資" : "修";
+  const char* word = kind == graduation_certificates      ? "畢"
+                     : kind == qualification_certificates ? "資"
+                                                          : "修";
   return settings.get(setting::s_ttle3c).left(2) + word + "證字第000001號";
 }
 
@@ -77,7 +83,8 @@ int record_approval(Office& office, const ApprovalOptions& options) {
   office.settings.reload();
   std::optional<CertificateSequence> sequence;
   if (options.kind >= graduation_certificates) sequence.emplace(options.text, options.date);
-  const auto certificate = options.kind == qualification_certificates ? &Studata::st_gpap2 : &Studata::st_gpap1;
+  const auto certificate =
+      options.kind == qualification_certificates ? &Studata::st_gpap2 : &Studata::st_gpap1;
   if (options.year <= 0) return 0;  // an emptied box does not mean the year 100
 
   auto cohort = cohort_for(office.store, options).edit();

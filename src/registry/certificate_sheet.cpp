@@ -40,7 +40,8 @@ Workbook certificate_sheet(Office& office, int entry_year, CertificateKind kind)
     sheet.set_row(row, 1, {record.st_no, names.FdDept(record.st_dept)});
     sheet.set_row(row, 7, {record.st_class, last_class ? last_class->cl_exp : Text()});
     sheet.set(row, 12, names.FdDeptE(record.st_dept));
-    if (const Perdata* person = by_number.find(record.st_no)) write_person(sheet, row, *person, record.*certificate);
+    if (const Perdata* person = by_number.find(record.st_no))
+      write_person(sheet, row, *person, record.*certificate);
     ++row;
   }
   sheet.fit_columns(1, 14);

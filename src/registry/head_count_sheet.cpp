@@ -24,7 +24,8 @@ Workbook head_count_sheet(Office& office, const std::vector<Class>& classes) {
   for (const Class& each : classes) {
     const std::vector<RosterMember> roster = roster_of(office.store, each.cl_no);
     const int boys = present(roster, sex_code::male), girls = present(roster, sex_code::female);
-    sheet.set_row(row++, 1, {each.cl_no.department(), each.cl_no.mid(6, 1), each.cl_no, each.cl_name, boys, girls});
+    sheet.set_row(row++, 1,
+                  {each.cl_no.department(), each.cl_no.mid(6, 1), each.cl_no, each.cl_name, boys, girls});
     all_boys += boys;
     all_girls += girls;
   }

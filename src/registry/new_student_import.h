@@ -12,8 +12,8 @@ bool chk_id(const Text& id);
 void stage_new_students(Office& office, NewStudents students);
 
 struct ImportOptions {
-  Term term;               ///< of the memberships
-  bool birthplace = true;  ///< whether the source gave it
+  Term term;                     ///< of the memberships
+  bool birthplace = true;        ///< whether the source gave it
   std::set<RowId> rejected_ids;  ///< the rows whose ID numbers are not to be stored
 };
 

@@ -40,7 +40,8 @@ int send_back_placement(const Query<Scou>& members) {
 int send_back_class_marks(Store& store, Term term, const std::vector<Class>& classes, bool clear_first) {
   Transaction transaction(store);
   if (clear_first) store.where(&Studata::st_mark, not_blank()).set(&Studata::st_mark, "");
-  const std::vector<Scou> members = memberships(store, term).where(&Scou::sc_no, one_of(classes, &Class::cl_no)).all();
+  const std::vector<Scou> members =
+      memberships(store, term).where(&Scou::sc_no, one_of(classes, &Class::cl_no)).all();
   auto records = records_of(store, members).edit();
   const Keyed by_class(members, &Scou::sc_no);
   const Keyed by_number(records, &Studata::st_no);
@@ -80,7 +81,8 @@ int tidy_memberships(Store& store, Term term) {
   const auto registered = keys_among(store, &Studata::st_no, numbers);
   std::vector<RowId> strays;
   for (const Scou& member : members) {
-    if (!classes.contains(member.sc_no) || !people.contains(member.sc_stno) || !registered.contains(member.sc_stno))
+    if (!classes.contains(member.sc_no) || !people.contains(member.sc_stno) ||
+        !registered.contains(member.sc_stno))
       strays.push_back(member.id);
   }
   const int count = memberships(store, term).with_ids(strays).remove();
@@ -89,10 +91,11 @@ int tidy_memberships(Store& store, Term term) {
 }
 
 void merge_classes(Store& store, Term term, const std::vector<Class>& classes) {
-  auto marked = memberships(store, term).where(&Scou::sc_mark, not_blank()).order_by(Scou::by_student()).edit();
+  auto marked =
+      memberships(store, term).where(&Scou::sc_mark, not_blank()).order_by(Scou::by_student()).edit();
   const Keyed by_mark(marked, &Scou::sc_mark);
   for (const Class& target : classes) {
-    for (int seat = 0; Scou& member : by_mark.all(target.cl_mark1)) {
+    for (int seat = 0; Scou & member : by_mark.all(target.cl_mark1)) {
       member.sc_no = target.cl_no;
       member.sc_clno = seat_number(++seat);
     }

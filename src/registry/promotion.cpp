@@ -50,7 +50,9 @@ void promote_classes(Store& store, Term from, bool marked_only) {
 void promote_members(Store& store, Term from) {
   const std::vector<Scou> sources =
       memberships(store, from).where(&Scou::sc_quit, is_not("Y")).order_by(Scou::by_seat()).all();
-  auto records = store.where(&Studata::st_no, one_of(sources, &Scou::sc_stno)).only({&Studata::st_no, &Studata::st_grade}).edit();
+  auto records = store.where(&Studata::st_no, one_of(sources, &Scou::sc_stno))
+                     .only({&Studata::st_no, &Studata::st_grade})
+                     .edit();
   const Keyed by_number(records, &Studata::st_no);
   FoundOrAdded targets(memberships(store, from.next()), &Scou::sc_no, &Scou::sc_stno);
   for (const Scou& source : sources) {
@@ -71,10 +73,12 @@ void promote_members(Store& store, Term from) {
 void copy_course_lists(Store& store, Term from) {
   const Term to = from.next(), pattern{from.year, Semester::first};
   FoundOrAdded targets(store.where(&Scotab::ta_no, to.classes()), &Scotab::ta_no, &Scotab::ta_clno);
-  for (const Scotab& source : store.where(&Scotab::ta_no, pattern.classes()).order_by(Scotab::by_course()).all()) {
+  for (const Scotab& source :
+       store.where(&Scotab::ta_no, pattern.classes()).order_by(Scotab::by_course()).all()) {
     Scotab& target = targets(source.ta_no.moved_to(to), source.ta_clno);
-    for (const auto field : {&Scotab::ta_clna, &Scotab::ta_wt, &Scotab::ta_nno, &Scotab::ta_memo, &Scotab::ta_mema,
-                             &Scotab::ta_sr_no, &Scotab::ta_sr_na, &Scotab::ta_sr_no1, &Scotab::ta_sr_na1})
+    for (const auto field :
+         {&Scotab::ta_clna, &Scotab::ta_wt, &Scotab::ta_nno, &Scotab::ta_memo, &Scotab::ta_mema,
+          &Scotab::ta_sr_no, &Scotab::ta_sr_na, &Scotab::ta_sr_no1, &Scotab::ta_sr_na1})
       target.*field = source.*field;
   }
   targets.save();

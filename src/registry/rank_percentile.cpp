@@ -33,14 +33,16 @@ Text percentile(int position, Number class_size) {
 void compute_percentiles(Office& office, int entry_year, int semesters) {
   const Text s_e_out = office.settings.get(setting::s_e_out);
   auto cohort = entered_in(office.store, entry_year).edit();
-  const std::vector<Stusco> averages =
-      office.store.where(&Stusco::d_no, one_of(cohort, &Studata::st_no)).where(&Stusco::d_clano, aggregate::academic).all();
+  const std::vector<Stusco> averages = office.store.where(&Stusco::d_no, one_of(cohort, &Studata::st_no))
+                                           .where(&Stusco::d_clano, aggregate::academic)
+                                           .all();
   const Keyed by_student(averages, &Stusco::d_no);
 
   std::map<ClassCode, std::vector<Standing>> classes;
   for (Studata& record : cohort) {
     const Stusco* own = by_student.find(record.st_no);
-    if (own && !record.has_left(s_e_out)) classes[record.class_in(office.term)].push_back({&record, total_of(*own, semesters)});
+    if (own && !record.has_left(s_e_out))
+      classes[record.class_in(office.term)].push_back({&record, total_of(*own, semesters)});
   }
   const auto [grade, semester] = place_of(semesters);
   for (auto& [code, standings] : classes) {

@@ -28,8 +28,9 @@ void delete_leftovers(Store& store) {
 }
 
 MemoryTable studata_view(Store& store, const std::vector<Studata>& records) {
-  const std::vector<Perdata> people =
-      store.where(&Perdata::p_no, one_of(records, &Studata::st_no)).only({&Perdata::p_no, &Perdata::p_name}).all();
+  const std::vector<Perdata> people = store.where(&Perdata::p_no, one_of(records, &Studata::st_no))
+                                          .only({&Perdata::p_no, &Perdata::p_name})
+                                          .all();
   const Keyed by_number(people, &Perdata::p_no);
   const Schema& schema = schema_of<Studata>();
   std::vector<Field> fields = schema.fields;

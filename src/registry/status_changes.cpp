@@ -61,15 +61,16 @@ void carry_over(const Studata& from, Studata& to) {
       carry(from.class_size(grade, semester), to.class_size(grade, semester));
     }
   }
-  for (const auto field : {&Studata::st_entno1, &Studata::st_entno2, &Studata::st_code, &Studata::st_kbsch, &Studata::st_kbyear})
+  for (const auto field :
+       {&Studata::st_entno1, &Studata::st_entno2, &Studata::st_code, &Studata::st_kbsch, &Studata::st_kbyear})
     carry(from.*field, to.*field);
   carry(from.st_indoc, to.st_indoc);
   if (!from.st_indate.blank()) to.st_indate = from.st_indate;
 }
 
 void carry_over(const Perdata& from, Perdata& to) {
-  for (const auto field : {&Perdata::p_tel, &Perdata::p_add, &Perdata::p_ptel, &Perdata::p_padd, &Perdata::p_pname,
-                           &Perdata::p_rela, &Perdata::p_task})
+  for (const auto field : {&Perdata::p_tel, &Perdata::p_add, &Perdata::p_ptel, &Perdata::p_padd,
+                           &Perdata::p_pname, &Perdata::p_rela, &Perdata::p_task})
     carry(from.*field, to.*field);
 }
 
@@ -82,8 +83,10 @@ struct CarriedRows {
 CarriedRows ask_what_to_carry(Office& office, const Stue& change) {
   if (change.c_no.blank() || change.c_no == change.c_non) return {};
   CarriedRows old{registry_record(office.store, change.c_no), personal_data(office.store, change.c_no)};
-  if (old.record && !office.clerk.ask("您確定要舊學號的學籍資料覆蓋新學號的學籍資料<建議選是>")) old.record.reset();
-  if (old.person && !office.clerk.ask("您確定要舊學號的個人基本資料覆蓋新學號的個人基本資料<建議選是>")) old.person.reset();
+  if (old.record && !office.clerk.ask("您確定要舊學號的學籍資料覆蓋新學號的學籍資料<建議選是>"))
+    old.record.reset();
+  if (old.person && !office.clerk.ask("您確定要舊學號的個人基本資料覆蓋新學號的個人基本資料<建議選是>"))
+    old.person.reset();
   return old;
 }
 

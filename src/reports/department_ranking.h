@@ -32,6 +32,7 @@ struct DepartmentRankingOptions {
 
 /// Ranks together the classes of a department that follow each other, and writes and opens the dump of the
 /// students within the percentage.
-void print_department_ranking(Office& office, std::vector<Class> classes, const DepartmentRankingOptions& options);
+void print_department_ranking(Office& office, std::vector<Class> classes,
+                              const DepartmentRankingOptions& options);
 
 }  // namespace ostrel::reports

@@ -24,14 +24,16 @@ void print_progress_awards(Office& office, const std::vector<Class>& classes, in
   std::vector<Proaw> ranks = office.store.where(&Proaw::cl_no, one_of(classes, &Class::cl_no)).all();
   std::ranges::stable_sort(ranks, {}, by_progress);
   const Keyed ranks_in(ranks, &Proaw::cl_no);
-  const std::vector<Perdata> people = office.store.where(&Perdata::p_no, one_of(ranks, &Proaw::sc_stno)).all();
+  const std::vector<Perdata> people =
+      office.store.where(&Perdata::p_no, one_of(ranks, &Proaw::sc_stno)).all();
   const Keyed by_number(people, &Perdata::p_no);
 
   for (int line = 3; const Class& each : classes) {
     for (const Proaw& row : ranks_in.all(each.cl_no) | std::views::take(places)) {
       const Perdata* person = by_number.find(row.sc_stno);
-      sheet.set_row(line++, 1, {each.cl_name, row.sc_stno, row.sc_clno, person ? person->p_name : Text(), Number(row.ord1),
-                                Number(row.ord2), Number(std::abs(row.ord2 - row.ord1))});
+      sheet.set_row(line++, 1,
+                    {each.cl_name, row.sc_stno, row.sc_clno, person ? person->p_name : Text(),
+                     Number(row.ord1), Number(row.ord2), Number(std::abs(row.ord2 - row.ord1))});
     }
   }
   hand_over(office, book, "進步獎名單");

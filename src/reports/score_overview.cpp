@@ -36,7 +36,8 @@ void widen_to(Sheet& sheet, int last_column, int last_row) {
   for (int column = sheet.columns().rbegin()->first + 1; column <= last_column; ++column) {
     sheet.column_at(column).width = sheet.column_at(first_course_column).width;
     for (int row = 2; row <= last_row; ++row)
-      sheet.restyle({row, column, row, column}, [&](CellStyle& style) { style = sheet.style(row, first_course_column); });
+      sheet.restyle({row, column, row, column},
+                    [&](CellStyle& style) { style = sheet.style(row, first_course_column); });
   }
 }
 
@@ -46,13 +47,16 @@ class OverviewWriter {
 
   void write(Sheet& sheet, const Class& of) const {
     const std::vector<RosterMember> roster = roster_of(office_.store, of.cl_no);
-    std::vector<Stusco> records = office_.store.where(&Stusco::d_no, one_of(roster, &Scou::sc_stno)).order_by(Stusco::by_student()).all();
+    std::vector<Stusco> records = office_.store.where(&Stusco::d_no, one_of(roster, &Scou::sc_stno))
+                                      .order_by(Stusco::by_student())
+                                      .all();
     std::erase_if(records, [](const Stusco& row) { return row.is_aggregate(); });
     const std::vector<OverviewColumn> columns = columns_for(roster, records);
 
     const int totals_row = first_member_row + std::max<int>(member_rows, roster.size());
     sheet.repeat_row(first_member_row + member_rows - 1, std::ssize(roster) - member_rows + 1);
-    if (!sheet.columns().empty()) widen_to(sheet, first_course_column - 1 + std::ssize(columns), totals_row - 1);
+    if (!sheet.columns().empty())
+      widen_to(sheet, first_course_column - 1 + std::ssize(columns), totals_row - 1);
     sheet.set("A1", yrul_title(office_.term, "班級學籍成績一覽表"));
     for (int column = first_course_column; const auto& [course, credits] : columns) {
       sheet.set(2, column, course->cr_no);
@@ -61,9 +65,11 @@ class OverviewWriter {
     }
 
     const Keyed record(std::as_const(records), &Stusco::d_no, &Stusco::d_clano);
-    for (int row = first_member_row; const RosterMember& member : roster) write_member(sheet, row++, member, columns, record);
+    for (int row = first_member_row; const RosterMember& member : roster)
+      write_member(sheet, row++, member, columns, record);
     const auto count = [&](int sex) {
-      return std::ranges::count_if(roster, [&](const RosterMember& member) { return !member.has_left() && member.sex == sex; });
+      return std::ranges::count_if(
+          roster, [&](const RosterMember& member) { return !member.has_left() && member.sex == sex; });
     };
     const auto boys = count(sex_code::male), girls = count(sex_code::female);
     sheet.set(totals_row, 1, fmt::format("合計人數：{:2} 男：{:2} 女：{:2}", boys + girls, boys, girls));
@@ -71,9 +77,11 @@ class OverviewWriter {
 
  private:
   /// The courses of the first member who is still there and has any.
-  std::vector<OverviewColumn> columns_for(const std::vector<RosterMember>& roster, const std::vector<Stusco>& records) const {
+  std::vector<OverviewColumn> columns_for(const std::vector<RosterMember>& roster,
+                                          const std::vector<Stusco>& records) const {
     const Keyed record_of(records, &Stusco::d_no);
-    const auto model = std::ranges::find_if(roster, [&](const Scou& member) { return !member.has_left() && record_of.contains(member.sc_stno); });
+    const auto model = std::ranges::find_if(
+        roster, [&](const Scou& member) { return !member.has_left() && record_of.contains(member.sc_stno); });
     if (model == roster.end()) return {};
     std::vector<OverviewColumn> columns;
     for (const Stusco& row : record_of.all(model->sc_stno))
@@ -81,7 +89,8 @@ class OverviewWriter {
     return columns;
   }
 
-  void write_member(Sheet& sheet, int row, const RosterMember& member, const std::vector<OverviewColumn>& columns,
+  void write_member(Sheet& sheet, int row, const RosterMember& member,
+                    const std::vector<OverviewColumn>& columns,
                     const Keyed<const Stusco, Text, Text>& record) const {
     const Text name = names_.fem_mark(member.sc_stno, girl_marker_);
     sheet.set_row(row, 1, {member.sc_stno, member.has_left() ? Text(name.trimmed() + "--退學--") : name});

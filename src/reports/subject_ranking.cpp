@@ -44,7 +44,9 @@ CourseTotal total_of(Standings& student, const Stusco& row, int semesters) {
 }
 
 Text category_of(const Crtable& course) {
-  return course.cr_kind1 >= 1 && course.cr_kind1 <= std::ssize(ranking_categories) ? ranking_categories[course.cr_kind1 - 1] : "";
+  return course.cr_kind1 >= 1 && course.cr_kind1 <= std::ssize(ranking_categories)
+             ? ranking_categories[course.cr_kind1 - 1]
+             : "";
 }
 
 void rank_course(const Class& of, const Crtable& course, std::vector<CourseTotal> totals) {
@@ -107,7 +109,8 @@ bool write_class_sheet(Sheet& sheet, const Class& of, const std::vector<Ordnum>&
     if (const auto sum = sum_columns.find(row.種類); sum != sum_columns.end())
       sheet.set(line, sum->second, sheet.number(line, sum->second).value_or(0) + row.成績);
     for (const auto* columns : {&own_columns, &aggregate_columns})
-      if (const auto own = columns->find(row.科目代碼); own != columns->end() && own->second != 0) sheet.set(line, own->second, row.成績);
+      if (const auto own = columns->find(row.科目代碼); own != columns->end() && own->second != 0)
+        sheet.set(line, own->second, row.成績);
   }
   return own_columns.size() <= specialised_columns;
 }
@@ -134,7 +137,8 @@ std::vector<Ordnum> rank_subjects(Office& office, const Class& of, const Subject
   for (const Crtable& course : store.where(&Crtable::cl_no, of.cl_no).order_by(Crtable::by_course()).all()) {
     std::vector<CourseTotal> totals;
     for (Standings& student : students)
-      if (const Stusco* row = record.find(student.member->sc_stno, course.cr_no)) totals.push_back(total_of(student, *row, options.semesters));
+      if (const Stusco* row = record.find(student.member->sc_stno, course.cr_no))
+        totals.push_back(total_of(student, *row, options.semesters));
     rank_course(of, course, std::move(totals));
   }
 
@@ -145,7 +149,8 @@ std::vector<Ordnum> rank_subjects(Office& office, const Class& of, const Subject
   return rows;
 }
 
-void print_subject_ranking(Office& office, const std::vector<Class>& classes, const SubjectRankingOptions& options) {
+void print_subject_ranking(Office& office, const std::vector<Class>& classes,
+                           const SubjectRankingOptions& options) {
   std::vector<std::vector<Ordnum>> rankings;
   for (const Class& each : classes) rankings.push_back(rank_subjects(office, each, options));
   dump_placed(office, rankings);
@@ -157,7 +162,8 @@ void print_subject_ranking(Office& office, const std::vector<Class>& classes, co
   hand_over(office, book, "班級科目排名");
   office.clerk.progress("處理完畢!");
   if (overfull.empty()) return;
-  office.clerk.tell(fmt::format("{}的專業科目超過 {} 科，其餘科目未列入班級成績排名表，但仍計入排名。", fmt::join(overfull, "、"), specialised_columns),
+  office.clerk.tell(fmt::format("{}的專業科目超過 {} 科，其餘科目未列入班級成績排名表，但仍計入排名。",
+                                fmt::join(overfull, "、"), specialised_columns),
                     Icon::exclamation);
 }
 

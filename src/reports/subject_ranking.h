@@ -39,6 +39,7 @@ struct SubjectRankingOptions {
 std::vector<Ordnum> rank_subjects(Office& office, const Class& of, const SubjectRankingOptions& options);
 
 /// Writes and opens the dump of those who have a place, and then a workbook with a sheet for each class.
-void print_subject_ranking(Office& office, const std::vector<Class>& classes, const SubjectRankingOptions& options);
+void print_subject_ranking(Office& office, const std::vector<Class>& classes,
+                           const SubjectRankingOptions& options);
 
 }  // namespace ostrel::reports

@@ -17,7 +17,8 @@ toml::table parsed(const std::filesystem::path& file) {
   try {
     return toml::parse(read_file(file));
   } catch (const toml::parse_error& error) {
-    throw Failure(fmt::format("設定檔 {} 第 {} 行的內容有誤，請修正後再試。", file.string(), error.source().begin.line));
+    throw Failure(fmt::format("設定檔 {} 第 {} 行的內容有誤，請修正後再試。", file.string(),
+                              error.source().begin.line));
   }
 }
 

@@ -10,15 +10,19 @@ Query<Stusco> rows_of_students(Office& office, const ConversionScope& scope) {
   if (!scope.one_class) return office.store.where(&Stusco::d_no, starts_with(scope.cohort));
   const Text code = scope.class_code.trimmed();
   if (code.blank()) throw Failure("班級代碼不能空白");
-  const std::vector<Scou> members = memberships(office.store, office.term.semester).where(&Scou::sc_no, code).all();
+  const std::vector<Scou> members =
+      memberships(office.store, office.term.semester).where(&Scou::sc_no, code).all();
   return office.store.where(&Stusco::d_no, one_of(members, &Scou::sc_stno));
 }
 
-std::vector<Stusco> rows_with_old_codes(Office& office, const ConversionScope& scope, const std::vector<Tconvert>& pairs) {
-  std::vector<Stusco> rows = rows_of_students(office, scope).where(&Stusco::d_clano, one_of(pairs, &Tconvert::old)).all();
+std::vector<Stusco> rows_with_old_codes(Office& office, const ConversionScope& scope,
+                                        const std::vector<Tconvert>& pairs) {
+  std::vector<Stusco> rows =
+      rows_of_students(office, scope).where(&Stusco::d_clano, one_of(pairs, &Tconvert::old)).all();
   if (scope.one_class || scope.department.blank()) return rows;
 
-  const std::vector<Studata> students = office.store.from<Studata>().only({&Studata::st_no, &Studata::st_dept}).all();
+  const std::vector<Studata> students =
+      office.store.from<Studata>().only({&Studata::st_no, &Studata::st_dept}).all();
   const Keyed by_number(students, &Studata::st_no);
   std::erase_if(rows, [&](const Stusco& row) {
     const Studata* student = by_number.find(row.d_no);

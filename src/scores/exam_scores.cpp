@@ -27,18 +27,22 @@ void pair_scores(Store& store, const Text& source_course, const Scotab& target, 
   const Keyed by_student(rows, &Sltcor::cr_no, &Sltcor::sc_stno);
   for (Sltcor& source : rows) {
     if (source.cr_no != source_course || source.cr_no == target.ta_clno) continue;
-    if (Sltcor* other = by_student.find(target.ta_clno, source.sc_stno)) move(source.score(exam), other->score(exam));
+    if (Sltcor* other = by_student.find(target.ta_clno, source.sc_stno))
+      move(source.score(exam), other->score(exam));
   }
   rows.save();
 }
 
 }  // namespace
 
-std::vector<ExamEntry> exam_entries(Store& store, const ClassCode& opening_class, const Text& course, bool by_number) {
-  const std::vector<Sltcor> rows =
-      selections_of(store, opening_class, course).order_by(by_number ? Sltcor::by_number() : Sltcor::by_seat()).all();
-  const std::vector<Perdata> people =
-      store.where(&Perdata::p_no, one_of(rows, &Sltcor::sc_stno)).only({&Perdata::p_no, &Perdata::p_name}).all();
+std::vector<ExamEntry> exam_entries(Store& store, const ClassCode& opening_class, const Text& course,
+                                    bool by_number) {
+  const std::vector<Sltcor> rows = selections_of(store, opening_class, course)
+                                       .order_by(by_number ? Sltcor::by_number() : Sltcor::by_seat())
+                                       .all();
+  const std::vector<Perdata> people = store.where(&Perdata::p_no, one_of(rows, &Sltcor::sc_stno))
+                                          .only({&Perdata::p_no, &Perdata::p_name})
+                                          .all();
   const Keyed person_of(people, &Perdata::p_no);
   const Lookups names(store);
   std::vector<ExamEntry> entries;
@@ -72,14 +76,18 @@ void print_exam_list(Office& office, const Text& course, const std::vector<ExamE
   Sheet& sheet = book.sheet();
   book.rename(sheet, "成績表");
   sheet.set("A1", fmt::format("{}學年度第{}學期", office.term.year, office.term.gvarul()));
-  sheet.set("A2", fmt::format("科目：<{}>{}成績", course_name.left(10).trimmed(), exam_names.at(office.exam - 1)));
+  sheet.set("A2",
+            fmt::format("科目：<{}>{}成績", course_name.left(10).trimmed(), exam_names.at(office.exam - 1)));
   for (int row = 4; const ExamEntry& entry : entries)
-    sheet.set_row(row++, 1, {entry.home_class.trimmed(), entry.sc_stno, entry.name.trimmed(), entry.score(office.exam)});
+    sheet.set_row(
+        row++, 1,
+        {entry.home_class.trimmed(), entry.sc_stno, entry.name.trimmed(), entry.score(office.exam)});
   sheet.fit_columns(1, 4);
   hand_over(office, book, "成績表");
 }
 
-void load_conduct_scores(Office& office, const ClassCode& opening_class, const Text& course, ConductScore which) {
+void load_conduct_scores(Office& office, const ClassCode& opening_class, const Text& course,
+                         ConductScore which) {
   const std::vector<Dscou> conduct =
       conduct_rows(office.store, office.term.semester).where(&Dscou::ds_no, opening_class).all();
   const Keyed by_student(conduct, &Dscou::ds_stno);
@@ -117,7 +125,8 @@ int void_scores(const Query<Sltcor>& rows, int exam) {
 int copy_exam(Store& store, const std::vector<Class>& classes, int from_exam, int to_exam) {
   return change_class_courses(store, classes, [=](auto rows) {
     int changed = 0;
-    for (Sltcor& row : rows) changed += std::exchange(row.score(to_exam), row.score(from_exam)) != row.score(from_exam);
+    for (Sltcor& row : rows)
+      changed += std::exchange(row.score(to_exam), row.score(from_exam)) != row.score(from_exam);
     return changed;
   });
 }
@@ -126,8 +135,10 @@ int raise_exam_failures(Store& store, Term term, int exam) {
   const auto score = Sltcor::score_field(exam);
   const Number pass_mark = usual_pass_mark;
   return store.where(&Sltcor::cl_no, term.classes())
-      .where(score, at_least(Number(0))).where(score, is_not(Number(0)))
-      .where(score, at_most(pass_mark)).where(score, is_not(pass_mark))
+      .where(score, at_least(Number(0)))
+      .where(score, is_not(Number(0)))
+      .where(score, at_most(pass_mark))
+      .where(score, is_not(pass_mark))
       .set(score, pass_mark);
 }
 

@@ -12,7 +12,8 @@ struct ExamEntry : Sltcor {
   Text name;
 };
 
-std::vector<ExamEntry> exam_entries(Store& store, const ClassCode& opening_class, const Text& course, bool by_number);
+std::vector<ExamEntry> exam_entries(Store& store, const ClassCode& opening_class, const Text& course,
+                                    bool by_number);
 
 /// Four lines: passes, failures, their total and the mean.
 std::string exam_statistics(const std::vector<ExamEntry>& entries, int exam);
@@ -23,7 +24,8 @@ void print_exam_list(Office& office, const Text& course, const std::vector<ExamE
 enum class ConductScore { conduct, group };
 
 /// Takes the current exam's scores of a class course from the student-affairs office's table.
-void load_conduct_scores(Office& office, const ClassCode& opening_class, const Text& course, ConductScore which);
+void load_conduct_scores(Office& office, const ClassCode& opening_class, const Text& course,
+                         ConductScore which);
 
 /// Within the target's class, for the students who take both courses.
 void paste_scores(Store& store, const Text& source_course, const Scotab& target, int exam);

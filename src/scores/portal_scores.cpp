@@ -46,7 +46,8 @@ Score PortalScore::*portal_field(int exam) {
   }
 }
 
-std::vector<ScoreDifference> import_portal_scores(Office& office, const fs::path& file, const PortalImport& options) {
+std::vector<ScoreDifference> import_portal_scores(Office& office, const fs::path& file,
+                                                  const PortalImport& options) {
   const auto field = portal_field(options.exam);
   std::vector<PortalScore> scores = read_dbf<PortalScore>(file);
   std::erase_if(scores, [&](const PortalScore& row) {
@@ -75,7 +76,8 @@ int clear_portal_zeros(Office& office, const fs::path& file, int exam) {
   int cleared = 0;
   for (const Scotab& course : office.store.where(&Scotab::ta_no, office.term.classes()).all()) {
     const auto rows = takers.all(course.ta_no, course.ta_clno);
-    if (std::ranges::any_of(rows, [&](const PortalScore& row) { return (row.*field).number() != 0; })) continue;
+    if (std::ranges::any_of(rows, [&](const PortalScore& row) { return (row.*field).number() != 0; }))
+      continue;
     for (PortalScore& row : rows) cleared += !std::exchange(row.*field, {}).blank();
   }
   scores.save();
@@ -96,7 +98,8 @@ UploadCounts upload_semester_totals(Office& office, const std::vector<Class>& cl
       row->sco5 = ours.sco5;
       ++counts.selections;
     }
-    if (auto* row = score_of.find(ours.cl_no, ours.cr_no, ours.sc_stno); row && row->tat.number() != ours.sco5.rounded()) {
+    if (auto* row = score_of.find(ours.cl_no, ours.cr_no, ours.sc_stno);
+        row && row->tat.number() != ours.sco5.rounded()) {
       row->tat = Score::rounded(ours.sco5);
       ++counts.scores;
     }

@@ -59,7 +59,8 @@ struct PortalImport {
 };
 
 /// Takes the portal's scores of the current term, and returns where they differed.
-std::vector<ScoreDifference> import_portal_scores(Office& office, const std::filesystem::path& file, const PortalImport& options);
+std::vector<ScoreDifference> import_portal_scores(Office& office, const std::filesystem::path& file,
+                                                  const PortalImport& options);
 
 /// Blanks the zeros of the term's class courses that have no other score, and returns how many.
 int clear_portal_zeros(Office& office, const std::filesystem::path& file, int exam);

@@ -22,7 +22,8 @@ Text promotion_word(const Text& cell) {
 
 Promotion PromotionRules::judge(Number year_average, const YearTally& year) const {
   if (year.failed_aggregate || year.has_low_score) return Promotion::make_up;
-  if (year_average >= usual_pass_mark) return few_enough_to_promote(year) ? Promotion::promoted : Promotion::make_up;
+  if (year_average >= usual_pass_mark)
+    return few_enough_to_promote(year) ? Promotion::promoted : Promotion::make_up;
   return enough_to_retain(year) ? Promotion::retained : Promotion::make_up;
 }
 
@@ -30,13 +31,16 @@ PromotionRules day_school_rules(const Text& hours_to_promote, const Text& course
   const Number hours = share_of(hours_to_promote);
   const Number courses = share_of(courses_to_retain);
   return {.low_score = 30,
-          .few_enough_to_promote = [hours](const YearTally& year) {
-            return year.failed_hours <= year.mean.weight * hours || year.failed_courses <= 2;
-          },
-          .enough_to_retain = [courses](const YearTally& year) { return year.failed_courses > year.courses * courses; }};
+          .few_enough_to_promote =
+              [hours](const YearTally& year) {
+                return year.failed_hours <= year.mean.weight * hours || year.failed_courses <= 2;
+              },
+          .enough_to_retain =
+              [courses](const YearTally& year) { return year.failed_courses > year.courses * courses; }};
 }
 
-PromotionRules continuing_school_rules(const FailedShares& to_promote, const FailedShares& to_retain, Number low_score) {
+PromotionRules continuing_school_rules(const FailedShares& to_promote, const FailedShares& to_retain,
+                                       Number low_score) {
   const auto within = [](const FailedShares& shares) {
     return [courses = share_of(shares.courses), hours = share_of(shares.hours)](const YearTally& year) {
       return year.failed_courses <= year.courses * courses || year.failed_hours <= year.mean.weight * hours;

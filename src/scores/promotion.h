@@ -45,6 +45,7 @@ struct FailedShares {
 // A share that has no value is a Failure in both.
 
 PromotionRules day_school_rules(const Text& hours_to_promote, const Text& courses_to_retain);
-PromotionRules continuing_school_rules(const FailedShares& to_promote, const FailedShares& to_retain, Number low_score);
+PromotionRules continuing_school_rules(const FailedShares& to_promote, const FailedShares& to_retain,
+                                       Number low_score);
 
 }  // namespace ostrel::scores

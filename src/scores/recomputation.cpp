@@ -12,7 +12,8 @@ constexpr const char* retaker_mark = "R";
 std::set<Text> students_who_bettered_a_score(Store& store, const Text& cohort) {
   std::set<Text> students;
   for (const Stusco& row : store.where(&Stusco::d_no, starts_with(cohort)).all())
-    if (std::ranges::any_of(six_stages, [&](Stage stage) { return stage.retake_is_higher(row); })) students.insert(row.d_no);
+    if (std::ranges::any_of(six_stages, [&](Stage stage) { return stage.retake_is_higher(row); }))
+      students.insert(row.d_no);
   return students;
 }
 
@@ -27,7 +28,8 @@ bool add_beside_original(WeightedMean& mean, const Stusco& row, Stage stage) {
 }
 
 void recompute_retaken_semester(RecordJob& job, ScoreRecord& record, Stage stage, RetakeRule rule) {
-  if (std::ranges::all_of(record.courses(), [&](const Stusco& row) { return stage.retake(row).blank(); })) return;
+  if (std::ranges::all_of(record.courses(), [&](const Stusco& row) { return stage.retake(row).blank(); }))
+    return;
   WeightedMean mean;
   int credits = 0;
   for (const Stusco& row : record.courses()) {
@@ -46,7 +48,8 @@ void graduate(ScoreRecord& record) {
   const WeightedMean academic = record.graduate_courses([](const Stusco& row) {
     WeightedMean course;
     for (const Stage stage : six_stages)
-      course.add((stage.retake_is_higher(row) ? stage.retake(row) : stage.score(row)).number(), stage.credits(row));
+      course.add((stage.retake_is_higher(row) ? stage.retake(row) : stage.score(row)).number(),
+                 stage.credits(row));
     return course;
   });
   for (Stusco& row : record.aggregates()) {
@@ -63,13 +66,15 @@ void graduate(ScoreRecord& record) {
 
 }  // namespace
 
-void recompute_semester(Office& office, const std::vector<Studata>& students, Stage stage, bool count_retakes) {
+void recompute_semester(Office& office, const std::vector<Studata>& students, Stage stage,
+                        bool count_retakes) {
   RecordJob job(office);
   job.run(students, [&](const Studata&, ScoreRecord& record) {
     record.add_scored_aggregates();
     WeightedMean mean;
     for (const Stusco& row : record.courses())
-      if (job.knows_course(row)) mean.add(count_retakes ? stage.best_score(row) : stage.score(row).number(), stage.credits(row));
+      if (job.knows_course(row))
+        mean.add(count_retakes ? stage.best_score(row) : stage.score(row).number(), stage.credits(row));
     record.set_academic_average(stage, mean, mean.weight);
   });
 }
@@ -91,7 +96,8 @@ std::vector<Studata> mark_retakers(Office& office, int entry_year) {
   return cohort.where(&Studata::st_mark, retaker_mark).order_by(Studata::by_number()).all();
 }
 
-void recompute_retakes(Office& office, const std::vector<Studata>& students, RetakeRule rule, bool to_present_grade) {
+void recompute_retakes(Office& office, const std::vector<Studata>& students, RetakeRule rule,
+                       bool to_present_grade) {
   RecordJob job(office);
   job.run(still_at_school(office, students), [&](const Studata& student, ScoreRecord& record) {
     record.add_scored_aggregates();
@@ -113,7 +119,8 @@ void recompute_practice(Office& office, const std::vector<Studata>& students) {
   RecordJob(office).run(students, [&](const Studata&, ScoreRecord& record) {
     std::vector<Stusco> practice;
     for (const Stusco& row : record.courses())
-      if (const Corse* course = by_code.find(row.d_clano); course && course->is_practice()) practice.push_back(row);
+      if (const Corse* course = by_code.find(row.d_clano); course && course->is_practice())
+        practice.push_back(row);
     if (practice.empty()) return;
     for (const Stage stage : six_stages) {
       WeightedMean mean;

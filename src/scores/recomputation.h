@@ -6,7 +6,8 @@
 namespace ostrel::scores {
 
 /// A1 of one semester. With `count_retakes` each course counts with the higher of its two scores.
-void recompute_semester(Office& office, const std::vector<Studata>& students, Stage stage, bool count_retakes);
+void recompute_semester(Office& office, const std::vector<Studata>& students, Stage stage,
+                        bool count_retakes);
 
 enum class RetakeRule {
   higher_score,
@@ -18,7 +19,8 @@ std::vector<Studata> mark_retakers(Office& office, int entry_year);
 
 /// A1 of each semester that holds a retake score; with `to_present_grade`, none beyond the student's grade.
 /// Those who have left are passed over.
-void recompute_retakes(Office& office, const std::vector<Studata>& students, RetakeRule rule, bool to_present_grade);
+void recompute_retakes(Office& office, const std::vector<Studata>& students, RetakeRule rule,
+                       bool to_present_grade);
 
 /// The graduation score of each course, and of A1 to A6, from the semester scores.
 void compute_graduation_scores(Office& office, const std::vector<Studata>& students);

@@ -20,8 +20,10 @@ std::vector<Studata> still_at_school(const Office& office, std::vector<Studata> 
   return students;
 }
 
-RecordJob::RecordJob(Office& office, bool codes_in_brackets) : office_(office), codes_in_brackets_(codes_in_brackets) {
-  for (const Corse& course : office.store.from<Corse>().only({&Corse::cr_no}).all()) defined_courses_.insert(course.cr_no);
+RecordJob::RecordJob(Office& office, bool codes_in_brackets)
+    : office_(office), codes_in_brackets_(codes_in_brackets) {
+  for (const Corse& course : office.store.from<Corse>().only({&Corse::cr_no}).all())
+    defined_courses_.insert(course.cr_no);
 }
 
 bool RecordJob::knows_course(const Stusco& row) {
@@ -31,7 +33,8 @@ bool RecordJob::knows_course(const Stusco& row) {
   return false;
 }
 
-void RecordJob::run(const std::vector<Studata>& students, const std::function<void(const Studata&, ScoreRecord&)>& compute) {
+void RecordJob::run(const std::vector<Studata>& students,
+                    const std::function<void(const Studata&, ScoreRecord&)>& compute) {
   Transaction transaction(office_.store);
   ScoreRecords records(office_.store, one_of(students, &Studata::st_no));
   for (const Studata& student : students) {

@@ -32,7 +32,8 @@ class RecordJob {
   /// Whether the row's course is defined. The operator hears of one that is not when the job has ended.
   bool knows_course(const Stusco& row);
 
-  void run(const std::vector<Studata>& students, const std::function<void(const Studata&, ScoreRecord&)>& compute);
+  void run(const std::vector<Studata>& students,
+           const std::function<void(const Studata&, ScoreRecord&)>& compute);
 
  private:
   Office& office_;

@@ -58,7 +58,8 @@ CellRepair empty_credit_texts(Store& store) {
   return {store.from<Stusco>(), [](Stusco& row) {
             int cleared = 0;
             for (const int grade : computed_grades)
-              if (row.credit_text(grade).empty()) cleared += !std::exchange(row.credit_text(grade), {}).blank();
+              if (row.credit_text(grade).empty())
+                cleared += !std::exchange(row.credit_text(grade), {}).blank();
             return cleared;
           }};
 }
@@ -97,13 +98,16 @@ void reset_course_types(Store& store) {
 Query<Corse> training_courses(Store& store) {
   std::vector<RowId> ids;
   for (const Corse& course : store.from<Corse>().all())
-    if (!is_aggregate(course.cr_no) && (course.cr_name.contains("軍訓") || course.cr_name.contains("體育"))) ids.push_back(course.id);
+    if (!is_aggregate(course.cr_no) && (course.cr_name.contains("軍訓") || course.cr_name.contains("體育")))
+      ids.push_back(course.id);
   return store.from<Corse>().with_ids(std::move(ids)).order_by(Corse::by_code());
 }
 
 int remove_marked_courses(const Query<Corse>& courses, const Text& cohort) {
   const std::vector<Corse> marked = courses.where(&Corse::cr_mark, not_blank()).all();
-  return rows_of_cohort(courses.store(), cohort).where(&Stusco::d_clano, one_of(marked, &Corse::cr_no)).remove();
+  return rows_of_cohort(courses.store(), cohort)
+      .where(&Stusco::d_clano, one_of(marked, &Corse::cr_no))
+      .remove();
 }
 
 int write_back_scores(Store& store, const Text& cohort, int year, int grade) {

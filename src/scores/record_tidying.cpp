@@ -21,7 +21,8 @@ void fill_blanks(Stusco& later, const Stusco& earlier) {
       fill(Stusco::score_field(grade, semester));
       fill(Stusco::retake_score_field(grade, semester));
       const Text half = earlier.credit_text(grade).half(semester);
-      if (later.credit_text(grade).half(semester).blank() && !half.blank()) later.credit_text(grade).set_half(semester, half);
+      if (later.credit_text(grade).half(semester).blank() && !half.blank())
+        later.credit_text(grade).set_half(semester, half);
     }
   }
 }
@@ -40,7 +41,8 @@ void tidy_grade(Stusco& row, int grade) {
   };
   const bool keeps_first = earned(first), keeps_second = earned(second);
   CreditText& credits = row.credit_text(grade);
-  if (!keeps_first && !credits.half(first).blank()) credits = (keeps_second ? "  /" : "   ") + credits.half(second);
+  if (!keeps_first && !credits.half(first).blank())
+    credits = (keeps_second ? "  /" : "   ") + credits.half(second);
   if (!keeps_second && !credits.half(second).blank()) credits = credits.padded(2) + (keeps_first ? "/" : "");
 
   for (const Semester semester : both_semesters) {
@@ -56,7 +58,7 @@ int merge_repeated_rows(Store& store, const Text& cohort) {
   Transaction transaction(store);
   auto rows = store.where(&Stusco::d_no, starts_with(cohort)).order_by(Stusco::by_student()).edit();
   int merged = 0;
-  for (const Stusco* earlier = nullptr; Stusco& row : rows) {
+  for (const Stusco* earlier = nullptr; Stusco & row : rows) {
     if (earlier && same_key(*earlier, row)) {
       fill_blanks(row, *earlier);
       rows.remove(*earlier);
@@ -74,7 +76,7 @@ int tidy_score_records(Store& store) {
   remove_keyless_rows(store);
   auto rows = store.from<Stusco>().order_by(Stusco::by_student()).edit();
   int deleted = 0;
-  for (const Stusco* kept = nullptr; Stusco& row : rows) {
+  for (const Stusco* kept = nullptr; Stusco & row : rows) {
     if (kept && same_key(*kept, row)) {
       rows.remove(row);
       ++deleted;

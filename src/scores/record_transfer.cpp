@@ -22,8 +22,12 @@ void add_missing_courses(Store& store, const EarlierRecord& earlier) {
   for (const Stusco& row : earlier.rows) {
     const Corse* course = theirs.find(row.d_clano);
     if (!course || ours.contains(row.d_clano)) continue;
-    ours.add(courses.add({.cr_no = course->cr_no, .cr_name = course->cr_name, .cr_wt1 = course->cr_wt1,
-                          .cr_wt2 = course->cr_wt2, .cr_wt3 = course->cr_wt3, .cr_kind = course->cr_kind,
+    ours.add(courses.add({.cr_no = course->cr_no,
+                          .cr_name = course->cr_name,
+                          .cr_wt1 = course->cr_wt1,
+                          .cr_wt2 = course->cr_wt2,
+                          .cr_wt3 = course->cr_wt3,
+                          .cr_kind = course->cr_kind,
                           .cr_mlslt = course->cr_mlslt}));
   }
   courses.save();
@@ -62,7 +66,8 @@ EarlierRecord earlier_record(const std::filesystem::path& folder, const Text& st
     Store other(path_text(file), catalog(), Store::Mode::read_only);
     return earlier_record(other, student);
   }
-  EarlierRecord earlier{student, read_table_file<Stusco>(folder, "d_no"), read_table_file<Corse>(folder, "cr_no")};
+  EarlierRecord earlier{student, read_table_file<Stusco>(folder, "d_no"),
+                        read_table_file<Corse>(folder, "cr_no")};
   std::erase_if(earlier.rows, [&](const Stusco& row) { return row.d_no != student; });
   return earlier;
 }

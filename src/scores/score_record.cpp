@@ -41,7 +41,10 @@ WeightedMean ScoreRecord::graduate_courses(const std::function<WeightedMean(cons
 }
 
 ScoreRecords::ScoreRecords(Store& store, Match students, const Order<Stusco>& fields)
-    : edits_(store.where(&Stusco::d_no, std::move(students)).order_by(Stusco::by_student()).only(fields).edit()) {
+    : edits_(store.where(&Stusco::d_no, std::move(students))
+                 .order_by(Stusco::by_student())
+                 .only(fields)
+                 .edit()) {
   for (Stusco& row : edits_) of(row.d_no).rows_.push_back(&row);
 }
 

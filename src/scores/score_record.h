@@ -30,9 +30,12 @@ struct Stage {
   friend auto operator<=>(const Stage&, const Stage&) = default;
 };
 
-inline constexpr std::array<Stage, 6> six_stages{{{1, Semester::first}, {1, Semester::second},
-                                                  {2, Semester::first}, {2, Semester::second},
-                                                  {3, Semester::first}, {3, Semester::second}}};
+inline constexpr std::array<Stage, 6> six_stages{{{1, Semester::first},
+                                                  {1, Semester::second},
+                                                  {2, Semester::first},
+                                                  {2, Semester::second},
+                                                  {3, Semester::first},
+                                                  {3, Semester::second}}};
 
 /// One student's rows while a job changes them: in code order, and then those that it added.
 class ScoreRecord {
@@ -76,7 +79,9 @@ class ScoreRecords {
   ScoreRecords(Store& store, const Text& student) : ScoreRecords(store, one_of({student})) {}
   ScoreRecords(const ScoreRecords&) = delete;
 
-  ScoreRecord& of(const Text& student) { return records_.try_emplace(student, student, edits_).first->second; }
+  ScoreRecord& of(const Text& student) {
+    return records_.try_emplace(student, student, edits_).first->second;
+  }
   void save() { edits_.save(); }
 
  private:

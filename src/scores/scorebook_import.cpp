@@ -38,7 +38,9 @@ std::vector<ScorebookFile> scorebooks_in(const fs::path& folder) {
 class Import {
  public:
   Import(Office& office, const ScorebookKind& kind, const ScorebookImport& options, const Match& classes)
-      : office_(office), kind_(kind), options_(options),
+      : office_(office),
+        kind_(kind),
+        options_(options),
         selections_(office.store.where(&Sltcor::cl_no, classes).edit()),
         courses_(office.store.where(&Scotab::ta_no, classes).edit()) {}
 
@@ -47,7 +49,8 @@ class Import {
     try {
       const Workbook book = read_workbook(file.path);
       const bool matched = take_scores(file, book.sheet());
-      if (Scotab* course = course_of_.find(file.opening_class, file.course)) course->set_handed_in(options_.exam, matched);
+      if (Scotab* course = course_of_.find(file.opening_class, file.course))
+        course->set_handed_in(options_.exam, matched);
     } catch (const Failure& unreadable) {
       office_.clerk.stop(unreadable.what());
     }
@@ -73,7 +76,8 @@ class Import {
         matched = true;
         if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
       } else if (!options_.quiet) {
-        office_.clerk.stop(fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
+        office_.clerk.stop(
+            fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
       }
     }
     return matched;
@@ -88,7 +92,8 @@ class Import {
   void write(Number& held, Number score) const {
     if (held == 0 || held == no_score || options_.overwrite == Overwrite::always ||
         (options_.overwrite == Overwrite::ask &&
-         office_.clerk.ask(fmt::format("原成績{}要以{}取代碼", held.text(3), score.text(3)), Icon::information)))
+         office_.clerk.ask(fmt::format("原成績{}要以{}取代碼", held.text(3), score.text(3)),
+                           Icon::information)))
       held = score;
   }
 
@@ -97,7 +102,8 @@ class Import {
   const ScorebookImport options_;
   Edits<Sltcor> selections_;
   Edits<Scotab> courses_;
-  const Keyed<Sltcor, ClassCode, Text, Text> seated_{selections_, &Sltcor::cl_no, &Sltcor::cr_no, &Sltcor::sc_clno};
+  const Keyed<Sltcor, ClassCode, Text, Text> seated_{selections_, &Sltcor::cl_no, &Sltcor::cr_no,
+                                                     &Sltcor::sc_clno};
   const Keyed<Scotab, ClassCode, Text> course_of_{courses_, &Scotab::ta_no, &Scotab::ta_clno};
 };
 

@@ -14,7 +14,10 @@ std::vector<Scou> members_to_transfer(Office& office, const Match& classes, bool
 }
 
 std::vector<Sltcor> totals_of(Store& store, const Match& home_classes) {
-  return store.where(&Sltcor::ocl_no, home_classes).order_by(Sltcor::by_number()).only({&Sltcor::ocl_no, &Sltcor::sco5}).all();
+  return store.where(&Sltcor::ocl_no, home_classes)
+      .order_by(Sltcor::by_number())
+      .only({&Sltcor::ocl_no, &Sltcor::sco5})
+      .all();
 }
 
 Order<Stusco> fields_written(Semester semester) {
@@ -43,11 +46,13 @@ class Transfer {
 
     std::vector<Number> averages;
     for (const Scou& member : members) {
-      office_.clerk.progress(fmt::format("{}-({})計算中...", home.cl_name.trimmed(), member.sc_stno.trimmed()));
+      office_.clerk.progress(
+          fmt::format("{}-({})計算中...", home.cl_name.trimmed(), member.sc_stno.trimmed()));
       averages.push_back(transfer_member(member, stage).rounded(1));
     }
     const std::vector<int> ranks = comp_rank(averages);
-    for (int place = 0; const Scou& member : members) write_rank(member, stage, ranks[place++], std::ssize(ranks));
+    for (int place = 0; const Scou& member : members)
+      write_rank(member, stage, ranks[place++], std::ssize(ranks));
   }
 
   void rank_courses(const Match& classes) {
@@ -57,7 +62,7 @@ class Transfer {
       if (course.ta_mark.blank()) continue;
       const auto rows = takers.all(course.ta_no, course.ta_clno);
       const std::vector<int> ranks = dense_rank(rows, &Sltcor::sco5);
-      for (int place = 0; Sltcor& row : rows) row.ord = ranks[place++];
+      for (int place = 0; Sltcor & row : rows) row.ord = ranks[place++];
     }
     selections.save();
   }

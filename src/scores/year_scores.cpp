@@ -13,7 +13,8 @@ Number hours_of(const Stusco& row, int grade) {
 
 /// A failing year passes when its second semester did and `judged` reaches the limit.
 Number raised(Number year, Number second_semester, Number judged, int limit) {
-  return year < usual_pass_mark && second_semester >= usual_pass_mark && judged >= limit ? usual_pass_mark : year;
+  return year < usual_pass_mark && second_semester >= usual_pass_mark && judged >= limit ? usual_pass_mark
+                                                                                         : year;
 }
 
 class YearComputation {
@@ -61,7 +62,8 @@ class YearComputation {
     if (cell.locked()) return cell.value();
     WeightedMean mean;
     for (const Semester each : both_semesters) mean.add(score_of(row, each), row.credits(grade_, each));
-    const Number score = raised(mean.value(), score_of(row, second), score_of(row, first), first_semester_limit_);
+    const Number score =
+        raised(mean.value(), score_of(row, second), score_of(row, first), first_semester_limit_);
     cell = Score::rounded(score);
     return score;
   }
@@ -74,7 +76,8 @@ class YearComputation {
     const Number of_semesters = upper != 0 && lower != 0 ? ((upper + lower) / 2).rounded() : upper + lower;
     Number score = cell.locked() ? cell.value() : of_semesters;
     const Text& code = row.d_clano;
-    if (code == aggregate::conduct) score = raised(score, lower, conduct_by_year_ ? score : upper, conduct_limit_);
+    if (code == aggregate::conduct)
+      score = raised(score, lower, conduct_by_year_ ? score : upper, conduct_limit_);
     if (code == aggregate::practice) score = raised(score, lower, upper, first_semester_limit_);
     if (code == aggregate::physical || code == aggregate::practice || code == aggregate::military)
       year.failed_aggregate |= score < usual_pass_mark;
@@ -110,11 +113,13 @@ void graduate_aggregate(Stusco& row, const WeightedMean& courses, bool simple_av
 
 }  // namespace
 
-void compute_year_scores(Office& office, const std::vector<Studata>& students, int grade, const PromotionRules& rules) {
+void compute_year_scores(Office& office, const std::vector<Studata>& students, int grade,
+                         const PromotionRules& rules) {
   YearComputation(office, grade, rules).run(students);
 }
 
-void compute_graduation_from_years(Office& office, const std::vector<Studata>& students, bool simple_average) {
+void compute_graduation_from_years(Office& office, const std::vector<Studata>& students,
+                                   bool simple_average) {
   RecordJob(office).run(students, [&](const Studata&, ScoreRecord& record) {
     const WeightedMean courses = record.graduate_courses([](const Stusco& row) {
       WeightedMean years;

@@ -12,7 +12,8 @@ inline const Setting<int> s_a2u_lim{"s_a2u_lim", 60};
 inline const Setting<int> s_a2u_limchk{"s_a2u_limchk", 1};
 
 /// The year scores of one grade, their average A1 and the promotion status A7.
-void compute_year_scores(Office& office, const std::vector<Studata>& students, int grade, const PromotionRules& rules);
+void compute_year_scores(Office& office, const std::vector<Studata>& students, int grade,
+                         const PromotionRules& rules);
 
 /// Graduation scores from the year scores. With `simple_average`, A1's is a third of its three years' sum.
 void compute_graduation_from_years(Office& office, const std::vector<Studata>& students, bool simple_average);

@@ -30,7 +30,8 @@ class ClassListsTest : public OfficeTest {
   Texts lines(int sheet = 1, int first_row = 3) const {
     const Workbook book = clerk.workbook();
     Texts rows;
-    for (int row = first_row; row <= book.sheet(sheet).last_row(); ++row) rows.push_back(row_text(book.sheet(sheet), row));
+    for (int row = first_row; row <= book.sheet(sheet).last_row(); ++row)
+      rows.push_back(row_text(book.sheet(sheet), row));
     return rows;
   }
 
@@ -39,7 +40,13 @@ class ClassListsTest : public OfficeTest {
 
 TEST_F(ClassListsTest, MoreThanHalfOfTheYearsCreditsMustBeFailed) {
   enrol("1", "B");
-  add(Stusco{.d_no = "1", .d_clano = "30101", .d_wt2 = "06/07", .d_scou2 = " 40", .d_scol2 = " 50", .d_scoub2 = " 55", .d_scolb2 = " 30"});
+  add(Stusco{.d_no = "1",
+             .d_clano = "30101",
+             .d_wt2 = "06/07",
+             .d_scou2 = " 40",
+             .d_scol2 = " 50",
+             .d_scoub2 = " 55",
+             .d_scolb2 = " 30"});
   add(Stusco{.d_no = "1", .d_clano = "30102", .d_wt2 = "12/", .d_scou2 = " 40", .d_scoub2 = " 60"});
   enrol("2");
   add(Stusco{.d_no = "2", .d_clano = "30101", .d_wt2 = "12/12", .d_scou2 = " 60"});
@@ -49,25 +56,40 @@ TEST_F(ClassListsTest, MoreThanHalfOfTheYearsCreditsMustBeFailed) {
 
   print_half_failed(office, classes);
   EXPECT_THAT(clerk.heard(), ElementsAre("在[STUDATA]中找不到4"));
-  EXPECT_THAT(lines(1), ElementsAre("機械二甲|1|1|*林美|30101|製圖|6| 40( 55)|(上) 25", "機械二甲|1|1|*林美|30101|製圖|7| 50|(下) 25", "合計人數： 1"));
+  EXPECT_THAT(lines(1), ElementsAre("機械二甲|1|1|*林美|30101|製圖|6| 40( 55)|(上) 25",
+                                    "機械二甲|1|1|*林美|30101|製圖|7| 50|(下) 25", "合計人數： 1"));
   EXPECT_THAT(lines(2), ElementsAre("機械二甲|1|1|*林美|3|12|4|0", "合計人數： 1"));
 }
 
 TEST_F(ClassListsTest, RetakeScoresOfTheClasssGradeOnly) {
   add(Scou{.sc_no = "15301211", .sc_stno = "1", .sc_clno = "01"});
-  add(Stusco{.d_no = "1", .d_clano = "30101", .d_wt2 = "02/03", .d_scou2 = " 45", .d_scoub2 = " 60", .d_scolb2 = " 70"});
+  add(Stusco{.d_no = "1",
+             .d_clano = "30101",
+             .d_wt2 = "02/03",
+             .d_scou2 = " 45",
+             .d_scoub2 = " 60",
+             .d_scolb2 = " 70"});
   add(Stusco{.d_no = "1", .d_clano = "30102", .d_scoub1 = " 60", .d_scoub2 = "  0"});
   add(Stusco{.d_no = "1", .d_clano = "A3", .d_scoub2 = " 60"});
   print_retake_score_list(office, classes);
-  EXPECT_THAT(lines(), ElementsAre("機械二甲|1|01|?\?--?\?|30101|製圖|2| 45| 60|(上)", "機械二甲|1|01|?\?--?\?|30101|製圖|3|  0| 70|(下)"));
+  EXPECT_THAT(lines(), ElementsAre("機械二甲|1|01|?\?--?\?|30101|製圖|2| 45| 60|(上)",
+                                   "機械二甲|1|01|?\?--?\?|30101|製圖|3|  0| 70|(下)"));
 }
 
 TEST_F(ClassListsTest, CreditsAccumulateByEachGradesOwnPassMark) {
   enrol("1", "B");
   enrol("2");
   for (const char* student : {"1", "2"}) {
-    add(Stusco{.d_no = student, .d_clano = "30101", .d_wt1 = "01/06", .d_wt2 = "07/05", .d_wt3 = "09/", .d_scou1 = " 40", .d_scou2 = " 60",
-               .d_scou3 = " 99", .d_scol2 = " 59", .d_scolb1 = " 60"});
+    add(Stusco{.d_no = student,
+               .d_clano = "30101",
+               .d_wt1 = "01/06",
+               .d_wt2 = "07/05",
+               .d_wt3 = "09/",
+               .d_scou1 = " 40",
+               .d_scou2 = " 60",
+               .d_scou3 = " 99",
+               .d_scol2 = " 59",
+               .d_scolb1 = " 60"});
   }
   add(Scou{.sc_no = "15301211", .sc_stno = "3"});
   print_credit_accumulation(office, classes);
@@ -89,8 +111,9 @@ TEST_F(ClassListsTest, ThoseWhoSitMakeUpExamsWithTheirFailedYearScores) {
   add(Stusco{.d_no = "2", .d_clano = "A3", .d_scot2 = " 50"});
 
   print_promotion_details(office, classes, {.girl_marker = "#", .exam_date = Date::roc(116, 7, 10)});
-  EXPECT_THAT(lines(), ElementsAre("機械二甲|2|2|#林美|30101|製圖| 2.50|55| 48", "||||30102|鉗工| 4.00", "||合計人數：   2", "", "",
-                                   "||補考日期：116/07/10", "||補考時間：上午8:30"));
+  EXPECT_THAT(lines(),
+              ElementsAre("機械二甲|2|2|#林美|30101|製圖| 2.50|55| 48", "||||30102|鉗工| 4.00",
+                          "||合計人數：   2", "", "", "||補考日期：116/07/10", "||補考時間：上午8:30"));
 
   print_promotion_fees(office, classes, {});
   EXPECT_THAT(lines(1, 3)[0], StartsWith("機械二甲|*林美|2|2|製圖( 3)、( 0)|鉗工( 4)|2.5|600|4|800"));

@@ -34,14 +34,19 @@ class WithClass : public Base {
   Studata add_student(int seat, Text name, Text identity = {}) {
     const Text number = fmt::format("31{:04}", seat);
     this->add(Scou{.sc_no = home.cl_no, .sc_stno = number, .sc_clno = seat_number(seat)});
-    this->add(Perdata{.p_no = number, .p_name = name, .p_sex = 2 - seat % 2, .p_tel = "02-23456789#12", .p_add = "中山路1號", .zip1 = "100"});
+    this->add(Perdata{.p_no = number,
+                      .p_name = name,
+                      .p_sex = 2 - seat % 2,
+                      .p_tel = "02-23456789#12",
+                      .p_add = "中山路1號",
+                      .zip1 = "100"});
     return this->add(Studata{.st_no = number, .st_entno3 = identity});
   }
 
   std::filesystem::path failed_file() { return failed_credit_file(this->office, usual_stem(this->office)); }
 
-  const Class home = this->add(
-      Class{.cl_no = "15301311", .cl_name = "機械三1", .cl_numu = 3, .cl_mark1 = "A", .cl_gra1 = 4, .cl_gra2 = 6});
+  const Class home = this->add(Class{
+      .cl_no = "15301311", .cl_name = "機械三1", .cl_numu = 3, .cl_mark1 = "A", .cl_gra1 = 4, .cl_gra2 = 6});
 };
 
 using CreditsTest = WithClass<testing::OfficeTest>;

@@ -19,14 +19,21 @@ class GraduationTest : public CreditsTest {
   /// From the standards on.
   std::string verdict(const GraduationOptions& options = {}) {
     judge_graduation(office, {&home, 1}, options);
-    return row_text(clerk.workbook().sheet(), 2).substr(std::string("15301311|機械三1|310001|01|王小明|").size());
+    return row_text(clerk.workbook().sheet(), 2)
+        .substr(std::string("15301311|機械三1|310001|01|王小明|").size());
   }
 
   Studata student = add_student(1, "王小明", "5");
 };
 
 TEST_F(GraduationTest, ExactlyThePassMarkAndExactlyTheStandardsAreEnough) {
-  take("301A1", "1", {.d_wt1 = "03/01", .d_wt4 = "09/", .d_scou1 = " 60", .d_scou4 = " 90", .d_scol1 = " 59", .d_scolb1 = " 59"});
+  take("301A1", "1",
+       {.d_wt1 = "03/01",
+        .d_wt4 = "09/",
+        .d_scou1 = " 60",
+        .d_scou4 = " 90",
+        .d_scol1 = " 59",
+        .d_scolb1 = " 59"});
   take("301A2", "2", {.d_wt3 = "01/01", .d_scou3 = "100", .d_scol3 = " 59"});
   EXPECT_EQ(verdict(), "4|6|3|4||必修學分數未達標準");
   store.from<Stusco>().set(&Stusco::d_scolb1, " 60");
@@ -41,7 +48,8 @@ TEST_F(GraduationTest, ExactlyThePassMarkAndExactlyTheStandardsAreEnough) {
 
 TEST_F(GraduationTest, IdentitiesCertifiedCreditsAndPhysicalEducation) {
   add(Ent2{.et_num = "5", .et_sco2 = 50});
-  take("301A1", "1", {.d_wt1 = "01/", .d_wt2 = "02/04", .d_scou1 = " 50", .d_scou2 = " 50", .d_scol2 = " 49"});
+  take("301A1", "1",
+       {.d_wt1 = "01/", .d_wt2 = "02/04", .d_scou1 = " 50", .d_scou2 = " 50", .d_scol2 = " 49"});
   take("301C1", "4", {.d_wt3 = "08/08"});
   take("A3", "1", {.d_wt1 = "32/", .d_scou1 = " 80"});
   take("A6", "1", {.d_wt1 = "64/", .d_scou1 = " 80"});
@@ -49,7 +57,8 @@ TEST_F(GraduationTest, IdentitiesCertifiedCreditsAndPhysicalEducation) {
   EXPECT_EQ(verdict({.physical_education = true}), "4|6|34|50||核准畢業");
 
   // The audit counts neither.
-  for (const auto& [standard, rows] : {std::pair(3, Texts{"15301311|機械三1|310001|01|王小明|3|2"}), {2, {}}}) {
+  for (const auto& [standard, rows] :
+       {std::pair(3, Texts{"15301311|機械三1|310001|01|王小明|3|2"}), {2, {}}}) {
     office.settings.set(s_gst(office.term), standard);
     list_short_of_credits(office, {&home, 1});
     EXPECT_EQ(rows_from(clerk.workbook().sheet(), 2), rows);
@@ -68,7 +77,8 @@ TEST_F(GraduationTest, AStandardOfZeroLeavesOnlyTheRetakeFlag) {
 
 TEST_F(GraduationTest, WithoutItsFileARunFlagsNobodyAndOpensNothing) {
   take("301A1", "1", {.d_wt1 = "06/", .d_scou1 = " 60"});
-  for (const char* name : {"115gralst.xlsx", "115cal_wt.xlsx"}) std::filesystem::create_directories(office.app_root / name / "busy");
+  for (const char* name : {"115gralst.xlsx", "115cal_wt.xlsx"})
+    std::filesystem::create_directories(office.app_root / name / "busy");
   EXPECT_THAT([&] { verdict(); }, testing::FailsSaying("115gralst.xlsx"));
   EXPECT_THAT([&] { list_short_of_credits(office, {&home, 1}); }, testing::FailsSaying("115cal_wt.xlsx"));
   EXPECT_EQ(fresh(student).st_ntg, "");
@@ -96,9 +106,10 @@ TEST_F(GraduationTest, CopiedStandardsOverwriteTheirOwnCoursesAndCountTheNewOnes
   add(Grasco{.yr = "15", .cr_no = "301A9", .cr_wt1 = "09/", .cl_no = "15301311"});
   EXPECT_EQ(copy_standards(store, office.term.previous(), office.term), 1);
   EXPECT_EQ(copy_standards(store, office.term, office.term), 0);
-  EXPECT_THAT(each_as(store.where(&Grasco::cl_no, home.cl_no).all(),
-                      [](const Grasco& row) { return fmt::format("{} {} {}", row.yr, row.cr_no, row.cr_wt1); }),
-              ElementsAre("15 301A1 03/", "15 301A9 09/", "15 301A2 04/"));
+  EXPECT_THAT(
+      each_as(store.where(&Grasco::cl_no, home.cl_no).all(),
+              [](const Grasco& row) { return fmt::format("{} {} {}", row.yr, row.cr_no, row.cr_wt1); }),
+      ElementsAre("15 301A1 03/", "15 301A9 09/", "15 301A2 04/"));
 }
 
 }  // namespace

@@ -14,17 +14,27 @@ using RetakesTest = CreditsTest;
 using ::testing::Contains;
 
 Ntgsco failed(Text student, Text course, Text ul = "1", int marks = 0) {
-  return {.cr_no = course, .cr_na = "國文", .cr_kind = "-", .d_wt = 3, .st_no = student, .mark = marks, .mark1 = marks, .grade = "1", .ul = ul};
+  return {.cr_no = course,
+          .cr_na = "國文",
+          .cr_kind = "-",
+          .d_wt = 3,
+          .st_no = student,
+          .mark = marks,
+          .mark1 = marks,
+          .grade = "1",
+          .ul = ul};
 }
 
 TEST_F(RetakesTest, TwoPCsMarkOneFileWithoutLosingAMark) {
   ASSERT_EQ(write_dbf(std::vector{failed("2", "A"), failed("1", "A")}, failed_file()), "");
-  FailedCreditFile here(office, usual_stem(office), Access::shared), there(office, usual_stem(office), Access::shared);
+  FailedCreditFile here(office, usual_stem(office), Access::shared),
+      there(office, usual_stem(office), Access::shared);
   const auto mine = here.read(), theirs = there.read();
   here.set_marks(mine, {&Ntgsco::mark}, true);
   there.set_marks({&theirs[0], 1}, {&Ntgsco::mark1}, true);
-  EXPECT_THAT(each_as(here.read(), [](const Ntgsco& row) { return row.st_no + row.chosen_word() + row.paid_word(); }),
-              ElementsAre("1已選已繳", "2已選"));
+  EXPECT_THAT(
+      each_as(here.read(), [](const Ntgsco& row) { return row.st_no + row.chosen_word() + row.paid_word(); }),
+      ElementsAre("1已選已繳", "2已選"));
 
   // After a rebuild the rows on the screen are no longer those of the file.
   ASSERT_EQ(write_dbf(std::vector{failed("3", "A"), failed("4", "A")}, failed_file()), "");
@@ -47,7 +57,8 @@ TEST_F(RetakesTest, TheReceiptBillsOneStudentAtThePricesSetOverAsManyPagesAsItTa
     EXPECT_THAT(each.page(1).unknown_names, IsEmpty());
 
   using enum RetakeRows;
-  for (const auto& [which, count] : {std::pair(chosen, 13), {not_chosen, 1}, {paid, 13}, {unpaid, 1}, {all, 14}})
+  for (const auto& [which, count] :
+       {std::pair(chosen, 13), {not_chosen, 1}, {paid, 13}, {unpaid, 1}, {all, 14}})
     EXPECT_EQ(std::ssize(narrowed(rows, which)), count);
 }
 
@@ -57,8 +68,9 @@ TEST_F(RetakesTest, DemandIsCountedForTheRowsShownAndNeverDoubled) {
   const std::vector rows{failed("1", "301A1", "1", 1), failed("2", "401A1"), failed("2", "401A1", "2")};
   const auto demand = [&](bool only_paid) {
     compute_demand(store, rows, only_paid, [](const Recour& row) { return row.ul == "1"; });
-    return each_as(store.from<Recour>().all(),
-                   [](const Recour& row) { return fmt::format("{}{} {} {}", row.cr_name, row.ul, row.d_wt, row.rcnt); });
+    return each_as(store.from<Recour>().all(), [](const Recour& row) {
+      return fmt::format("{}{} {} {}", row.cr_name, row.ul, row.d_wt, row.rcnt);
+    });
   };
   EXPECT_THAT(demand(true), ElementsAre("國文2 3 7", "舊課1 2 0", "國文1 3 1"));
   EXPECT_THAT(demand(false), ElementsAre("國文2 3 7", "舊課1 2 0", "國文1 3 2"));
@@ -68,15 +80,18 @@ TEST_F(RetakesTest, ACodeIsNeverGivenTwiceAndNoneBeyond999) {
   add(Recrtab{.r_no = "14500"});
   EXPECT_EQ(next_retake_code(store, office.term), "15001");
   add(Recrslt{.r_no = "15997"});
-  EXPECT_THAT([&] { open_retake_classes(store, office.term, std::vector<Recour>(3)); }, testing::FailsSaying("999"));
-  EXPECT_THAT(each_as(retake_classes(store, office.term).all(), &Recrtab::r_no), ElementsAre("15998", "15999"));
+  EXPECT_THAT([&] { open_retake_classes(store, office.term, std::vector<Recour>(3)); },
+              testing::FailsSaying("999"));
+  EXPECT_THAT(each_as(retake_classes(store, office.term).all(), &Recrtab::r_no),
+              ElementsAre("15998", "15999"));
   EXPECT_THROW(next_retake_code(store, office.term), Failure);
 }
 
 TEST_F(RetakesTest, PlacingTwiceAddsNothing) {
   const std::vector classes{add(Recrtab{.r_no = "15001", .cr_name = "國文", .grade = "1", .ul = "1"}),
                             add(Recrtab{.r_no = "15002", .cr_name = "國文", .grade = "1", .ul = "1"})};
-  const std::vector rows{failed("1", "301A1"), failed("1", "301A1"), failed("2", "401A1"), failed("2", "401A1", "2")};
+  const std::vector rows{failed("1", "301A1"), failed("1", "301A1"), failed("2", "401A1"),
+                         failed("2", "401A1", "2")};
   EXPECT_EQ(place_by_subject(store, classes, rows), 4);
   EXPECT_EQ(place_by_subject(store, classes, rows), 0);
   EXPECT_EQ(place_in_class(store, classes[0], rows), 1);
@@ -87,9 +102,16 @@ TEST_F(RetakesTest, PlacingTwiceAddsNothing) {
 
 TEST_F(RetakesTest, ScoresGoToTheirCellsAndANewRowNeedsAYes) {
   add(Recrtab{.r_no = "15001", .d_wt = 3});
-  const Stusco known = add(Stusco{.d_no = "1", .d_clano = "301A1", .d_scou2 = " 45", .d_scoub2 = "100", .d_scolb2 = " 70"});
+  const Stusco known =
+      add(Stusco{.d_no = "1", .d_clano = "301A1", .d_scou2 = " 45", .d_scoub2 = "100", .d_scolb2 = " 70"});
   const auto enrol = [&](Text student, Text course, Text grade, Text ul, int score, Text code = "15001") {
-    return add(Recrslt{.r_no = code, .sc_stno = student, .cr_no = course, .grade = grade, .ul = ul, .sco = score, .osco = 1});
+    return add(Recrslt{.r_no = code,
+                       .sc_stno = student,
+                       .cr_no = course,
+                       .grade = grade,
+                       .ul = ul,
+                       .sco = score,
+                       .osco = 1});
   };
   const Recrslt first = enrol("1", "301A1", "2", "1", 85);
   const Recrslt unscored = enrol("1", "301A1", "2", "2", 0);
@@ -111,7 +133,9 @@ TEST_F(RetakesTest, ScoresGoToTheirCellsAndANewRowNeedsAYes) {
   EXPECT_EQ(clerk.heard().back(), "要在學籍成績檔新增\n【學號：4科目代碼：301A1】");
   EXPECT_EQ(fresh(known).d_scoub2, " 85");
   EXPECT_THAT(each_as(store.from<Stusco>().all(),
-                      [](const Stusco& row) { return fmt::format("{}|{}|{}|{}", row.d_no, row.d_wt1, row.d_scoub1, row.d_scolb1); }),
+                      [](const Stusco& row) {
+                        return fmt::format("{}|{}|{}|{}", row.d_no, row.d_wt1, row.d_scoub1, row.d_scolb1);
+                      }),
               ElementsAre("1|||", "3|03/|  7|", "4|  /03|| 70"));
 }
 
@@ -121,10 +145,12 @@ TEST_F(RetakesTest, TheTotalsLineNeverCoversAStudent) {
   struct Case {
     int students, on_strip, on_score_sheet;
   };
-  for (const auto& [students, on_strip, on_score_sheet] : {Case{50, 56, 66}, {51, 57, 66}, {54, 60, 60}, {60, 66, 66}, {61, 67, 67}}) {
+  for (const auto& [students, on_strip, on_score_sheet] :
+       {Case{50, 56, 66}, {51, 57, 66}, {54, 60, 60}, {60, 66, 66}, {61, 67, 67}}) {
     const Recrtab opened{.r_no = fmt::format("15{:03}", students), .cr_name = "國文"};
     for (int seat = 1; seat <= students; ++seat)
-      add(Recrslt{.r_no = opened.r_no, .sc_stno = fmt::format("31{:04}", seat), .sc_clno = seat_number(seat)});
+      add(Recrslt{
+          .r_no = opened.r_no, .sc_stno = fmt::format("31{:04}", seat), .sc_clno = seat_number(seat)});
     const std::string totals = fmt::format("合計人數： {} 男：  1 女：  1", students);
 
     print_name_strips(office, {&opened, 1}, "#");

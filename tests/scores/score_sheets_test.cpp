@@ -21,17 +21,29 @@ class ScoreSheetsTest : public OfficeTest {
     return classes.emplace_back(Class{.cl_no = code, .cl_name = "機械一甲", .cl_sir = "陳大文"});
   }
 
-  Scotab offer(const Text& code, const Text& course, const char* credits, const char* memo = "11", const char* mark = "2") {
-    return add(Scotab{.ta_no = code, .ta_clno = course, .ta_clna = "課" + course, .ta_wt = credits, .ta_memo = memo, .ta_mark = mark});
+  Scotab offer(const Text& code, const Text& course, const char* credits, const char* memo = "11",
+               const char* mark = "2") {
+    return add(Scotab{.ta_no = code,
+                      .ta_clno = course,
+                      .ta_clna = "課" + course,
+                      .ta_wt = credits,
+                      .ta_memo = memo,
+                      .ta_mark = mark});
   }
 
   /// With these scores at the first two exams.
-  void enrol(const Text& code, const Text& student, std::map<Text, const char*> scores, const char* quit = "") {
+  void enrol(const Text& code, const Text& student, std::map<Text, const char*> scores,
+             const char* quit = "") {
     const Text seat = seat_number(store.where(&Perdata::p_id, code).count() + 1);
     add(Perdata{.p_no = student, .p_name = "生" + seat, .p_id = code});
     add(Scou{.sc_no = code, .sc_stno = student, .sc_clno = seat, .sc_quit = quit});
     for (const auto& [course, score] : scores)
-      add(Sltcor{.cl_no = code, .cr_no = course, .sc_stno = student, .ocl_no = code, .sco1 = decimal(score), .sco2 = decimal(score)});
+      add(Sltcor{.cl_no = code,
+                 .cr_no = course,
+                 .sc_stno = student,
+                 .ocl_no = code,
+                 .sco1 = decimal(score),
+                 .sco2 = decimal(score)});
   }
 
   Workbook sheets() const { return read_workbook(clerk.documents.at(clerk.documents.size() - 2)); }
@@ -39,13 +51,15 @@ class ScoreSheetsTest : public OfficeTest {
   /// Without the empty course columns before the average.
   static std::string line(const Sheet& sheet, int row, int courses) {
     std::vector<Text> cells;
-    for (int column = 1; column <= 26; column = column == 2 + courses ? 22 : column + 1) cells.push_back(sheet.text(row, column));
+    for (int column = 1; column <= 26; column = column == 2 + courses ? 22 : column + 1)
+      cells.push_back(sheet.text(row, column));
     return fmt::format("{}", fmt::join(cells, "|"));
   }
 
   Texts kept_ranks() {
     Texts ranks;
-    for (const Proaw& row : store.from<Proaw>().all()) ranks.push_back(fmt::format("{} {} {} {}", row.sc_stno, row.sc_clno, row.ord1, row.ord2));
+    for (const Proaw& row : store.from<Proaw>().all())
+      ranks.push_back(fmt::format("{} {} {} {}", row.sc_stno, row.sc_clno, row.ord1, row.ord2));
     return ranks;
   }
 
@@ -60,7 +74,8 @@ TEST_F(ScoreSheetsTest, AveragesRanksAndAwardsOfAClass) {
   offer("15301111", "30103", "02", "31");
   offer("15301111", "A2", "01");
   const Scotab unmarked = offer("15301111", "30104", "02", "11", "");
-  enrol("15301111", "51000001", {{"30101", "90"}, {"30102", "91"}, {"30103", "10"}, {"30104", "5"}, {"A2", "50"}});
+  enrol("15301111", "51000001",
+        {{"30101", "90"}, {"30102", "91"}, {"30103", "10"}, {"30104", "5"}, {"A2", "50"}});
   enrol("15301111", "51000002", {{"30101", "90.3"}, {"30102", "-1"}});
   enrol("15301111", "510003", {{"30101", "90"}, {"30102", "90"}});
   enrol("15301111", "510004", {{"30101", "80"}, {"30102", "0"}});
@@ -86,17 +101,24 @@ TEST_F(ScoreSheetsTest, AveragesRanksAndAwardsOfAClass) {
   EXPECT_EQ(awards.sheet().last_row(), 3);
   EXPECT_EQ(fresh(printed).ta_mark, "A");
   EXPECT_EQ(fresh(unmarked).ta_mark, "");
-  EXPECT_THAT(kept_ranks(), ElementsAre("51000001 01 1 0", "51000002 02 1 0", "510003 03 3 0", "510004 04 4 0", "510005 05 5 0"));
+  EXPECT_THAT(kept_ranks(), ElementsAre("51000001 01 1 0", "51000002 02 1 0", "510003 03 3 0",
+                                        "510004 04 4 0", "510005 05 5 0"));
 }
 
 TEST_F(ScoreSheetsTest, ClassesOfADepartmentShareASheetAndItsRanks) {
-  for (const char* code : {"15301111", "15301121", "15301131", "15305111"}) offer(add_class(code).cl_no, "ZZZ01", "02");
+  for (const char* code : {"15301111", "15301121", "15301131", "15305111"})
+    offer(add_class(code).cl_no, "ZZZ01", "02");
   enrol("15301111", "510001", {{"ZZZ01", "70"}});
   enrol("15301131", "510002", {{"ZZZ01", "95"}});
   enrol("15305111", "510003", {{"ZZZ01", "60"}});
   // The same course in an elective group: a second column, which does not count again.
   offer("153011A1", "ZZZ01", "02");
-  add(Sltcor{.cl_no = "153011A1", .cr_no = "ZZZ01", .sc_stno = "510003", .ocl_no = "15305111", .sco1 = 99, .sco2 = 99});
+  add(Sltcor{.cl_no = "153011A1",
+             .cr_no = "ZZZ01",
+             .sc_stno = "510003",
+             .ocl_no = "15305111",
+             .sco1 = 99,
+             .sco2 = 99});
   store.where(&Sltcor::cl_no, "15305111").set(&Sltcor::sco1, 50);
 
   print_exam_sheets(office, classes, {.lengthened = true, .class_rank_limit = 0});
@@ -116,11 +138,14 @@ TEST_F(ScoreSheetsTest, ARunThatCannotBeFinishedLeavesNoTrace) {
   print_exam_sheets(office, {}, {});
   add_class("15301111");
   std::map<Text, const char*> scores;
-  for (int course = 10; course < 30; ++course) scores[offer("15301111", fmt::format("301{}", course), "02").ta_clno] = "88.5";
+  for (int course = 10; course < 30; ++course)
+    scores[offer("15301111", fmt::format("301{}", course), "02").ta_clno] = "88.5";
   for (int student = 0; student < 56; ++student) enrol("15301111", std::to_string(510001 + student), scores);
 
-  EXPECT_THAT([&] { print_exam_sheets(office, classes, {.lengthened = true}); }, FailsSaying("(15301111)有 20 個科目，超過表格的 19 欄"));
-  EXPECT_THAT([&] { print_exam_sheets(office, classes, {.wide = true}); }, FailsSaying("56 位學生，超過表格的 55 列"));
+  EXPECT_THAT([&] { print_exam_sheets(office, classes, {.lengthened = true}); },
+              FailsSaying("(15301111)有 20 個科目，超過表格的 19 欄"));
+  EXPECT_THAT([&] { print_exam_sheets(office, classes, {.wide = true}); },
+              FailsSaying("56 位學生，超過表格的 55 列"));
   break_writes_to("scotab");
   EXPECT_THROW(print_exam_sheets(office, classes, {.wide = true, .lengthened = true}), Failure);
   EXPECT_THAT(clerk.documents, ElementsAre());
@@ -133,7 +158,8 @@ TEST_F(ScoreSheetsTest, EveryFormTakesAFullClass) {
   offer(add_class("15301111").cl_no, "30101", "02");
   int members = 0;
   for (const auto& [lengthened, paper] : {std::pair{false, b4}, {false, a4}, {true, a4}}) {
-    while (members < (lengthened ? 65 : 55)) enrol("15301111", std::to_string(510001 + members++), {{"30101", "77"}});
+    while (members < (lengthened ? 65 : 55))
+      enrol("15301111", std::to_string(510001 + members++), {{"30101", "77"}});
     for (const bool wide : {false, true}) {
       print_exam_sheets(office, classes, {.wide = wide, .lengthened = lengthened, .paper = paper});
       const Workbook book = sheets();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <deque>
+
+#include <gmock/gmock.h>
 
 #include "framework/utility/documents.h"
 #include "framework/utility/office.h"
@@ -32,7 +32,9 @@ class ScriptedClerk : public Clerk {
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
-  void print(const Printout& printout, PrintTo destination) override { printouts.emplace_back(printout, destination); }
+  void print(const Printout& printout, PrintTo destination) override {
+    printouts.emplace_back(printout, destination);
+  }
 
   std::vector<Message> messages;
   std::deque<Answer> answers;

@@ -34,7 +34,8 @@ TEST_F(SampleSchool, FillsEveryTableButAccountsAndWorkLists) {
   for (const Schema* table : catalog().tables) {
     if (!store.exists({.schema = table})) empty.push_back(table->name);
   }
-  EXPECT_THAT(empty, ::testing::UnorderedElementsAre("sirno", "password", "pertemp", "tconvert", "tmp", "tmp_slot"));
+  EXPECT_THAT(empty,
+              ::testing::UnorderedElementsAre("sirno", "password", "pertemp", "tconvert", "tmp", "tmp_slot"));
   EXPECT_EQ(Settings(settings_file(root.path())).term(), sample_term);
 }
 

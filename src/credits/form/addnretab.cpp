@@ -27,8 +27,11 @@ class AddnretabScreen : public Screen {
   }
 
   void add() {
-    add_retake_class(store_, {.r_no = code_, .cr_name = name_, .grade = std::to_string(grade_),
-                              .ul = std::to_string(semester_), .d_wt = credits_});
+    add_retake_class(store_, {.r_no = code_,
+                              .cr_name = name_,
+                              .grade = std::to_string(grade_),
+                              .ul = std::to_string(semester_),
+                              .d_wt = credits_});
     close();
   }
 

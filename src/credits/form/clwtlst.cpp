@@ -8,7 +8,8 @@ class ClwtlstScreen : public ClassPrintScreen {
  public:
   explicit ClwtlstScreen(Office& office) : ClassPrintScreen(office, "學分累計列印視窗") {
     hold<Class, Scou, Perdata, Stusco, Studata, Ent2, Grasco>();
-    lay_out_beside_classes({}, {print_button([this](const auto& classes) { print_credit_accumulation(office_, classes); })});
+    lay_out_beside_classes(
+        {}, {print_button([this](const auto& classes) { print_credit_accumulation(office_, classes); })});
   }
 };
 

@@ -24,12 +24,14 @@ GraduatingClasses::GraduatingClasses(Office& office, bool lower_grades)
     mark("A");
     list(Reach::graduating);
   };
-  fill_with(*this,
-            Column{pick,
-                   Row{Check{"記號", ticked_}.tip("僅顯示作上記號的班級").on_change([this] { list(Reach::graduating, ticked_); }),
-                       Button{"消記", clear}.tip("消除所有的班級"), grade_button(1, "選擇一年級"), grade_button(2, "選擇二年級"),
-                       Button{"3", mark_third}.tip("選擇三年級"), Button{"A", mark_all}.tip("篩選出全校所有班級")},
-                   Box{"班級記號", pick.box_mark}.mask("!").tip("空白表示所有的班級")});
+  fill_with(*this, Column{pick,
+                          Row{Check{"記號", ticked_}.tip("僅顯示作上記號的班級").on_change([this] {
+                                list(Reach::graduating, ticked_);
+                              }),
+                              Button{"消記", clear}.tip("消除所有的班級"), grade_button(1, "選擇一年級"),
+                              grade_button(2, "選擇二年級"), Button{"3", mark_third}.tip("選擇三年級"),
+                              Button{"A", mark_all}.tip("篩選出全校所有班級")},
+                          Box{"班級記號", pick.box_mark}.mask("!").tip("空白表示所有的班級")});
 }
 
 std::vector<Class> GraduatingClasses::chosen() const {

@@ -22,15 +22,19 @@ class GrascoScreen : public Screen {
     const auto type_button = [this](std::string_view caption, int type) {
       return Button{caption, [this, type] { editor_.show_type(type); }};
     };
-    const auto total = [](const char* name, Binding credits) { return Box{credits}.width(4).read_only().named(name); };
+    const auto total = [](const char* name, Binding credits) {
+      return Box{credits}.width(4).read_only().named(name);
+    };
     return {{type_button("[必修][必修]", course_type::required), total("required", totals_.required),
              type_button("[修選]", course_type::elective), total("elective", totals_.elective)},
             {type_button("[必零]", course_type::no_credit), total("no_credit", totals_.no_credit),
-             type_button("[顯示總學分數]", 0), Box{"[合計] ", bound([this] { return totals_.all(); })}.width(4).named("total")}};
+             type_button("[顯示總學分數]", 0),
+             Box{"[合計] ", bound([this] { return totals_.all(); })}.width(4).named("total")}};
   }
 
   void export_of(Match classes) {
-    export_standards(office_, store_.where(&Grasco::cl_no, std::move(classes)).order_by(Grasco::by_course()).all());
+    export_standards(office_,
+                     store_.where(&Grasco::cl_no, std::move(classes)).order_by(Grasco::by_course()).all());
   }
 
   StandardTotals totals_;

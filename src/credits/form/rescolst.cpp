@@ -8,7 +8,8 @@ class RescolstScreen : public ClassPrintScreen {
  public:
   explicit RescolstScreen(Office& office) : ClassPrintScreen(office, "學年重修成績名冊列印視窗") {
     hold<Class, Scou, Perdata, Stusco, Corse>();
-    lay_out_beside_classes({}, {print_button([this](const auto& classes) { print_retake_score_list(office_, classes); })});
+    lay_out_beside_classes(
+        {}, {print_button([this](const auto& classes) { print_retake_score_list(office_, classes); })});
   }
 };
 

@@ -14,8 +14,10 @@ class RetakeList : public Grid<Rec> {
  public:
   using Test = std::function<bool(const Rec&)>;
 
-  RetakeList(Office& office, const char* name, typename Grid<Rec>::Source all, typename Grid<Rec>::Columns columns)
-      : Grid<Rec>(office, [this, all] { return narrowed(all()); }, std::move(columns)) {
+  RetakeList(Office& office, const char* name, typename Grid<Rec>::Source all,
+             typename Grid<Rec>::Columns columns)
+      : Grid<Rec>(
+            office, [this, all] { return narrowed(all()); }, std::move(columns)) {
     this->setObjectName(name);
   }
 
@@ -24,7 +26,8 @@ class RetakeList : public Grid<Rec> {
     return (grade_.blank() || row.grade == grade_) && (ul_.blank() || row.ul == ul_);
   }
 
-  /// Shows the rows that pass the test, or all without one. The buttons 年 and 期 go on from `grade` and `ul`.
+  /// Shows the rows that pass the test, or all without one. The buttons 年 and 期 go on from `grade` and
+  /// `ul`.
   void show_only(Test test = {}, Text grade = {}, Text ul = {}) {
     test_ = std::move(test);
     grade_ = std::move(grade);
@@ -38,7 +41,9 @@ class RetakeList : public Grid<Rec> {
   /// `piece` outlives the button.
   Button name_button(const Text& piece) {
     return {QStyle::SP_FileDialogContentsView, "by_name", "【篩選】找出指定科目名稱", [this, &piece] {
-              show_only([wanted = piece.trimmed()](const Rec& row) { return subject_of(row).name.contains(wanted); });
+              show_only([wanted = piece.trimmed()](const Rec& row) {
+                return subject_of(row).name.contains(wanted);
+              });
             }};
   }
 

@@ -12,7 +12,8 @@ namespace ostrel {
 class MaintenanceScreen : public Screen {
  protected:
   /// The title is the window's caption too, until `setWindowTitle` gives another.
-  MaintenanceScreen(Office& office, std::string_view title, Mode mode) : Screen(office, title, mode), title_(title) {}
+  MaintenanceScreen(Office& office, std::string_view title, Mode mode)
+      : Screen(office, title, mode), title_(title) {}
 
   void lay_out_frame(const Item& body, Items foot);
 
@@ -89,9 +90,12 @@ class Basform : public MaintenanceScreen {
 template <Declared Rec>
 class Basform1 : public MaintenanceScreen {
  protected:
-  Basform1(Office& office, std::string_view title, const Query<Rec>& rows, typename Grid<Rec>::Columns columns,
-           Mode mode = modeless)
-      : MaintenanceScreen(office, title, mode), shown_(rows), grid_(office, [this] { return shown_.all(); }, std::move(columns)) {
+  Basform1(Office& office, std::string_view title, const Query<Rec>& rows,
+           typename Grid<Rec>::Columns columns, Mode mode = modeless)
+      : MaintenanceScreen(office, title, mode),
+        shown_(rows),
+        grid_(
+            office, [this] { return shown_.all(); }, std::move(columns)) {
     hold<Rec>();
     grid_.editable_when = [this] { return sltbtn_.editing_or_fresh(); };
     sltbtn_.newcmd.does([this] {

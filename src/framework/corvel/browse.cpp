@@ -39,7 +39,9 @@ class TableGrid : public GridView {
   }
 
   Value value(int row, int column) const override { return table_.get(row, columns_.at(column)); }
-  void write(int row, int column, const Value& value) override { table_.set(row, columns_.at(column), value); }
+  void write(int row, int column, const Value& value) override {
+    table_.set(row, columns_.at(column), value);
+  }
 
   Table& table_;
   std::vector<int> columns_;
@@ -57,7 +59,8 @@ class BrowseScreen : public Screen {
         grid_.go_to(table.size() - 1);
       };
     }
-    const Label place([this] { return fmt::format("第 {} 筆／共 {} 筆", grid_.position() + 1, grid_.size()); });
+    const Label place(
+        [this] { return fmt::format("第 {} 筆／共 {} 筆", grid_.position() + 1, grid_.size()); });
     lay_out(Column{grid_, Row{place, Stretch{}, CloseButton{}}});
     react([&] { grid_.go_to_id(options.start); });
   }

@@ -18,7 +18,8 @@ class ButtonWidget : public QPushButton {
   /// The style's least width is wasted on "1" and "A".
   QSize sizeHint() const override {
     QSize size = QPushButton::sizeHint();
-    if (text().size() <= 2) size.setWidth(std::max(size.height() + 4, fontMetrics().horizontalAdvance(text()) + 22));
+    if (text().size() <= 2)
+      size.setWidth(std::max(size.height() + 4, fontMetrics().horizontalAdvance(text()) + 22));
     return size;
   }
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -20,7 +20,8 @@ class Chooser : public Handle<Self, Widget> {
   }
 
  protected:
-  Chooser(Widget* widget, std::string_view label, const Binding& binding) : Handle<Self, Widget>(widget, label) {
+  Chooser(Widget* widget, std::string_view label, const Binding& binding)
+      : Handle<Self, Widget>(widget, label) {
     widget->setObjectName(qt(binding.field.name));
     this->enable_when(binding.open);
   }
@@ -87,7 +88,8 @@ template <class Rows, class Code, class Name>
 Options coded_options(const Rows& rows, Code code, Name name) {
   Options options;
   for (const auto& row : rows)
-    options.emplace_back(fmt::format("{} {}", std::invoke(code, row), std::invoke(name, row)), std::invoke(code, row));
+    options.emplace_back(fmt::format("{} {}", std::invoke(code, row), std::invoke(name, row)),
+                         std::invoke(code, row));
   return options;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QMdiArea>
 #include <QPointer>
-#include <memory>
 
 #include "framework/corvel/screen.h"
 

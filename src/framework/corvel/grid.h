@@ -21,7 +21,10 @@ class Grid : public GridView {
   using Columns = std::vector<GridColumn<Row>>;
 
   Grid(Office& office, Source source, Columns columns)
-      : GridView(looks_of(columns)), store_(office.store), source_(std::move(source)), columns_(std::move(columns)) {
+      : GridView(looks_of(columns)),
+        store_(office.store),
+        source_(std::move(source)),
+        columns_(std::move(columns)) {
     save = [this](Row& row, const Change& change) {
       if constexpr (Declared<Row>) {
         store_.update(row, change);

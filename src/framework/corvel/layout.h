@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <initializer_list>
+
+#include <QLabel>
 
 #include "framework/corvel/live.h"
 #include "framework/corvel/qt_text.h"
@@ -88,7 +89,8 @@ class Row : public Handle<Row> {
 /// Lines of labelled items whose labels and controls line up; the last of a line takes the room that is left.
 class Form : public Handle<Form> {
  public:
-  Form(std::initializer_list<std::initializer_list<Item>> lines) : Form(std::vector<Items>(lines.begin(), lines.end())) {}
+  Form(std::initializer_list<std::initializer_list<Item>> lines)
+      : Form(std::vector<Items>(lines.begin(), lines.end())) {}
   explicit Form(const std::vector<Items>& lines);
 };
 

@@ -38,7 +38,8 @@ class HotKeys : public QObject {
 
     QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
     buttons.removeIf([&](const QAbstractButton* button) {
-      return button->shortcut() != QKeySequence(key.keyCombination()) || !button->isVisible() || !button->isEnabled();
+      return button->shortcut() != QKeySequence(key.keyCombination()) || !button->isVisible() ||
+             !button->isEnabled();
     });
     if (buttons.isEmpty()) return false;
     event->accept();
@@ -66,7 +67,8 @@ void dress_application() {
   QApplication::setPalette(palette);
   // Record screens are read with their boxes disabled.
   palette.setColor(QPalette::Disabled, QPalette::Text, {50, 50, 50});
-  for (const char* box : {"QLineEdit", "QComboBox", "QAbstractSpinBox"}) QApplication::setPalette(palette, box);
+  for (const char* box : {"QLineEdit", "QComboBox", "QAbstractSpinBox"})
+    QApplication::setPalette(palette, box);
 
   const QLocale taiwan(QLocale::Chinese, QLocale::Taiwan);
   auto* chinese = new QTranslator(qApp);

@@ -21,7 +21,8 @@ class OutputScreen : public Screen {
             .wrapped(64),
         Box{"[輸出檔名]", target_}.tip("來源檔案路徑名稱"),
         Row{Box{"[來源]", source_}.tip("來源檔案路徑名稱"),
-            Button{QStyle::SP_DialogOpenButton, "choose_source", "開啟來源檔案", [this] { choose_source(); }}},
+            Button{QStyle::SP_DialogOpenButton, "choose_source", "開啟來源檔案",
+                   [this] { choose_source(); }}},
         Choice{"[格式]", format_, {"資料庫格式", "MS-EXCEL", "純文字檔"}},
         Row{Stretch{}, Button{"開始轉出(&T)", [this] { start(); }}.tip("開始執行合併檔案"),
             CloseButton{"結束作業(&X)"}.tip("結束目前工作回到建檔工作")}});

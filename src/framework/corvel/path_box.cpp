@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-Row path_box(Office& office, std::string_view label, Binding path, PathRequest request, std::string_view button_tip) {
+Row path_box(Office& office, std::string_view label, Binding path, PathRequest request,
+             std::string_view button_tip) {
   const Action choose = [&office, path, request]() mutable {
     request.start = office.path(to_text(path.get()));
     if (const auto chosen = office.clerk.choose(request)) path.set(Text(path_text(*chosen)));

@@ -10,7 +10,8 @@ Qryfunc::Qryfunc(Clerk& clerk, std::function<bool(const Text&)> seek) {
     if (!seek(key_)) clerk.tell("查不到您所輸入的資料<" + key_ + ">", Icon::information, "訊息欄");
     open_ = false;
   };
-  const Row panel{box.width(14).on_enter(search), Button{"開始", search}, Button{"結束", [this] { open_ = false; }}};
+  const Row panel{box.width(14).on_enter(search), Button{"開始", search},
+                  Button{"結束", [this] { open_ = false; }}};
   fill_with(*this, panel);
   // It keeps its room, so that the screen does not jump.
   QSizePolicy policy = sizePolicy();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 #include <QWidget>
-#include <string_view>
 
 namespace ostrel {
 

@@ -4,7 +4,8 @@ namespace ostrel {
 
 Sltbtn::Sltbtn() {
   editcmd.caption([this] { return editing_ ? "流覽(&B)" : edited_ ? "修改(&E)" : "修改>&E"; });
-  for (const Button& other : {newcmd, delcmd, qrycmd, prncmd, exitcmd}) other.enabled_when([this] { return !editing_; });
+  for (const Button& other : {newcmd, delcmd, qrycmd, prncmd, exitcmd})
+    other.enabled_when([this] { return !editing_; });
   fill_with(*this, Row{newcmd, editcmd, delcmd, qrycmd, prncmd, exitcmd});
 }
 

@@ -33,7 +33,8 @@ Button serial_number_button(Office& office, ClmarkPick& classes) {
     browse(office, classes_of(office.store, classes.term()).with_ids(shown),
            {.caption = "班級頁碼", .fields = {"cl_name", "t_page"}});
   };
-  return Button{"重計頁數", number}.on_right_click(edit).tip("以目前選取的班級重新統計頁碼(左鍵：重計 /右鍵：編輯)");
+  return Button{"重計頁數", number}.on_right_click(edit).tip(
+      "以目前選取的班級重新統計頁碼(左鍵：重計 /右鍵：編輯)");
 }
 
 }  // namespace ostrel

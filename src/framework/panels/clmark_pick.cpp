@@ -19,7 +19,10 @@ Grid<Class>::Columns columns_for(const ClmarkOptions& options) {
 }  // namespace
 
 ClmarkPick::ClmarkPick(Office& office, ClmarkOptions options)
-    : office_(office), options_(std::move(options)), list(office, [this] { return read(); }, columns_for(options_)) {
+    : office_(office),
+      options_(std::move(options)),
+      list(
+          office, [this] { return read(); }, columns_for(options_)) {
   list.setObjectName("classes");
   list.lines(14);
   Items parts{list};
@@ -31,9 +34,13 @@ ClmarkPick::ClmarkPick(Office& office, ClmarkOptions options)
 
 Items ClmarkPick::controls() {
   clear_button = Button{"消記", [this] { clear_marks(); }}.named("clear_class_marks");
-  Items controls{Check{"記號", ticked_}.tip("僅顯示作上記號的班級").on_change([this] { ticked_ ? show_marked() : show_all(); }),
-                 *clear_button, grade_button(1, "選擇一年級"), grade_button(2, "選擇二年級"), grade_button(3, "選擇三年級")};
-  if (options_.all_button) controls.push_back(all_button.emplace("A", [this] { mark_all(); }).tip("篩選出全校所有班級"));
+  Items controls{Check{"記號", ticked_}.tip("僅顯示作上記號的班級").on_change([this] {
+                   ticked_ ? show_marked() : show_all();
+                 }),
+                 *clear_button, grade_button(1, "選擇一年級"), grade_button(2, "選擇二年級"),
+                 grade_button(3, "選擇三年級")};
+  if (options_.all_button)
+    controls.push_back(all_button.emplace("A", [this] { mark_all(); }).tip("篩選出全校所有班級"));
   if (options_.s_button) {
     const auto marking = [this](bool elective_groups) {
       return [this, elective_groups] {
@@ -41,7 +48,8 @@ Items ClmarkPick::controls() {
         show_marked();
       };
     };
-    controls.push_back(Button{"S", marking(true)}.on_right_click(marking(false)).tip("(左鍵:選出/右鍵:過濾)選修課班級"));
+    controls.push_back(
+        Button{"S", marking(true)}.on_right_click(marking(false)).tip("(左鍵:選出/右鍵:過濾)選修課班級"));
   }
   return controls;
 }

@@ -17,7 +17,7 @@ void count_heads(Store& store, Term term, std::vector<Class> classes, Leavers le
 
 void number_classes(Store& store, std::vector<Class> classes) {
   Edits numbered(store, std::move(classes));
-  for (int serial = 0; Class& each : numbered) each.t_page = ++serial;
+  for (int serial = 0; Class & each : numbered) each.t_page = ++serial;
   numbered.save();
 }
 

@@ -10,8 +10,9 @@ std::string_view word_for(int number, std::initializer_list<std::string_view> wo
 }
 
 std::string name_and_credits(const auto& row) {
-  return fmt::format("課程代碼：{}\n課程名稱：{}\n第一學年(上/下)：{}\n第二學年(上/下)：{}\n第三學年(上/下)：{}", row.cr_no,
-                     row.cr_name, row.cr_wt1, row.cr_wt2, row.cr_wt3);
+  return fmt::format(
+      "課程代碼：{}\n課程名稱：{}\n第一學年(上/下)：{}\n第二學年(上/下)：{}\n第三學年(上/下)：{}", row.cr_no,
+      row.cr_name, row.cr_wt1, row.cr_wt2, row.cr_wt3);
 }
 
 std::string with_kind(const auto& row) {
@@ -30,14 +31,16 @@ void copy_credits(auto& row, const auto& source) {
 
 bool belongs_in_template(const Stusco& row, bool with_military_and_physical) {
   if (row.d_clano.trimmed().width() > 2) return true;
-  return with_military_and_physical && (row.d_clano == aggregate::physical || row.d_clano == aggregate::military);
+  return with_military_and_physical &&
+         (row.d_clano == aggregate::physical || row.d_clano == aggregate::military);
 }
 
 /// One class's rows, being changed.
 template <class Rec>
 class TemplateEdits {
  public:
-  TemplateEdits(const Query<Rec>& rows, ClassCode code, Term term) : rows_(rows.edit()), code_(std::move(code)), term_(term) {}
+  TemplateEdits(const Query<Rec>& rows, ClassCode code, Term term)
+      : rows_(rows.edit()), code_(std::move(code)), term_(term) {}
 
   Rec& find_or_add(const Text& course) {
     if (Rec* found = by_course_.find(course)) return *found;
@@ -83,7 +86,8 @@ void CourseTemplates<Rec>::add_department_courses(const std::vector<Class>& clas
 }
 
 template <Declared Rec>
-std::vector<Text> CourseTemplates<Rec>::copy_records(const std::vector<Model>& models, bool with_military_and_physical) const {
+std::vector<Text> CourseTemplates<Rec>::copy_records(const std::vector<Model>& models,
+                                                     bool with_military_and_physical) const {
   Transaction transaction(store_);
   const std::vector<Corse> courses = course_codes(store_);
   const Keyed by_code(courses, &Corse::cr_no);
@@ -132,7 +136,8 @@ Text first_member_of(Store& store, const ClassCode& code) {
 }
 
 std::string kind_and_type_words(int kind, int type) {
-  return fmt::format("{}{}", word_for(kind, {"一般", "專業", "活動", "實習"}), word_for(type, {"必修", "選修", "必修零學分"}));
+  return fmt::format("{}{}", word_for(kind, {"一般", "專業", "活動", "實習"}),
+                     word_for(type, {"必修", "選修", "必修零學分"}));
 }
 
 std::string course_details(const Corse& course) {

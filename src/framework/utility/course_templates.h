@@ -19,7 +19,9 @@ class CourseTemplates {
   explicit CourseTemplates(Office& office) : office_(office), store_(office.store) {}
 
   /// In course-code order.
-  Query<Rec> of(const ClassCode& code) const { return store_.where(&Rec::cl_no, code).order_by(Rec::by_course()); }
+  Query<Rec> of(const ClassCode& code) const {
+    return store_.where(&Rec::cl_no, code).order_by(Rec::by_course());
+  }
 
   /// A course that the class has already is refreshed from the course codes.
   void add(const ClassCode& code, const std::vector<Corse>& courses) const;

@@ -24,7 +24,8 @@ fs::path private_folder(const Office& office) {
 }
 
 fs::path fresh_file(const fs::path& folder, std::string stem) {
-  std::erase_if(stem, [](char each) { return std::string_view("/\\:*?\"<>|").find(each) != std::string::npos; });
+  std::erase_if(stem,
+                [](char each) { return std::string_view("/\\:*?\"<>|").find(each) != std::string::npos; });
   for (int copy = 1;; ++copy) {
     const fs::path file = folder / text_path(fmt::format("{}-{}.xlsx", stem, copy));
     if (!fs::exists(file)) return file;
@@ -46,13 +47,15 @@ Workbook from_template(Office& office, std::string_view name) {
 }
 
 void hand_over(Office& office, const Workbook& book, std::string_view name) {
-  const fs::path file = fresh_file(private_folder(office), fmt::format("{}-{}", name, office.today().text("")));
+  const fs::path file =
+      fresh_file(private_folder(office), fmt::format("{}-{}", name, office.today().text("")));
   write_xlsx(book, file);
   open_for_operator(office.clerk, file);
 }
 
 void open_for_operator(Clerk& clerk, const fs::path& file) {
-  if (!clerk.open_document(file)) clerk.tell(fmt::format("找不到可以開啟這個檔案的程式，檔案存放在：\n{}", path_text(file)));
+  if (!clerk.open_document(file))
+    clerk.tell(fmt::format("找不到可以開啟這個檔案的程式，檔案存放在：\n{}", path_text(file)));
 }
 
 fs::path workbook_path(const Office& office, std::string_view typed) {

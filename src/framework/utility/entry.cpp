@@ -47,17 +47,16 @@ bool begins_number(std::string_view typed, const Field& field) {
   if (!std::ranges::all_of(whole, is_digit)) return false;
   if (point == typed.npos) return true;
   const std::string_view decimals = typed.substr(point + 1);
-  return field.decimals > 0 && std::ssize(decimals) <= field.decimals && std::ranges::all_of(decimals, is_digit);
+  return field.decimals > 0 && std::ssize(decimals) <= field.decimals &&
+         std::ranges::all_of(decimals, is_digit);
 }
 
 bool could_be(std::string_view typed, const Field& field) {
   switch (field.type) {
-    case FieldType::number:
-      return begins_number(typed, field);
+    case FieldType::number: return begins_number(typed, field);
     case FieldType::date:
       return typed.size() <= date_width && typed.find_first_not_of("0123456789/.-") == typed.npos;
-    default:
-      return big5::width(typed) <= field.width;
+    default: return big5::width(typed) <= field.width;
   }
 }
 

@@ -45,7 +45,7 @@ std::vector<double> widths_of(std::vector<double> columns, std::size_t cells, do
 std::vector<Style> repeats_of(const Stanza& stanza, const Style& outer) {
   std::vector<Style> styles(stanza.count("repeat").value_or(1), outer.with(stanza));
   if (!stanza.find("repeat") && !stanza.find("each")) return styles;
-  for (int number = stanza.count("from").value_or(1); Style& style : styles) {
+  for (int number = stanza.count("from").value_or(1); Style & style : styles) {
     style.list = stanza.text("each").value_or("");
     style.number = number++;
   }
@@ -61,7 +61,8 @@ class Grid {
     const std::vector<std::string> texts = split_cells(line);
     const std::vector<double> widths = widths_of(style.columns, texts.size(), row_.width);
     if (widths.size() != texts.size()) {
-      throw layout_failure(source.source(), fmt::format("這一列有 {} 格，columns 卻有 {} 欄", texts.size(), widths.size()));
+      throw layout_failure(source.source(),
+                           fmt::format("這一列有 {} 格，columns 卻有 {} 欄", texts.size(), widths.size()));
     }
     Area area{row_.x, row_.y, 0, style.row_height};
     for (std::size_t column = 0; column < texts.size(); area.x += widths[column++]) {
@@ -84,7 +85,8 @@ class Grid {
   void join(const Area& area, const Area& probe, const toml::node& source) {
     const double x = probe.x + hair, y = probe.y + hair;
     const auto found = std::ranges::find_if(cells, [&](const Cell& cell) {
-      return cell.area.x < x && x < cell.area.x + cell.area.width && cell.area.y < y && y < cell.area.y + cell.area.height;
+      return cell.area.x < x && x < cell.area.x + cell.area.width && cell.area.y < y &&
+             y < cell.area.y + cell.area.height;
     });
     if (found == cells.end()) throw layout_failure(source.source(), "「<」或「^」旁沒有可合併的格子");
     found->area.width = std::max(found->area.width, area.x + area.width - found->area.x);
@@ -144,7 +146,8 @@ class BandReader {
 
   double text(const std::string& words, const Style& style, Area area) {
     const auto lines = static_cast<double>(std::ranges::count(words, '\n') + 1);
-    if (area.height == 0) area.height = std::max(style.row_height, lines * style.pen.size * millimetres_per_line_and_point);
+    if (area.height == 0)
+      area.height = std::max(style.row_height, lines * style.pen.size * millimetres_per_line_and_point);
     cell({area, style, words}, style.border.value_or(false), style.border.value_or(false));
     return area.y + area.height;
   }
@@ -158,7 +161,8 @@ class BandReader {
       }
       const Stanza stanza(row);
       stanza.allow_only({" cells ", repeat_keys, Style::keys});
-      for (const Style& style : repeats_of(stanza, outer)) grid.add_row(stanza.text("cells").value_or(""), style, row);
+      for (const Style& style : repeats_of(stanza, outer))
+        grid.add_row(stanza.text("cells").value_or(""), style, row);
     }
     for (const Cell& each : grid.cells) cell(each, each.style.border.value_or(true), true);
     return grid.bottom();
@@ -167,7 +171,9 @@ class BandReader {
   void cell(Cell cell, bool border, bool padded) {
     if (!border) cell.style.pen.rule = 0;
     if (border || cell.style.pen.shaded) shape(Mark::Kind::box, cell.area, cell.style);
-    if (padded) cell.area = {cell.area.x + cell_padding, cell.area.y, cell.area.width - 2 * cell_padding, cell.area.height};
+    if (padded)
+      cell.area = {cell.area.x + cell_padding, cell.area.y, cell.area.width - 2 * cell_padding,
+                   cell.area.height};
     if (!cell.text.empty()) add({Mark::Kind::text, cell.area, cell.style.pen, cell.text}, cell.style);
   }
 

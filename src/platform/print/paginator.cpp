@@ -70,13 +70,15 @@ void Paginator::fill_grid(const Layout& layout, bool fresh_page) {
   const Layout::Grid& grid = *layout.grid;
   if (fresh_page || cell_ == grid.across * grid.down) start_page(layout);
   const int column = cell_ % grid.across, line = cell_ / grid.across;
-  pages_.back().push_back({Placement::Part::detail, column * grid.step_across, y_ + line * grid.step_down, row_, first_, end_});
+  pages_.back().push_back(
+      {Placement::Part::detail, column * grid.step_across, y_ + line * grid.step_down, row_, first_, end_});
   ++cell_;
 }
 
 void Paginator::start_page(const Layout& layout) {
-  pages_.push_back({{Placement::Part::header, 0, 0, row_, first_, end_},
-                    {Placement::Part::footer, 0, layout.body.height - layout.footer.height, row_, first_, end_}});
+  pages_.push_back(
+      {{Placement::Part::header, 0, 0, row_, first_, end_},
+       {Placement::Part::footer, 0, layout.body.height - layout.footer.height, row_, first_, end_}});
   y_ = layout.header.height;
   cell_ = 0;
 }

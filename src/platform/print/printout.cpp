@@ -80,7 +80,8 @@ class Printout::Scope {
     if (printout_.table_) return nullptr;
     const auto& lists = printout_.row_at(row).lists;
     const auto list = lists.find(element_.list);
-    if (list == lists.end() || element_.number < 1 || element_.number > std::ssize(list->second)) return nullptr;
+    if (list == lists.end() || element_.number < 1 || element_.number > std::ssize(list->second))
+      return nullptr;
     return &list->second[element_.number - 1];
   }
 
@@ -90,12 +91,14 @@ class Printout::Scope {
   int page_number_;
 };
 
-Printout::Printout(Layout layout, std::vector<PrintRow> rows) : layout_(std::move(layout)), rows_(std::move(rows)) {}
+Printout::Printout(Layout layout, std::vector<PrintRow> rows)
+    : layout_(std::move(layout)), rows_(std::move(rows)) {}
 
 Printout::Printout(Layout layout, int row_count, RowMaker make_row)
     : layout_(std::move(layout)), rows_(row_count), make_row_(std::move(make_row)) {}
 
-Printout::Printout(Layout layout, std::shared_ptr<const Table> rows) : layout_(std::move(layout)), table_(std::move(rows)) {
+Printout::Printout(Layout layout, std::shared_ptr<const Table> rows)
+    : layout_(std::move(layout)), table_(std::move(rows)) {
   for (int column = 0; const Field& field : table_->fields()) columns_.emplace(field.name, column++);
 }
 

@@ -27,7 +27,8 @@ double length_of(const toml::node& node, std::string_view key) {
 }  // namespace
 
 Failure layout_failure(const toml::source_region& where, std::string_view fault) {
-  return Failure(fmt::format("報表格式檔 {} 第 {} 行有誤：{}", where.path ? *where.path : "", where.begin.line, fault));
+  return Failure(
+      fmt::format("報表格式檔 {} 第 {} 行有誤：{}", where.path ? *where.path : "", where.begin.line, fault));
 }
 
 Stanza::Stanza(const toml::node& node) : table_(node.as_table()) {
@@ -70,7 +71,9 @@ std::vector<double> Stanza::lengths(std::string_view key, std::size_t least, std
   std::vector<double> lengths;
   for (const toml::node& each : list(key)) lengths.push_back(length_of(each, key));
   if (find(key) && (lengths.size() < least || lengths.size() > most)) {
-    throw wrong_kind(*find(key), key, least == most ? fmt::format(" {} 個數字", least) : fmt::format(" {} 至 {} 個數字", least, most));
+    throw wrong_kind(
+        *find(key), key,
+        least == most ? fmt::format(" {} 個數字", least) : fmt::format(" {} 至 {} 個數字", least, most));
   }
   return lengths;
 }

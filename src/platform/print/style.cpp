@@ -9,7 +9,8 @@ namespace ostrel {
 namespace {
 
 template <class Meaning>
-Meaning meaning_of(const std::string& word, const std::map<std::string, Meaning>& words, const Stanza& stanza) {
+Meaning meaning_of(const std::string& word, const std::map<std::string, Meaning>& words,
+                   const Stanza& stanza) {
   const auto found = words.find(word);
   if (found == words.end()) throw stanza.failure(fmt::format("不認得「{}」", word));
   return found->second;
@@ -25,7 +26,8 @@ void read_align(const std::string& align, Style& style, const Stanza& stanza) {
     }
   } else {
     style.pen.align = meaning_of<Pen::Align>(
-        align, {{"left", left}, {"center", centre}, {"centre", centre}, {"right", right}, {"spread", spread}}, stanza);
+        align, {{"left", left}, {"center", centre}, {"centre", centre}, {"right", right}, {"spread", spread}},
+        stanza);
   }
 }
 
@@ -50,7 +52,8 @@ void read_pen(Pen& pen, const Stanza& stanza) {
   pen.shaded = stanza.flag("shaded").value_or(pen.shaded);
   if (const auto colour = stanza.text("color")) pen.colour = colour_of(*colour, stanza);
   if (const auto level = stanza.text("valign")) {
-    pen.level = meaning_of<Pen::Level>(*level, {{"top", top}, {"middle", middle}, {"bottom", bottom}}, stanza);
+    pen.level =
+        meaning_of<Pen::Level>(*level, {{"top", top}, {"middle", middle}, {"bottom", bottom}}, stanza);
   }
 }
 

@@ -8,7 +8,8 @@ namespace ostrel {
 /// What a stanza of a layout hands down to those within it.
 struct Style {
   static constexpr std::string_view keys =
-      " font size bold color wrap vertical align valign rule dashed shaded border columns row_height preprinted when ";
+      " font size bold color wrap vertical align valign rule dashed shaded border columns row_height "
+      "preprinted when ";
 
   Pen pen;
   std::vector<Pen::Align> column_aligns;

@@ -22,7 +22,8 @@ std::string CellAddress::name() const {
 
 std::string column_letters(int column) {
   std::string letters;
-  for (; column > 0; column = (column - 1) / 26) letters.insert(0, 1, static_cast<char>('A' + (column - 1) % 26));
+  for (; column > 0; column = (column - 1) / 26)
+    letters.insert(0, 1, static_cast<char>('A' + (column - 1) % 26));
   return letters;
 }
 

@@ -17,8 +17,9 @@ struct Reference {
 };
 
 bool in_word(char character) {
-  return is_digit(character) || (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
-         character == '_' || character == '.' || character == '$' || (character & 0x80);
+  return is_digit(character) || (character >= 'A' && character <= 'Z') ||
+         (character >= 'a' && character <= 'z') || character == '_' || character == '.' || character == '$' ||
+         (character & 0x80);
 }
 
 /// Takes "R", "R5" or "R[-2]" off the front of the text.
@@ -53,7 +54,8 @@ std::optional<Reference> take_r1c1(std::string_view& text, CellAddress at) {
 
 /// The length of the word, quoted text or single sign at the front.
 std::size_t token_length(std::string_view text) {
-  if (text.front() == '"' || text.front() == '\'') return std::min(text.find(text.front(), 1), text.size() - 1) + 1;
+  if (text.front() == '"' || text.front() == '\'')
+    return std::min(text.find(text.front(), 1), text.size() - 1) + 1;
   std::size_t length = 0;
   while (length < text.size() && in_word(text[length])) ++length;
   return std::max<std::size_t>(length, 1);

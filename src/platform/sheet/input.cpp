@@ -18,7 +18,8 @@ Workbook read_guarded(const std::filesystem::path& file, std::string_view kind,
                       const std::function<Workbook(std::string_view)>& parse) {
   try {
     std::error_code missing;  // read_file reports it
-    if (const auto size = std::filesystem::file_size(file, missing); !missing && size > max_input_bytes) throw too_large;
+    if (const auto size = std::filesystem::file_size(file, missing); !missing && size > max_input_bytes)
+      throw too_large;
     const std::string bytes = read_file(file);
     if (bytes.empty()) throw Unreadable{"檔案是空的"};
     return parse(bytes);

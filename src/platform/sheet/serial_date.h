@@ -2,8 +2,8 @@
 
 #include <map>
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/value.h"
 

@@ -35,7 +35,8 @@ Sheet::Row& Sheet::row_at(int row) {
 }
 
 Sheet::Cell& Sheet::cell_at(int row, int column) {
-  if (!CellAddress{1, column}.valid()) throw Failure(fmt::format("工作表「{}」沒有第 {} 欄。", name_, column));
+  if (!CellAddress{1, column}.valid())
+    throw Failure(fmt::format("工作表「{}」沒有第 {} 欄。", name_, column));
   return row_at(row).cells[column];
 }
 

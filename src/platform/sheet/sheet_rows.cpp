@@ -33,7 +33,8 @@ void Sheet::make_room(int beneath_row, int count) {
   for (auto& [number, row] : rows_) {
     for (auto& [column, cell] : row.cells) {
       if (cell.formula.empty()) continue;
-      cell.formula = formula::after_insertion(cell.formula, {number, column}, moved(number), beneath_row, count);
+      cell.formula =
+          formula::after_insertion(cell.formula, {number, column}, moved(number), beneath_row, count);
     }
     rows.emplace(moved(number), std::move(row));
   }
@@ -81,8 +82,10 @@ void Sheet::copy_rows(const Sheet& source, int first_row, int last_row, int to_r
   const int to_last_row = last_row + shift;
 
   // Everything is taken from the source first, since it may be this sheet.
-  std::vector<std::pair<int, Row>> rows(source.rows_.lower_bound(first_row), source.rows_.upper_bound(last_row));
-  const std::vector<int> breaks(source.page_breaks_.upper_bound(first_row), source.page_breaks_.upper_bound(last_row));
+  std::vector<std::pair<int, Row>> rows(source.rows_.lower_bound(first_row),
+                                        source.rows_.upper_bound(last_row));
+  const std::vector<int> breaks(source.page_breaks_.upper_bound(first_row),
+                                source.page_breaks_.upper_bound(last_row));
   std::vector<CellRange> merges;
   for (const CellRange& range : source.merges_) {
     if (within_rows(range, first_row, last_row)) merges.push_back(moved_down(range, shift));

@@ -51,11 +51,14 @@ void read_view(pugi::xml_node options, SheetView& view) {
 
 /// The ranges of "=Sheet1!C1:C2,Sheet1!R1:R3" or "=Sheet1!R1C1:R9C5". What one leaves open is 0.
 std::vector<CellRange> ranges_in(std::string_view reference) {
-  static const std::regex range(R"(!(?:R(\d{1,6}))?(?:C(\d{1,4}))?(?::(?:R(\d{1,6}))?(?:C(\d{1,4}))?)?(?=,|$))");
+  static const std::regex range(
+      R"(!(?:R(\d{1,6}))?(?:C(\d{1,4}))?(?::(?:R(\d{1,6}))?(?:C(\d{1,4}))?)?(?=,|$))");
   std::vector<CellRange> ranges;
-  for (std::cregex_iterator match(reference.data(), reference.data() + reference.size(), range), end; match != end;
-       ++match) {
-    const auto number = [&](int group, int otherwise) { return (*match)[group].matched ? std::stoi((*match)[group]) : otherwise; };
+  for (std::cregex_iterator match(reference.data(), reference.data() + reference.size(), range), end;
+       match != end; ++match) {
+    const auto number = [&](int group, int otherwise) {
+      return (*match)[group].matched ? std::stoi((*match)[group]) : otherwise;
+    };
     ranges.push_back({number(1, 0), number(2, 0), number(3, number(1, 0)), number(4, number(2, 0))});
   }
   return ranges;
@@ -81,7 +84,8 @@ void read_page_and_view(pugi::xml_node worksheet, Sheet& sheet) {
   read_page(worksheet.child("WorksheetOptions"), sheet.page);
   read_view(worksheet.child("WorksheetOptions"), sheet.view);
   sheet.view.protects_cells = worksheet.attribute("Protected").as_bool();
-  for (const pugi::xml_node row_break : worksheet.child("PageBreaks").child("RowBreaks").children("RowBreak")) {
+  for (const pugi::xml_node row_break :
+       worksheet.child("PageBreaks").child("RowBreaks").children("RowBreak")) {
     sheet.break_page_before(number_in(row_break, "Row", 0, 0, max_sheet_rows - 1) + 1);
   }
   for (const pugi::xml_node name : worksheet.child("Names").children("NamedRange")) {

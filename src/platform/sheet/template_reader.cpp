@@ -104,8 +104,8 @@ class TableReader {
       if (columns.last - columns.first > longest_used_stretch) continue;
       for (int column = columns.first; column <= columns.last; ++column) {
         allowance_.take_cell();
-        sheet_.column_at(column) = {width_of(element.attribute("Width")), element.attribute("Hidden").as_bool(),
-                                    styles_.of(element)};
+        sheet_.column_at(column) = {width_of(element.attribute("Width")),
+                                    element.attribute("Hidden").as_bool(), styles_.of(element)};
       }
     }
   }
@@ -160,7 +160,8 @@ class TableReader {
     constexpr std::size_t max_merges = 10'000;
     if (sheet_.merges().size() == max_merges) throw too_large;
     sheet_.merge(range);
-    for (int column = range.first_column; column <= range.last_column; ++column) merged_down_to_[column] = range.last_row;
+    for (int column = range.first_column; column <= range.last_column; ++column)
+      merged_down_to_[column] = range.last_row;
   }
 
   /// The borders of a whole column reach as far as the template's rows, and become those of their cells.

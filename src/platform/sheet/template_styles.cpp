@@ -9,7 +9,8 @@ namespace ostrel {
 namespace {
 
 template <class T>
-T chosen(pugi::xml_attribute word, std::initializer_list<std::pair<std::string_view, T>> choices, T otherwise) {
+T chosen(pugi::xml_attribute word, std::initializer_list<std::pair<std::string_view, T>> choices,
+         T otherwise) {
   const auto found = std::ranges::find(choices, word.value(), &std::pair<std::string_view, T>::first);
   return found == choices.end() ? otherwise : found->second;
 }
@@ -42,8 +43,9 @@ void read_alignment(pugi::xml_node alignment, CellStyle& style) {
                          {"Distributed", Across::distributed},
                          {"CenterAcrossSelection", Across::centred_over_blanks}},
                         Across::general);
-  style.down = chosen(alignment.attribute("Vertical"),
-                      {{"Top", Down::top}, {"Center", Down::centre}, {"Distributed", Down::centre}}, Down::bottom);
+  style.down =
+      chosen(alignment.attribute("Vertical"),
+             {{"Top", Down::top}, {"Center", Down::centre}, {"Distributed", Down::centre}}, Down::bottom);
   style.indent = std::clamp(alignment.attribute("Indent").as_int(), 0, 15);
   style.rotation = alignment.attribute("VerticalText").as_bool()
                        ? CellStyle::stacked
@@ -77,21 +79,22 @@ void read_borders(pugi::xml_node borders, CellStyle& style) {
 
 std::string number_format(pugi::xml_attribute format) {
   return chosen<std::string_view>(format,
-                {{"General", ""},
-                 {"General Number", ""},
-                 {"Fixed", "0.00"},
-                 {"Standard", "#,##0.00"},
-                 {"Currency", "\"$\"#,##0.00"},
-                 {"Percent", "0.00%"},
-                 {"Scientific", "0.00E+00"},
-                 {"General Date", "yyyy/m/d h:mm"},
-                 {"Short Date", "yyyy/m/d"},
-                 {"Medium Date", "d-mmm-yy"},
-                 {"Long Date", "yyyy\"年\"m\"月\"d\"日\""},
-                 {"Short Time", "h:mm"},
-                 {"Medium Time", "h:mm AM/PM"},
-                 {"Long Time", "h:mm:ss"}},
-                format.value()).data();
+                                  {{"General", ""},
+                                   {"General Number", ""},
+                                   {"Fixed", "0.00"},
+                                   {"Standard", "#,##0.00"},
+                                   {"Currency", "\"$\"#,##0.00"},
+                                   {"Percent", "0.00%"},
+                                   {"Scientific", "0.00E+00"},
+                                   {"General Date", "yyyy/m/d h:mm"},
+                                   {"Short Date", "yyyy/m/d"},
+                                   {"Medium Date", "d-mmm-yy"},
+                                   {"Long Date", "yyyy\"年\"m\"月\"d\"日\""},
+                                   {"Short Time", "h:mm"},
+                                   {"Medium Time", "h:mm AM/PM"},
+                                   {"Long Time", "h:mm:ss"}},
+                                  format.value())
+      .data();
 }
 
 /// Each element that is present replaces all that the parent style says on its subject.
@@ -100,8 +103,10 @@ CellStyle read_style(pugi::xml_node element, CellStyle style) {
   if (const auto alignment = element.child("Alignment")) read_alignment(alignment, style);
   if (const auto borders = element.child("Borders")) read_borders(borders, style);
   if (const auto interior = element.child("Interior")) style.fill = colour_of(interior);
-  if (const auto format = element.child("NumberFormat")) style.number_format = number_format(format.attribute("Format"));
-  if (const auto protection = element.child("Protection")) style.locked = protection.attribute("Protected").as_bool(true);
+  if (const auto format = element.child("NumberFormat"))
+    style.number_format = number_format(format.attribute("Format"));
+  if (const auto protection = element.child("Protection"))
+    style.locked = protection.attribute("Protected").as_bool(true);
   return style;
 }
 
@@ -113,8 +118,10 @@ TemplateStyles::TemplateStyles(pugi::xml_node styles) {
   for (const pugi::xml_node element : styles.children("Style")) {
     const std::string id = element.attribute("ID").value();
     const pugi::xml_attribute parent = element.attribute("Parent");
-    const auto style = std::make_shared<CellStyle>(read_style(element, parent ? *named(parent.value()) : *base_));
-    if (styles_.size() == max_styles || style->font.size() + style->number_format.size() > max_text) throw too_large;
+    const auto style =
+        std::make_shared<CellStyle>(read_style(element, parent ? *named(parent.value()) : *base_));
+    if (styles_.size() == max_styles || style->font.size() + style->number_format.size() > max_text)
+      throw too_large;
     styles_[id] = style;
     if (id == "Default") base_ = style;
   }

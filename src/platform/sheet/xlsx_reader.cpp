@@ -20,12 +20,16 @@ class Package {
     throw Unreadable{};
   }
 
-  bool has(const std::string& name) const { return zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_NOCASE) >= 0; }
+  bool has(const std::string& name) const {
+    return zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
+  }
 
   pugi::xml_document xml(const std::string& name) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive_.get(), name.c_str(), ZIP_FL_NOCASE),
-                                                                   zip_fclose);
-    if (!entry) throw zip_error_code_zip(zip_get_error(archive_.get())) == ZIP_ER_NOPASSWD ? needs_password : Unreadable{};
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        zip_fopen(archive_.get(), name.c_str(), ZIP_FL_NOCASE), zip_fclose);
+    if (!entry)
+      throw zip_error_code_zip(zip_get_error(archive_.get())) == ZIP_ER_NOPASSWD ? needs_password
+                                                                                 : Unreadable{};
     std::string bytes;
     char chunk[1 << 14];
     while (const zip_int64_t size = zip_fread(entry.get(), chunk, sizeof chunk)) {
@@ -110,7 +114,8 @@ class XlsxReader {
     if (links.by_type.contains("styles")) read_formats(links.by_type["styles"]);
     if (links.by_type.contains("sharedStrings")) read_strings(links.by_type["sharedStrings"]);
     int number = 0;
-    for (const pugi::xml_node sheet : listed) read_cells(links.by_id[sheet.attribute("id").value()], book.sheet(++number));
+    for (const pugi::xml_node sheet : listed)
+      read_cells(links.by_id[sheet.attribute("id").value()], book.sheet(++number));
 
     const int active = root.child("bookViews").child("workbookView").attribute("activeTab").as_int();
     if (active >= 0 && active < book.size()) book.select(book.sheet(active + 1));
@@ -142,7 +147,8 @@ class XlsxReader {
       at = {row.attribute("r").as_int(at.row + 1), 1};
       if (!at.valid()) throw Unreadable{};
       for (const pugi::xml_node cell : row.children("c")) {
-        if (const auto name = cell.attribute("r")) at = CellAddress::parse(name.value()).value_or(CellAddress{0, 0});
+        if (const auto name = cell.attribute("r"))
+          at = CellAddress::parse(name.value()).value_or(CellAddress{0, 0});
         store(sheet, at, value_of(cell), allowance_);
         ++at.column;
       }

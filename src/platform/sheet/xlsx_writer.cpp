@@ -26,8 +26,9 @@ lxw_color_t colour_code(std::uint32_t colour) {
 }
 
 std::uint8_t line_code(CellStyle::Line line) {
-  constexpr std::uint8_t codes[] = {LXW_BORDER_NONE,  LXW_BORDER_HAIR,   LXW_BORDER_THIN,   LXW_BORDER_MEDIUM,
-                                    LXW_BORDER_THICK, LXW_BORDER_DOTTED, LXW_BORDER_DASHED, LXW_BORDER_DOUBLE};
+  constexpr std::uint8_t codes[] = {LXW_BORDER_NONE,   LXW_BORDER_HAIR,  LXW_BORDER_THIN,
+                                    LXW_BORDER_MEDIUM, LXW_BORDER_THICK, LXW_BORDER_DOTTED,
+                                    LXW_BORDER_DASHED, LXW_BORDER_DOUBLE};
   return codes[static_cast<int>(line)];
 }
 
@@ -43,8 +44,9 @@ void describe_font(lxw_format* format, const CellStyle& style) {
 }
 
 void describe_alignment(lxw_format* format, const CellStyle& style) {
-  constexpr std::uint8_t across[] = {LXW_ALIGN_NONE,    LXW_ALIGN_LEFT,        LXW_ALIGN_CENTER,       LXW_ALIGN_RIGHT,
-                                     LXW_ALIGN_JUSTIFY, LXW_ALIGN_DISTRIBUTED, LXW_ALIGN_CENTER_ACROSS};
+  constexpr std::uint8_t across[] = {LXW_ALIGN_NONE,         LXW_ALIGN_LEFT,    LXW_ALIGN_CENTER,
+                                     LXW_ALIGN_RIGHT,        LXW_ALIGN_JUSTIFY, LXW_ALIGN_DISTRIBUTED,
+                                     LXW_ALIGN_CENTER_ACROSS};
   constexpr std::uint8_t down[] = {LXW_ALIGN_NONE, LXW_ALIGN_VERTICAL_CENTER, LXW_ALIGN_VERTICAL_TOP};
   format_set_align(format, across[static_cast<int>(style.across)]);
   format_set_align(format, down[static_cast<int>(style.down)]);
@@ -113,7 +115,8 @@ class Formats {
 
 class SheetWriter {
  public:
-  SheetWriter(const Sheet& sheet, lxw_worksheet* out, Formats& formats) : sheet_(sheet), out_(out), formats_(formats) {}
+  SheetWriter(const Sheet& sheet, lxw_worksheet* out, Formats& formats)
+      : sheet_(sheet), out_(out), formats_(formats) {}
 
   void write() {
     if (sheet_.base_height) worksheet_set_default_row(out_, *sheet_.base_height, LXW_FALSE);
@@ -144,8 +147,8 @@ class SheetWriter {
     lxw_format* format = nullptr;
     if (row != sheet_.rows().end()) {
       const auto cell = row->second.cells.find(range.first_column);
-      format = formats_.of(
-          sheet_.style_of(row->second, range.first_column, cell == row->second.cells.end() ? nullptr : &cell->second));
+      format = formats_.of(sheet_.style_of(row->second, range.first_column,
+                                           cell == row->second.cells.end() ? nullptr : &cell->second));
     }
     check(worksheet_merge_range(out_, range.first_row - 1, range.first_column - 1, range.last_row - 1,
                                 range.last_column - 1, "", format));
@@ -155,7 +158,8 @@ class SheetWriter {
     if (row.height || row.hidden || row.style) {
       lxw_row_col_options options{.hidden = row.hidden};
       const double height = row.height.value_or(sheet_.base_height.value_or(LXW_DEF_ROW_HEIGHT));
-      check(worksheet_set_row_opt(out_, number - 1, height, row.style ? formats_.of(row.style) : nullptr, &options));
+      check(worksheet_set_row_opt(out_, number - 1, height, row.style ? formats_.of(row.style) : nullptr,
+                                  &options));
     }
     for (const auto& [column, cell] : row.cells) {
       check(write_cell({number, column}, cell, sheet_.style_of(row, column, &cell)));
@@ -175,7 +179,8 @@ class SheetWriter {
       const std::string formula = formula::in_a1_form(cell.formula, at);
       if (truth) number = *truth;
       if (number) return worksheet_write_formula_num(out_, row, column, formula.c_str(), format, *number);
-      return worksheet_write_formula_str(out_, row, column, formula.c_str(), format, to_text(cell.value).c_str());
+      return worksheet_write_formula_str(out_, row, column, formula.c_str(), format,
+                                         to_text(cell.value).c_str());
     }
     if (number) return worksheet_write_number(out_, row, column, *number, format);
     if (truth) return worksheet_write_boolean(out_, row, column, *truth, format);
@@ -200,7 +205,8 @@ class SheetWriter {
     } else if (page.scale != 100) {
       worksheet_set_print_scale(out_, page.scale);
     }
-    if (page.first_title_row > 0) check(worksheet_repeat_rows(out_, page.first_title_row - 1, page.last_title_row - 1));
+    if (page.first_title_row > 0)
+      check(worksheet_repeat_rows(out_, page.first_title_row - 1, page.last_title_row - 1));
     if (page.first_title_column > 0) {
       check(worksheet_repeat_columns(out_, page.first_title_column - 1, page.last_title_column - 1));
     }

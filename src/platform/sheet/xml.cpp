@@ -30,7 +30,8 @@ void each_descendant(pugi::xml_node root, Visit visit) {
 
 pugi::xml_document parse_xml(std::string_view bytes) {
   constexpr std::ptrdiff_t max_tags_and_attributes = 8'000'000;
-  if (std::ranges::count(bytes, '<') + std::ranges::count(bytes, '=') > max_tags_and_attributes) throw too_large;
+  if (std::ranges::count(bytes, '<') + std::ranges::count(bytes, '=') > max_tags_and_attributes)
+    throw too_large;
 
   pugi::xml_document document;
   if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
@@ -49,7 +50,8 @@ std::string inner_text(pugi::xml_node element) {
   return text;
 }
 
-std::vector<std::string> sheet_names(pugi::xml_object_range<pugi::xml_named_node_iterator> sheets, const char* attribute) {
+std::vector<std::string> sheet_names(pugi::xml_object_range<pugi::xml_named_node_iterator> sheets,
+                                     const char* attribute) {
   std::vector<std::string> names;
   for (const pugi::xml_node sheet : sheets) {
     if (names.size() == max_input_sheets) throw too_large;

@@ -33,6 +33,8 @@ class AddstuDialog : public Screen {
 
 }  // namespace
 
-Text addstu(Office& office) { return run_dialog<AddstuDialog>(office); }
+Text addstu(Office& office) {
+  return run_dialog<AddstuDialog>(office);
+}
 
 }  // namespace ostrel::registry

@@ -13,8 +13,9 @@ class CalordDialog : public Screen {
  public:
   explicit CalordDialog(Office& office) : Screen(office, "計算學籍名次視窗") {
     hold<Studata, Stusco>();
-    lay_out(Column{Spinner{"入學年度", entry_year_, 1, 999}, Spinner{"請輸入指定學期數(1-6)", semesters_, 1, 6},
-                   Label{explanation}.wrapped(44), Row{Stretch{}, Button{"開始計算", [this] { compute(); }}}});
+    lay_out(Column{Spinner{"入學年度", entry_year_, 1, 999},
+                   Spinner{"請輸入指定學期數(1-6)", semesters_, 1, 6}, Label{explanation}.wrapped(44),
+                   Row{Stretch{}, Button{"開始計算", [this] { compute(); }}}});
   }
 
  private:
@@ -29,6 +30,8 @@ class CalordDialog : public Screen {
 
 }  // namespace
 
-void calord(Office& office) { run_dialog<CalordDialog>(office); }
+void calord(Office& office) {
+  run_dialog<CalordDialog>(office);
+}
 
 }  // namespace ostrel::registry

@@ -20,7 +20,8 @@ Binding ChangeRecordForm::field(Cell Stue::*member) const {
 ChangeRecordForm::ChangeRecordForm(Office& office, Cursor<Stue>& changes, std::optional<Editing> editing)
     : store_(office.store), changes_(changes), editing_(std::move(editing)) {
   const Row top = heading();
-  const Group before = side(false), after = side(true), school = previous_school(office.settings.get(setting::s_e_new));
+  const Group before = side(false), after = side(true),
+              school = previous_school(office.settings.get(setting::s_e_new));
   const Form foot{{Box{"異動文號", field(&Stue::c_edoc)}.width(32), Box{"備註", field(&Stue::c_other)}},
                   {Box{"其他", field(&Stue::c_othera)}, Box{"其他", field(&Stue::c_otherb)}}};
   fill_with(*this, Column{top, Row{before, after, school}, foot});
@@ -46,12 +47,15 @@ Box ChangeRecordForm::naming_box(std::string_view label, Text Stue::*code, Text 
 Row ChangeRecordForm::heading() const {
   Items items{Box{"異動代碼", field(&Stue::c_eno)}.mask("999")};
   if (editing_) {
-    const Options codes = coded_options(store_.from<Ecode>().order_by(Ecode::by_code()).all(), &Ecode::code, &Ecode::name);
-    items.push_back(DropDown{"", field(&Stue::c_eno), codes}.width(4).named("change_codes").tip("按我來選擇異動代碼"));
+    const Options codes =
+        coded_options(store_.from<Ecode>().order_by(Ecode::by_code()).all(), &Ecode::code, &Ecode::name);
+    items.push_back(
+        DropDown{"", field(&Stue::c_eno), codes}.width(4).named("change_codes").tip("按我來選擇異動代碼"));
     items.back().widget().setFocusPolicy(Qt::ClickFocus);
   }
-  items.insert(items.end(), {Label{[this] { return fdcode(store_, changes_.current().c_eno); }}.width(30),
-                             Box{"異動日期", field(&Stue::c_edate)}, Box{"學期次", field(&Stue::c_eyear)}.mask("99!")});
+  items.insert(items.end(),
+               {Label{[this] { return fdcode(store_, changes_.current().c_eno); }}.width(30),
+                Box{"異動日期", field(&Stue::c_edate)}, Box{"學期次", field(&Stue::c_eyear)}.mask("99!")});
   if (editing_) items.push_back(Box{"記號", field(&Stue::c_mark)});
   return Row{items};
 }
@@ -74,13 +78,15 @@ Group ChangeRecordForm::side(bool after) const {
 Group ChangeRecordForm::previous_school(const Text& s_e_new) const {
   Items document{Box{"原文號", field(&Stue::c_odoc)}.width(32)};
   if (editing_) document.push_back(editing_->complete_entries);
-  const Group group{"[原學校]",
-                    Column{naming_box("原校碼", &Stue::c_oschno, &Stue::c_osch, fd_sch).mask("999!99"),
-                           Box{"原校名", field(&Stue::c_osch)}, choice("原學期", &Stue::c_oul, {"上", "下"}),
-                           Row{naming_box("原科碼", &Stue::c_odeptno, &Stue::c_odept, fddept).mask(department_mask),
-                               Box{"原科名", field(&Stue::c_odept)}},
-                           Box{"原年級", field(&Stue::c_ograde)}.mask("X"),
-                           Box{"原學號", field(&Stue::c_ono)}.mask(editing_ ? "!!!!!!!!" : student_number_mask), Row{document}}};
+  const Group group{
+      "[原學校]",
+      Column{naming_box("原校碼", &Stue::c_oschno, &Stue::c_osch, fd_sch).mask("999!99"),
+             Box{"原校名", field(&Stue::c_osch)}, choice("原學期", &Stue::c_oul, {"上", "下"}),
+             Row{naming_box("原科碼", &Stue::c_odeptno, &Stue::c_odept, fddept).mask(department_mask),
+                 Box{"原科名", field(&Stue::c_odept)}},
+             Box{"原年級", field(&Stue::c_ograde)}.mask("X"),
+             Box{"原學號", field(&Stue::c_ono)}.mask(editing_ ? "!!!!!!!!" : student_number_mask),
+             Row{document}}};
   // It keeps its room, so that the screen does not jump from record to record.
   QSizePolicy policy = group.widget().sizePolicy();
   policy.setRetainSizeWhenHidden(true);

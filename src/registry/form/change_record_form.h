@@ -23,7 +23,8 @@ class ChangeRecordForm : public QWidget {
   Binding field(Cell Stue::*member) const;
   Choice choice(std::string_view label, int Stue::*member, const Options& options) const;
   Row department(Text Stue::*member) const;
-  Box naming_box(std::string_view label, Text Stue::*code, Text Stue::*name, Text (*name_of)(Store&, const Text&)) const;
+  Box naming_box(std::string_view label, Text Stue::*code, Text Stue::*name,
+                 Text (*name_of)(Store&, const Text&)) const;
 
   Row heading() const;
   Group side(bool after) const;

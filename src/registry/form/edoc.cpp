@@ -16,7 +16,8 @@ class EdocDialog : public Screen {
 
  private:
   void stamp() {
-    for (const Text& number : stamp_changes(store_, change_term_, document_)) clerk_.stop("學號：(" + number + ")找不到學籍資料");
+    for (const Text& number : stamp_changes(store_, change_term_, document_))
+      clerk_.stop("學號：(" + number + ")找不到學籍資料");
     accept();
   }
 
@@ -26,6 +27,8 @@ class EdocDialog : public Screen {
 
 }  // namespace
 
-bool edoc(Office& office) { return run_dialog<EdocDialog>(office); }
+bool edoc(Office& office) {
+  return run_dialog<EdocDialog>(office);
+}
 
 }  // namespace ostrel::registry

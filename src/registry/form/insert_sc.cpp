@@ -13,7 +13,8 @@ class InsertScDialog : public Screen {
     hold<Perdata>();
     const Label name{[this] { return student_ ? student_->p_name : Text(); }};
     const Box seat = Box{"[請輸入座號]", seat_}.mask(seat_mask).on_leave([this] { accept(); });
-    lay_out(Column{Row{Box{"[請輸入學號]", number_}.mask(student_number_mask).on_leave([this] { look_up(); }), name.width(12)},
+    lay_out(Column{Row{Box{"[請輸入學號]", number_}.mask(student_number_mask).on_leave([this] { look_up(); }),
+                       name.width(12)},
                    seat.visible_when([this] { return student_.has_value(); })});
   }
 

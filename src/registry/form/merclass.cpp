@@ -17,14 +17,17 @@ constexpr const char* warning =
 class MerclassScreen : public RosterPanel {
  public:
   explicit MerclassScreen(Office& office)
-      : RosterPanel(office, "併班作業視窗", modeless, {.heading = "[學年班級表]", .columns = ClmarkOptions::Columns::head_counts}) {
+      : RosterPanel(office, "併班作業視窗", modeless,
+                    {.heading = "[學年班級表]", .columns = ClmarkOptions::Columns::head_counts}) {
     classes_.clear_button->tip("消除所有班級記號");
     classes_.all_button->tip("全選");
     lay_out(Column{panel({},
                          {Label{"[編班]"}.bold(), Stretch{},
-                          Button{"作記", [this] { mark_selected(); }}.tip("將選定學生做右邊的記號"), Box{"記", mark_}.mask("!")},
+                          Button{"作記", [this] { mark_selected(); }}.tip("將選定學生做右邊的記號"),
+                          Box{"記", mark_}.mask("!")},
                          {.leavers = Leavers::counted, .tells = false}),
-                   Row{Label{explanation}.wrapped(76), Stretch{}, Label{"[重排座號順序] 學號順序"}, Button{"開始併班", [this] { merge(); }}}});
+                   Row{Label{explanation}.wrapped(76), Stretch{}, Label{"[重排座號順序] 學號順序"},
+                       Button{"開始併班", [this] { merge(); }}}});
   }
 
  private:

@@ -23,7 +23,8 @@ Row RosterPanel::panel(const Items& class_tools, const Items& roster_heading, He
   const Row member_buttons{Button{"加入", [this] { add_member(); }}.tip("將指定學生至本班"),
                            Button{"退出", [this] { remove_members(); }}.tip("將指定學生從本班刪除"),
                            Button{"退學", [this] { toggle_quit_flags(); }}.tip("將選定學生做上退學記號"),
-                           Button{"消記", [this] { clear_member_marks(); }}.tip("消除所有學生記號"), Stretch{},
+                           Button{"消記", [this] { clear_member_marks(); }}.tip("消除所有學生記號"),
+                           Stretch{},
                            CloseButton{"離開"}.tip("結束離開")};
   return Row{Column{classes_, Row{class_buttons}}, Column{Row{roster_heading}, roster_, member_buttons}};
 }
@@ -59,7 +60,8 @@ void RosterPanel::remove_members() {
 
 void RosterPanel::toggle_quit_flags() {
   Transaction transaction(store_);
-  for (const RosterMember& member : roster_.selected()) row_of(member).set(&Scou::sc_quit, member.sc_quit.blank() ? "Y" : "");
+  for (const RosterMember& member : roster_.selected())
+    row_of(member).set(&Scou::sc_quit, member.sc_quit.blank() ? "Y" : "");
   transaction.commit();
 }
 

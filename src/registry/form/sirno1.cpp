@@ -8,12 +8,14 @@ class Sirno1Dialog : public Screen {
   explicit Sirno1Dialog(Office& office) : Screen(office, "導師代碼快速輸入視窗") {
     hold<Sir>();
     Options choices;
-    for (const Sir& teacher : teachers_) choices.emplace_back(teacher.sr_no.padded(6) + teacher.sr_name, Text(std::to_string(choices.size())));
+    for (const Sir& teacher : teachers_)
+      choices.emplace_back(teacher.sr_no.padded(6) + teacher.sr_name, Text(std::to_string(choices.size())));
     const auto code_and_name = [this] {
       const Sir teacher = answer().value_or(Sir());
       return Text(teacher.sr_no.padded(5) + teacher.sr_name);
     };
-    lay_out(Column{Row{Box{"教師代碼", bound(code_and_name)}.width(16), DropDown{"", chosen_, choices}.named("teachers").width(16)},
+    lay_out(Column{Row{Box{"教師代碼", bound(code_and_name)}.width(16),
+                       DropDown{"", chosen_, choices}.named("teachers").width(16)},
                    Row{Stretch{}, CloseButton{"確定(&G)"}}});
   }
 

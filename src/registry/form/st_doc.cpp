@@ -1,7 +1,7 @@
 #include "framework/corvel/corvel.h"
-#include "registry/form/dialogs.h"
 #include "registry/approvals.h"
 #include "registry/code_names.h"
+#include "registry/form/dialogs.h"
 #include "registry/form/masks.h"
 #include "registry/form/option_tips.h"
 
@@ -30,14 +30,15 @@ class StDocDialog : public Screen {
     Options kinds;
     for (const Captions& each : captions) kinds.emplace_back(each.option);
     const Choice kind = Choice{"", options_.kind, kinds}.columns(1).on_change([this] { offer_preset(); });
-    const Box department = Box{department_}.mask(department_mask).named("department").enabled_when([this] { return limited_; });
-    lay_out(Column{
-        Row{with_tips(kind, {"若學生為轉入學生，則不給予新生入學文號"}),
-            Column{captioned(year_box("年度", options_.year), &Captions::year),
-                   captioned(Box{"文號", options_.text}.width(36), &Captions::text),
-                   captioned(Box{"日期", options_.date}, &Captions::date),
-                   Row{Check{"指定科別", limited_}, department, Label{[this] { return fddept(store_, department_); }}.width(20)}}},
-        Row{Stretch{}, Button{"沒錯了!", [this] { record(); }}, CloseButton{"離開"}}});
+    const Box department =
+        Box{department_}.mask(department_mask).named("department").enabled_when([this] { return limited_; });
+    lay_out(Column{Row{with_tips(kind, {"若學生為轉入學生，則不給予新生入學文號"}),
+                       Column{captioned(year_box("年度", options_.year), &Captions::year),
+                              captioned(Box{"文號", options_.text}.width(36), &Captions::text),
+                              captioned(Box{"日期", options_.date}, &Captions::date),
+                              Row{Check{"指定科別", limited_}, department,
+                                  Label{[this] { return fddept(store_, department_); }}.width(20)}}},
+                   Row{Stretch{}, Button{"沒錯了!", [this] { record(); }}, CloseButton{"離開"}}});
   }
 
  private:
@@ -63,13 +64,16 @@ class StDocDialog : public Screen {
     clerk_.tell(fmt::format("合符條件學生數：{:4}", record_approval(office_, options_)), Icon::question);
   }
 
-  ApprovalOptions options_{.year = office_.term.year, .text = ApprovalDocument::preset, .date = office_.today()};
+  ApprovalOptions options_{
+      .year = office_.term.year, .text = ApprovalDocument::preset, .date = office_.today()};
   bool limited_ = false;
   Text department_;
 };
 
 }  // namespace
 
-void st_doc(Office& office) { run_dialog<StDocDialog>(office); }
+void st_doc(Office& office) {
+  run_dialog<StDocDialog>(office);
+}
 
 }  // namespace ostrel::registry

@@ -9,7 +9,8 @@ namespace {
 
 class StueScreen : public Basform<Stue> {
  public:
-  explicit StueScreen(Office& office) : Basform(office, "異動作業", office.store.from<Stue>().order_by(Stue::by_change_code())) {
+  explicit StueScreen(Office& office)
+      : Basform(office, "異動作業", office.store.from<Stue>().order_by(Stue::by_change_code())) {
     hold<Studata, Perdata, Scou, Deptno, Ecode, Schno>();
     sltbtn_.newcmd.does([this] { add(); });
     sltbtn_.exitcmd.does([this] {
@@ -33,7 +34,11 @@ class StueScreen : public Basform<Stue> {
                order_button("年級", &Stue::c_graden, "按我照異動後(年級)排序"),
                Button{"自然", [this] { sort("自然", {}); }}.tip("按我就照鍵入順序"),
                Stretch{},
-               filtering(Button{QStyle::SP_FileDialogContentsView, "same_term", "按<左鍵>篩選出指定學期次的資料，按<右鍵>全選", {}}, &Stue::c_eyear),
+               filtering(Button{QStyle::SP_FileDialogContentsView,
+                                "same_term",
+                                "按<左鍵>篩選出指定學期次的資料，按<右鍵>全選",
+                                {}},
+                         &Stue::c_eyear),
                filtering(Button{"異動碼"}.tip("按<左鍵>篩選出指定的異動碼資料，按<右鍵>全選"), &Stue::c_eno)};
   }
 
@@ -43,7 +48,8 @@ class StueScreen : public Basform<Stue> {
     };
     return {look_button("看看").tip("使用條列式查看資料"), Button{"文號", stamp}.tip("批次處理異動核准文號"),
             Button{"整理", [this] { tidy(); }}.tip("以日期為排序新學號為指標將異動代碼更新學籍資料"),
-            Button{"更新", [this] { apply_change(office_, rows_.current()); }}.tip("按我來更新學籍、個人、編班資料哦!")};
+            Button{"更新", [this] { apply_change(office_, rows_.current()); }}.tip(
+                "按我來更新學籍、個人、編班資料哦!")};
   }
 
   Button order_button(const char* name, Key<Stue> key, std::string_view tip) {
@@ -94,8 +100,10 @@ class StueScreen : public Basform<Stue> {
 
   ChangeRecordForm::Editing editing() {
     return {[this] { return sltbtn_.editing() && !rows_.empty(); },
-            Button{QStyle::SP_ArrowRight, "look_up", "依異動前的學號帶出學籍資料", [this] { fill_change(office_, rows_.current()); }},
-            Button{QStyle::SP_DialogApplyButton, "complete_entries", "補齊原文號的【號】字", [this] { complete_entry_documents(); }}
+            Button{QStyle::SP_ArrowRight, "look_up", "依異動前的學號帶出學籍資料",
+                   [this] { fill_change(office_, rows_.current()); }},
+            Button{QStyle::SP_DialogApplyButton, "complete_entries", "補齊原文號的【號】字",
+                   [this] { complete_entry_documents(); }}
                 .enabled_when([this] { return sltbtn_.editing() || !sltbtn_.editing_or_fresh(); })};
   }
 

@@ -35,15 +35,18 @@ class ScoreSheetScreen : public Screen {
   bool linked_ = true;
   ClassCode courses_of_;
   ClmarkPick classes_{office_, {.heading = "[學年班級表]"}};
-  Grid<Scotab> courses_{office_,
-                        [this] { return offering_of(store_, courses_of_).all(); },
-                        {mark_column("記", &Scotab::ta_mark), column("序", &Scotab::ta_nno), column("代碼", &Scotab::ta_clno),
-                         column("課程名稱", &Scotab::ta_clna), column("學分", &Scotab::ta_wt)}};
+  Grid<Scotab> courses_{
+      office_,
+      [this] { return offering_of(store_, courses_of_).all(); },
+      {mark_column("記", &Scotab::ta_mark), column("序", &Scotab::ta_nno), column("代碼", &Scotab::ta_clno),
+       column("課程名稱", &Scotab::ta_clna), column("學分", &Scotab::ta_wt)}};
 };
 
 class MscoScreen : public ScoreSheetScreen {
  public:
-  explicit MscoScreen(Office& office) : ScoreSheetScreen(office, "全班段考成績列印作業") { hold<Deptno, Proaw>(); }
+  explicit MscoScreen(Office& office) : ScoreSheetScreen(office, "全班段考成績列印作業") {
+    hold<Deptno, Proaw>();
+  }
 
  private:
   void print(std::vector<Class> classes) override { form::class_score_sheets(office_, std::move(classes)); }

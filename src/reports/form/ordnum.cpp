@@ -14,11 +14,14 @@ class OrdnumScreen : public Screen {
       editor_.courses.focus();
     };
     const Action print = [this] { print_subject_ranking(office_, editor_.classes.shown(), options_); };
-    lay_out(Column{Label{"本項作業是針業指定入學年度的班級，作出指定學期數的全班各科排名表，作法上先找出班級學號的第一人所修習的所有科目為範本，"
-                         "再依此範本依序找出人數與排名。"}.wrapped(110),
-                   editor_,
-                   Row{Spinner{"[學期數]", options_.semesters, 1, 6}, Spinner{"[前Ｎ名]", options_.places, 1, 99}, status_line(),
-                       Stretch{}, Button{"列印(&P)", print}, CloseButton{}}});
+    lay_out(
+        Column{Label{"本項作業是針業指定入學年度的班級，作出指定學期數的全班各科排名表，作法上先找出班級學號"
+                     "的第一人所修習的所有科目為範本，"
+                     "再依此範本依序找出人數與排名。"}
+                   .wrapped(110),
+               editor_,
+               Row{Spinner{"[學期數]", options_.semesters, 1, 6}, Spinner{"[前Ｎ名]", options_.places, 1, 99},
+                   status_line(), Stretch{}, Button{"列印(&P)", print}, CloseButton{}}});
   }
 
  private:

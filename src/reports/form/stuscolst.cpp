@@ -9,7 +9,9 @@ class StuscolstScreen : public ClassPrintScreen {
   explicit StuscolstScreen(Office& office) : ClassPrintScreen(office, "班級學生學籍成績列印視窗") {
     hold<Class, Scou, Perdata, Stusco, Corse>();
     lay_out_beside_classes({Box{"女生記號", girl_marker_}.mask("!")},
-                           {print_button([this](const auto& classes) { print_score_overview(office_, classes, girl_marker_); })});
+                           {print_button([this](const auto& classes) {
+                             print_score_overview(office_, classes, girl_marker_);
+                           })});
   }
 
  private:

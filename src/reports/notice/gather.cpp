@@ -59,17 +59,22 @@ struct ClassPapers {
   ClassPapers(Store& store, Term term, int grade, const Match& students)
       : registry(store.where(&Studata::st_no, students).all()),
         records(store.where(&Stusco::d_no, students)
-                    .only({&Stusco::d_mslt, Stusco::credit_text_field(grade), Stusco::score_field(grade, Semester::first),
+                    .only({&Stusco::d_mslt, Stusco::credit_text_field(grade),
+                           Stusco::score_field(grade, Semester::first),
                            Stusco::score_field(grade, Semester::second), Stusco::year_score_field(grade)})
                     .order_by(Stusco::by_student())
                     .all()),
-        decisions(store.where(&Awrec::a_stno, students).where(&Awrec::a_no, starts_with(term.gvaryear())).all()) {
+        decisions(
+            store.where(&Awrec::a_stno, students).where(&Awrec::a_no, starts_with(term.gvaryear())).all()) {
     for (const Semester semester : both_semesters) {
       if (semester > term.semester) break;
-      conduct[semester] =
-          conduct_rows(store, semester).where(&Dscou::ds_stno, students).where(slice(&Dscou::ds_no, 6, 1), Text(std::to_string(grade))).all();
+      conduct[semester] = conduct_rows(store, semester)
+                              .where(&Dscou::ds_stno, students)
+                              .where(slice(&Dscou::ds_no, 6, 1), Text(std::to_string(grade)))
+                              .all();
       // Whoever repeats a grade has last year's row for it too.
-      std::ranges::stable_partition(conduct[semester], [&](const Dscou& row) { return row.ds_no.year() == term.gvaryear(); });
+      std::ranges::stable_partition(conduct[semester],
+                                    [&](const Dscou& row) { return row.ds_no.year() == term.gvaryear(); });
     }
   }
 
@@ -105,7 +110,8 @@ class NoticeGatherer {
     grade_ = of.cl_no.grade();
     const ClassPapers papers(office_.store, office_.term, grade_, one_of(members, &Scou::sc_stno));
     for (const RosterMember& member : members) {
-      if (content_.by_hours()) office_.clerk.progress(fmt::format("{}-{}處理中...", of.cl_name, member.sc_stno));
+      if (content_.by_hours())
+        office_.clerk.progress(fmt::format("{}-{}處理中...", of.cl_name, member.sc_stno));
       add_member(member, papers);
     }
   }
@@ -114,8 +120,11 @@ class NoticeGatherer {
 
  private:
   void add_member(const RosterMember& member, const ClassPapers& papers) {
-    Notice notice{.shape = static_cast<int>(content_.shape), .cl_no = member.sc_no, .sc_clno = member.sc_clno,
-                  .p_name = member.name.trimmed(), .p_no = member.sc_stno};
+    Notice notice{.shape = static_cast<int>(content_.shape),
+                  .cl_no = member.sc_no,
+                  .sc_clno = member.sc_clno,
+                  .p_name = member.name.trimmed(),
+                  .p_no = member.sc_stno};
     const Studata* student = papers.registry_of.find(member.sc_stno);
     const Ent2* identity = pass_marks_.identity_of(student);
     const bool registry_knows_grade = grade_ <= 3;
@@ -157,11 +166,13 @@ class NoticeGatherer {
   bool has_something_to_show(const Stusco& course) const {
     if (blocks_.size() == 2 && !course.year_score(grade_).blank()) return true;
     return std::ranges::any_of(blocks_, [&](const SemesterBlock& block) {
-      return !course.score(grade_, block.semester).blank() || !course.credit_text(grade_).half(block.semester).blank();
+      return !course.score(grade_, block.semester).blank() ||
+             !course.credit_text(grade_).half(block.semester).blank();
     });
   }
 
-  void fill_scores(Notice& notice, const SemesterBlock& block, const ClassPapers& papers, int pass_mark) const {
+  void fill_scores(Notice& notice, const SemesterBlock& block, const ClassPapers& papers,
+                   int pass_mark) const {
     Number taken, earned, weighted;
     for (const NoticeSlot& slot : notices.slots_of(notice)) {
       const Number credits = (slot.*block.credits).number(), score = (slot.*block.score).number();
@@ -174,18 +185,22 @@ class NoticeGatherer {
     fill_aggregates(notice, block.aggregates, Stusco::score_field(grade_, block.semester), papers);
     if (!aggregate_row(notice, aggregate::academic, papers)) return;
     notice.*block.taken = taken.text(2);
-    if (content_.two_decimals) notice.*block.aggregates.front() = taken == 0 ? Text() : two_decimal_text(weighted / taken);
+    if (content_.two_decimals)
+      notice.*block.aggregates.front() = taken == 0 ? Text() : two_decimal_text(weighted / taken);
   }
 
   void fill_year(Notice& notice, const ClassPapers& papers) const {
     fill_aggregates(notice, year_aggregates, Stusco::year_score_field(grade_), papers);
-    if (const Stusco* row = aggregate_row(notice, aggregate::promotion, papers)) notice.a7 = row->year_score(grade_).trimmed();
+    if (const Stusco* row = aggregate_row(notice, aggregate::promotion, papers))
+      notice.a7 = row->year_score(grade_).trimmed();
   }
 
-  void fill_aggregates(Notice& notice, const AggregateFields& fields, Score Stusco::*cell, const ClassPapers& papers) const {
+  void fill_aggregates(Notice& notice, const AggregateFields& fields, Score Stusco::*cell,
+                       const ClassPapers& papers) const {
     for (auto field = fields.begin(); const char* code : aggregate::scored) {
       if (const Stusco* row = aggregate_row(notice, code, papers))
-        notice.**field = row->d_clano == aggregate::conduct ? conduct_text(row->*cell) : (row->*cell).trimmed();
+        notice.** field =
+            row->d_clano == aggregate::conduct ? conduct_text(row->*cell) : (row->*cell).trimmed();
       ++field;
     }
   }
@@ -207,9 +222,11 @@ class NoticeGatherer {
     for (const Awrec& decision : papers.decisions_of.all(notice.p_no)) {
       if (decision.a_no.at(3) != '0' + number_of(block.semester)) continue;
       if (content_.without_cancelled && !decision.a_cancel.blank()) continue;
-      for (std::size_t kind = 0; kind < sums.size(); ++kind) sums[kind] += (decision.*decision_counts[kind]).number();
+      for (std::size_t kind = 0; kind < sums.size(); ++kind)
+        sums[kind] += (decision.*decision_counts[kind]).number();
     }
-    for (std::size_t kind = 0; kind < sums.size(); ++kind) notice.*block.decisions[kind] = count_or_blank(sums[kind], 2);
+    for (std::size_t kind = 0; kind < sums.size(); ++kind)
+      notice.*block.decisions[kind] = count_or_blank(sums[kind], 2);
   }
 
   static void fill_conduct(Notice& notice, const SemesterBlock& block, const Dscou& conduct) {

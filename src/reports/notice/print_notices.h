@@ -22,7 +22,8 @@ struct NoticeOptions {
 enum class NoticeSystem { hours, credits };
 enum class NoticePaper { preprinted, a4 };
 
-void print_notices(Office& office, const std::vector<Class>& classes, NoticeSystem system, NoticePaper paper, NoticeOptions options);
+void print_notices(Office& office, const std::vector<Class>& classes, NoticeSystem system, NoticePaper paper,
+                   NoticeOptions options);
 
 /// Gathers the notices and keeps them in place of the last run's, which a failure leaves whole.
 Notices gather_and_keep(Office& office, const std::vector<Class>& classes, const NoticeContent& content);

@@ -11,13 +11,20 @@ class CalscoScreen : public Screen {
     hold<Class, Scotab, Sltcor, Stusco, Studata>();
     lay_out(Row{
         classes_,
-        Column{Label{"本功能會根據使用者選擇的班級來計算期末成績，本功能僅會計算班級開課檔中有作記號的科目"}.wrapped(44),
-               Group{"", Form{{"[A1：學業成績(智育)]", "<A2：德行成績>"}, {"[A3：體育成績]", "<A4：群育成績>"}, {"<A5：實習成績>", "[A6：軍訓成績]"}}},
-               Check{"實習成績轉入學籍", options_.practice_average}.tip("會將<實習>(類)成績合計為實習成績(A5)並送回學籍成績<學時制專用>"),
-               Check{"學業成績包含實習", options_.practice_in_academic}.tip("將實習類成績併入計算於學業成績<學分制專用>"),
+        Column{Label{"本功能會根據使用者選擇的班級來計算期末成績，本功能僅會計算班級開課檔中有作記號的科目"}
+                   .wrapped(44),
+               Group{"", Form{{"[A1：學業成績(智育)]", "<A2：德行成績>"},
+                              {"[A3：體育成績]", "<A4：群育成績>"},
+                              {"<A5：實習成績>", "[A6：軍訓成績]"}}},
+               Check{"實習成績轉入學籍", options_.practice_average}.tip(
+                   "會將<實習>(類)成績合計為實習成績(A5)並送回學籍成績<學時制專用>"),
+               Check{"學業成績包含實習", options_.practice_in_academic}.tip(
+                   "將實習類成績併入計算於學業成績<學分制專用>"),
                Check{"加速計算", options_.skip_course_ranks}.tip("不計算各項科目的排名，計算速度最快!"),
                Check{"已退學除外", options_.skip_leavers}, Stretch{}, status_line(),
-               Row{Stretch{}, Button{"計算", [this] { transfer(); }}.tip("學分制的計算成績模組(成績為-1表示不列入評量)"), CloseButton{"離開"}}}});
+               Row{Stretch{},
+                   Button{"計算", [this] { transfer(); }}.tip("學分制的計算成績模組(成績為-1表示不列入評量)"),
+                   CloseButton{"離開"}}}});
   }
 
  private:

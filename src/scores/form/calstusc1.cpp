@@ -17,25 +17,33 @@ class YearScreen : public Screen {
   virtual PromotionRules rules() const = 0;
 
   void lay_out_rules(const Item& promoted, const Item& make_up, const Item& retained) {
-    lay_out(Column{Group{"[個人成績計算]", student_controls()}, Group{"[升級]", promoted}, Group{"[補考]", make_up},
-                   Group{"[留級]", retained}, Group{"[處理中的學生]", status_line()},
-                   Row{Check{"使用簡易算法", simple_average_}.tip("將三個年段的的智育學年相加再除3(適用於轉學生)"), Stretch{},
-                       Button{"計算(&C)", [this] { compute(); }}, Button{"計算畢業成績(&G)", [this] { graduate(); }}, CloseButton{}}});
+    lay_out(Column{
+        Group{"[個人成績計算]", student_controls()}, Group{"[升級]", promoted}, Group{"[補考]", make_up},
+        Group{"[留級]", retained}, Group{"[處理中的學生]", status_line()},
+        Row{Check{"使用簡易算法", simple_average_}.tip("將三個年段的的智育學年相加再除3(適用於轉學生)"),
+            Stretch{}, Button{"計算(&C)", [this] { compute(); }},
+            Button{"計算畢業成績(&G)", [this] { graduate(); }}, CloseButton{}}});
   }
 
   static Box share_box(Text& share, const char* name) { return Box{share}.mask("9/9").named(name); }
-  static Box number_box(Text& number, const char* name, const char* mask = "99") { return Box{number}.mask(mask).named(name); }
+  static Box number_box(Text& number, const char* name, const char* mask = "99") {
+    return Box{number}.mask(mask).named(name);
+  }
 
  private:
   Column student_controls() {
     const Condition open = [this] { return cohort_open_; };
     auto& all_grades = *new QRadioButton("全部");
     all_grades.setEnabled(false);
-    return {Row{Box{"學號", choice_.student}.mask("XXXXXXXX").enabled_when([this] { return !choice_.whole_cohort; }),
-                Check{"符合資料的所有學生", choice_.whole_cohort}.on_change([this] { cohort_open_ = choice_.whole_cohort; })},
-            Spinner{"[學年度]", choice_.year, 1, 999}.tip("目前的學年度").enabled_when(open),
-            Row{Choice{"[年級]", choice_.grade, {"一年級", "二年級", "三年級"}}.enabled_when(open), all_grades},
-            Box{"[學生記號]", choice_.mark}.mask("!").tip("空白表示不進行記號篩選")};
+    return {
+        Row{Box{"學號", choice_.student}.mask("XXXXXXXX").enabled_when([this] {
+              return !choice_.whole_cohort;
+            }),
+            Check{"符合資料的所有學生", choice_.whole_cohort}.on_change(
+                [this] { cohort_open_ = choice_.whole_cohort; })},
+        Spinner{"[學年度]", choice_.year, 1, 999}.tip("目前的學年度").enabled_when(open),
+        Row{Choice{"[年級]", choice_.grade, {"一年級", "二年級", "三年級"}}.enabled_when(open), all_grades},
+        Box{"[學生記號]", choice_.mark}.mask("!").tip("空白表示不進行記號篩選")};
   }
 
   void compute() {
@@ -58,12 +66,14 @@ class YearScreen : public Screen {
 class Calstusc1Screen : public YearScreen {
  public:
   Calstusc1Screen(Office& office, const Text& student) : YearScreen(office, "判斷升留級成績視窗", student) {
-    lay_out_rules(
-        Column{Row{"一、學年成績及格者，且不及格之科目未超過", share_box(s1_, "s1"), "分數不得低於", number_box(s2_, "s2"), "分"},
-               Row{"二、若低於", number_box(s3_, "s3"), "分，則不及格科目數未超過", number_box(s4_, "s4", "9"), "科，且不可低於", number_box(s5_, "s5"), "分"}},
-        Column{Row{"一、學年成績及格者，且不及格之科目數未超過", share_box(b1_, "b1")},
-               Row{"二、學年成績不及格者，且不及格之科目數未超過", share_box(b2_, "b2")}},
-        Row{"學年成績不及格者，且不及格之科目數超過", share_box(b2_, "L1").enabled_when([] { return false; })});
+    lay_out_rules(Column{Row{"一、學年成績及格者，且不及格之科目未超過", share_box(s1_, "s1"), "分數不得低於",
+                             number_box(s2_, "s2"), "分"},
+                         Row{"二、若低於", number_box(s3_, "s3"), "分，則不及格科目數未超過",
+                             number_box(s4_, "s4", "9"), "科，且不可低於", number_box(s5_, "s5"), "分"}},
+                  Column{Row{"一、學年成績及格者，且不及格之科目數未超過", share_box(b1_, "b1")},
+                         Row{"二、學年成績不及格者，且不及格之科目數未超過", share_box(b2_, "b2")}},
+                  Row{"學年成績不及格者，且不及格之科目數超過",
+                      share_box(b2_, "L1").enabled_when([] { return false; })});
   }
 
  private:
@@ -76,18 +86,23 @@ class Calstusc1Screen : public YearScreen {
 
 class Calstusc2Screen : public YearScreen {
  public:
-  Calstusc2Screen(Office& office, const Text& student) : YearScreen(office, "判斷升留級成績視窗(進修學校)", student) {
-    lay_out_rules(Column{"一、各項學科成績均及格者",
-                         Row{"二、學年成績及格者，但不及格之科目未超過", share_box(to_promote_.courses, "s1"), "或不及格之時數未超過",
-                             share_box(to_promote_.hours, "s11"), "，但分數均不得低於", number_box(low_score_, "s2"), "分"}},
-                  Column{"一、未達升級標準者",
-                         Row{"二、學年成績不及格者，且不及格之科目數未超過", share_box(to_retain_.courses, "b2"), "或不及格之時數未超過",
-                             share_box(to_retain_.hours, "b22")}},
-                  "未達補考第二項條件者。");
+  Calstusc2Screen(Office& office, const Text& student)
+      : YearScreen(office, "判斷升留級成績視窗(進修學校)", student) {
+    lay_out_rules(
+        Column{"一、各項學科成績均及格者",
+               Row{"二、學年成績及格者，但不及格之科目未超過", share_box(to_promote_.courses, "s1"),
+                   "或不及格之時數未超過", share_box(to_promote_.hours, "s11"), "，但分數均不得低於",
+                   number_box(low_score_, "s2"), "分"}},
+        Column{"一、未達升級標準者",
+               Row{"二、學年成績不及格者，且不及格之科目數未超過", share_box(to_retain_.courses, "b2"),
+                   "或不及格之時數未超過", share_box(to_retain_.hours, "b22")}},
+        "未達補考第二項條件者。");
   }
 
  private:
-  PromotionRules rules() const override { return continuing_school_rules(to_promote_, to_retain_, low_score_.number()); }
+  PromotionRules rules() const override {
+    return continuing_school_rules(to_promote_, to_retain_, low_score_.number());
+  }
 
   FailedShares to_promote_{"1/2", "1/2"}, to_retain_{"2/3", "2/3"};
   Text low_score_ = "30";

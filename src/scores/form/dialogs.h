@@ -35,7 +35,8 @@ inline Choice semester_choice(Stage& last) {
 
 /// Every department, after a blank that stands for none in particular.
 inline Options department_options(Store& store) {
-  Options options = coded_options(store.from<Deptno>().order_by(Deptno::by_code()).all(), &Deptno::dp_no, &Deptno::dp_name);
+  Options options =
+      coded_options(store.from<Deptno>().order_by(Deptno::by_code()).all(), &Deptno::dp_no, &Deptno::dp_name);
   options.insert(options.begin(), {"", Text()});
   return options;
 }

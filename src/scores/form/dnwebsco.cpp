@@ -14,21 +14,27 @@ class DnwebscoScreen : public Screen {
     start_from_usual_file();
     const Condition never = [] { return false; };
     const Condition is_open = [this] { return file_.has_value(); };
-    lay_out(Column{
-        Label{"依指定的學年度、學期與考次，以班級代碼、課程代碼及學號比對網站的成績，並將不同的成績匯入選課成績"}.wrapped(70),
-        Row{Box{"[來源]", path_}.width(44).on_change([this] { save_path(); }),
-            Button{QStyle::SP_DirOpenIcon, "choose", "選擇檔案後自動開啟", [this] { choose_file(); }},
-            Button{QStyle::SP_DialogApplyButton, "open_file", "開啟資料庫", [this] { open_file(); }}},
-        Row{Spinner{"學年度", term_.year, 1, 999}.enabled_when(never), Choice{"學期", term_.semester, {"上", "下"}}.enabled_when(never),
-            Spinner{"[考次]", options_.exam, 1, 5}},
-        Check{"指定", options_.narrowed}.tip("指定匯入的班級代碼"),
-        Row{Box{"[班級代碼]", options_.class_code}.mask("99!99999").tip("請輸入指定的班級代碼8碼"),
-            Box{"[年級]", options_.grade}.mask("9").tip("請輸入指定的年級"), Box{"[課程代碼]", options_.course}.mask("!!!!!")}
-            .enabled_when([this] { return options_.narrowed; }),
-        Check{"僅顯示", options_.only_show}.tip("顯示更正的資料"),
-        Row{Stretch{}, Button{"下載(&D)", [this] { download(); }}.enabled_when(is_open),
-            Button{"清除(C)", [this] { clear_zeros(); }}.tip("將SCORECT檔內各班各科成績為零的成績項目清除(EMPTY)").enabled_when(is_open),
-            CloseButton{"結束作業(&X)"}}});
+    lay_out(
+        Column{Label{"依指定的學年度、學期與考次，以班級代碼、課程代碼及學號比對網站的成績，並將不同的成績匯"
+                     "入選課成績"}
+                   .wrapped(70),
+               Row{Box{"[來源]", path_}.width(44).on_change([this] { save_path(); }),
+                   Button{QStyle::SP_DirOpenIcon, "choose", "選擇檔案後自動開啟", [this] { choose_file(); }},
+                   Button{QStyle::SP_DialogApplyButton, "open_file", "開啟資料庫", [this] { open_file(); }}},
+               Row{Spinner{"學年度", term_.year, 1, 999}.enabled_when(never),
+                   Choice{"學期", term_.semester, {"上", "下"}}.enabled_when(never),
+                   Spinner{"[考次]", options_.exam, 1, 5}},
+               Check{"指定", options_.narrowed}.tip("指定匯入的班級代碼"),
+               Row{Box{"[班級代碼]", options_.class_code}.mask("99!99999").tip("請輸入指定的班級代碼8碼"),
+                   Box{"[年級]", options_.grade}.mask("9").tip("請輸入指定的年級"),
+                   Box{"[課程代碼]", options_.course}.mask("!!!!!")}
+                   .enabled_when([this] { return options_.narrowed; }),
+               Check{"僅顯示", options_.only_show}.tip("顯示更正的資料"),
+               Row{Stretch{}, Button{"下載(&D)", [this] { download(); }}.enabled_when(is_open),
+                   Button{"清除(C)", [this] { clear_zeros(); }}
+                       .tip("將SCORECT檔內各班各科成績為零的成績項目清除(EMPTY)")
+                       .enabled_when(is_open),
+                   CloseButton{"結束作業(&X)"}}});
   }
 
  private:
@@ -63,7 +69,9 @@ class DnwebscoScreen : public Screen {
     close();
   }
 
-  void clear_zeros() { clerk_.tell(fmt::format("共清除{:6}筆零成績", clear_portal_zeros(office_, *file_, options_.exam))); }
+  void clear_zeros() {
+    clerk_.tell(fmt::format("共清除{:6}筆零成績", clear_portal_zeros(office_, *file_, options_.exam)));
+  }
 
   Term term_ = office_.term;
   Text path_ = office_.settings.get(s_webdir);

@@ -20,8 +20,10 @@ class KbscoinScreen : public Screen {
     courses_.tip("快按兩下可以打成績喔!右鍵消除繳卷記錄");
     courses_.on_double_click = [this] { enter_scores(); };
     courses_.on_right_click = [this] { set_handed_in(false); };
-    lay_out(Row{classes_, Column{Row{Label{"[班級開課表]"}.bold(), Stretch{}, Check{"關聯", linked_}}, courses_, exam_copy()},
-                buttons()});
+    lay_out(Row{
+        classes_,
+        Column{Row{Label{"[班級開課表]"}.bold(), Stretch{}, Check{"關聯", linked_}}, courses_, exam_copy()},
+        buttons()});
   }
 
  private:
@@ -29,7 +31,8 @@ class KbscoinScreen : public Screen {
     return {Button{"計算", [this] { transfer(); }}.tip("將期末總成績記算後轉入學籍成績"),
             Button{"複製", [this] { remember_course(); }}.tip("將目前選定的成績放入記憶體"),
             Button{"貼上", [this] { move_scores(paste_scores); }}.tip("將放入記憶體的成績貼至目前選定的科目"),
-            Button{"交換", [this] { move_scores(swap_scores); }}.tip("將放入記憶體的成績與目前選定的科目成績作交換"),
+            Button{"交換", [this] { move_scores(swap_scores); }}.tip(
+                "將放入記憶體的成績與目前選定的科目成績作交換"),
             Button{"重計", [this] { recount(); }}.tip("清查指定的考次之繳卷記錄並作上記號"),
             Button{"繳卷", [this] { list_missing(); }}.tip("列印指定的考次之未繳卷名單"),
             Button{"WEB", [this] { form::dnwebsco(office_); }}.tip("指定網站位置將指定考次成績載入"),
@@ -47,9 +50,11 @@ class KbscoinScreen : public Screen {
       return Box{exam}.mask("9").named(name).accepts(
           [](const Text& typed) { return typed.blank() || (typed.number() >= 1 && typed.number() <= 5); });
     };
-    const Button start{QStyle::SP_MediaPlay, "copy_exam", "變更在學年編班表出現的班級【考次】", [this] { copy(); }};
+    const Button start{QStyle::SP_MediaPlay, "copy_exam", "變更在學年編班表出現的班級【考次】",
+                       [this] { copy(); }};
     return {Check{"變更考次", copies_exam_},
-            Row{exam_box(from_exam_, "from_exam"), "→", exam_box(to_exam_, "to_exam"), start}.enabled_when([this] { return copies_exam_; })};
+            Row{exam_box(from_exam_, "from_exam"), "→", exam_box(to_exam_, "to_exam"), start}.enabled_when(
+                [this] { return copies_exam_; })};
   }
 
   std::vector<Scotab> read_courses() {
@@ -103,7 +108,8 @@ class KbscoinScreen : public Screen {
 
   void list_missing() {
     office_.settings.reload();
-    print_missing_hand_ins(office_, wants_recount() ? recount_hand_ins(store_, office_.term, office_.exam) : std::vector<Scotab>());
+    print_missing_hand_ins(office_, wants_recount() ? recount_hand_ins(store_, office_.term, office_.exam)
+                                                    : std::vector<Scotab>());
     close();
   }
 
@@ -121,16 +127,22 @@ class KbscoinScreen : public Screen {
 
   void copy() {
     if (from_exam_.blank() || to_exam_.blank()) throw Failure("請先輸入原來的考次與要變更的考次");
-    if (!clerk_.ask("這個功能會將目前左側出現的班級中所有課程，依指定的變換的考次數值進行變更(被覆蓋的資料是無法復原的)，您確定要繼續執行嗎?")) return;
-    const int rows = copy_exam(store_, classes_.shown(), from_exam_.number().to_int(), to_exam_.number().to_int());
+    if (!clerk_.ask("這個功能會將目前左側出現的班級中所有課程，依指定的變換的考次數值進行變更("
+                    "被覆蓋的資料是無法復原的)，您確定要繼續執行嗎?"))
+      return;
+    const int rows =
+        copy_exam(store_, classes_.shown(), from_exam_.number().to_int(), to_exam_.number().to_int());
     clerk_.tell(fmt::format("共變更{:6}筆資料，別忘了換【重計】確認!", rows), Icon::question);
   }
 
   void upload() {
     office_.settings.reload();
-    if (!clerk_.ask("這個功能會將目前左側出現的班級，將指定的輸入成績全部更新至網站?(包含sltcor.dbf和scorec.dbf)")) return;
+    if (!clerk_.ask(
+            "這個功能會將目前左側出現的班級，將指定的輸入成績全部更新至網站?(包含sltcor.dbf和scorec.dbf)"))
+      return;
     const UploadCounts changed = upload_semester_totals(office_, classes_.shown());
-    clerk_.tell(fmt::format("共更新sltcor.dbf：{:6}筆，scorec.dbf：{:6}筆資料", changed.selections, changed.scores));
+    clerk_.tell(
+        fmt::format("共更新sltcor.dbf：{:6}筆，scorec.dbf：{:6}筆資料", changed.selections, changed.scores));
     show_first_class();
   }
 
@@ -140,10 +152,13 @@ class KbscoinScreen : public Screen {
   bool copies_exam_ = false;
   Text from_exam_, to_exam_;
   ClmarkPick classes_{office_, {.heading = "[學年班級表]"}};
-  Grid<Scotab> courses_{office_, [this] { return read_courses(); },
-                        {mark_column("記", &Scotab::ta_mark), column("序", &Scotab::ta_nno), column("代碼", &Scotab::ta_clno),
-                         column("課程名稱", &Scotab::ta_clna), column("學分", &Scotab::ta_wt), column("教師1", &Scotab::ta_sr_na).width(8),
-                         column("教師2", &Scotab::ta_sr_na1).width(8), column("繳卷記錄", &Scotab::ta_signal), column("備註", &Scotab::ta_mema)}};
+  Grid<Scotab> courses_{
+      office_,
+      [this] { return read_courses(); },
+      {mark_column("記", &Scotab::ta_mark), column("序", &Scotab::ta_nno), column("代碼", &Scotab::ta_clno),
+       column("課程名稱", &Scotab::ta_clna), column("學分", &Scotab::ta_wt),
+       column("教師1", &Scotab::ta_sr_na).width(8), column("教師2", &Scotab::ta_sr_na1).width(8),
+       column("繳卷記錄", &Scotab::ta_signal), column("備註", &Scotab::ta_mema)}};
 };
 
 const Offer<KbscoinScreen> kbscoin{"kbscoin"};

@@ -12,7 +12,8 @@ class LoadcorScreen : public Screen {
       load_planned_credits(office_, student, last_, mark_);
       close();
     };
-    lay_out(Column{grade_choice(last_), semester_choice(last_), Box{"[課程記號]", mark_}.mask("!").tip("空白代表全部"),
+    lay_out(Column{grade_choice(last_), semester_choice(last_),
+                   Box{"[課程記號]", mark_}.mask("!").tip("空白代表全部"),
                    Row{Stretch{}, Button{"開始載入", load}, CloseButton{"離開"}}});
   }
 

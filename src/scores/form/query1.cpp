@@ -19,8 +19,10 @@ class Query1Dialog : public Screen {
         Choice{"[紙張]", options_.paper, {"B4", "A4"}},
         Spinner{"[給獎名次分數限制]", options_.award_minimum, 0, 99},
         Spinner{"[給獎名次限制]", options_.award_rank_limit, 1, 99},
-        Spinner{"[班排名次限制]", options_.class_rank_limit, 0, 99}.tip("為保障學生隱私，可限制顯示班排名次【0】代表不顯示"),
-        Spinner{"[科排名次限制]", options_.department_rank_limit, 0, 99}.tip("為保障學生隱私，可限制顯示科排名次【0】代表不顯示"),
+        Spinner{"[班排名次限制]", options_.class_rank_limit, 0, 99}.tip(
+            "為保障學生隱私，可限制顯示班排名次【0】代表不顯示"),
+        Spinner{"[科排名次限制]", options_.department_rank_limit, 0, 99}.tip(
+            "為保障學生隱私，可限制顯示科排名次【0】代表不顯示"),
         Row{Stretch{}, Button{"開始列印", start}, CloseButton{"離開"}}});
   }
 

@@ -12,7 +12,8 @@ class RecordEditor : public Basform<Studata> {
   enum class Regime { credits, hours };
 
   /// Starts on the student if the registry has that number, else on its first row.
-  RecordEditor(Office& office, std::string_view caption, Regime regime, const Text& student, Mode mode = modal);
+  RecordEditor(Office& office, std::string_view caption, Regime regime, const Text& student,
+               Mode mode = modal);
 
   /// `heading` stands beside the student's name, `tools` beneath the grid.
   void lay_out_editor(const Items& heading, const Items& tools);

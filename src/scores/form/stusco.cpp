@@ -10,8 +10,10 @@ namespace {
 
 class StuscoScreen : public RecordEditor {
  public:
-  explicit StuscoScreen(Office& office, const Text& number = {}) : RecordEditor(office, "學籍成績作業視窗", Regime::credits, number) {
-    grid_.horizontalHeader()->setToolTip(plain_tip("按<F2:必><F3:選><F4:必零><F5:認證>【*=選修】【@=認證】【+=實習】"));
+  explicit StuscoScreen(Office& office, const Text& number = {})
+      : RecordEditor(office, "學籍成績作業視窗", Regime::credits, number) {
+    grid_.horizontalHeader()->setToolTip(
+        plain_tip("按<F2:必><F3:選><F4:必零><F5:認證>【*=選修】【@=認證】【+=實習】"));
     grid_.on_key = [this](int key) { return take_type_key(key); };
     lay_out_editor({}, {student_tools(), Stretch{}, cohort_tools()});
   }
@@ -24,9 +26,15 @@ class StuscoScreen : public RecordEditor {
             Button{"課程", [this] { load_courses(); }}.tip("載入(本科)預設的課程代碼"),
             Button{"轉入", [this] { load_scores(); }}.tip("轉入指定學號的學籍成績(用於復學生)"),
             Button{"切換", [this] { stusco1(office_, rows_.current().st_no); }}.tip("切換至學時制格式"),
-            Button{"流覽", [this] { browse(office_, store_.from<Stusco>().order_by(Stusco::by_student()), {.start = grid_.current_id()}); }}.tip("流覽資料"),
+            Button{"流覽",
+                   [this] {
+                     browse(office_, store_.from<Stusco>().order_by(Stusco::by_student()),
+                            {.start = grid_.current_id()});
+                   }}
+                .tip("流覽資料"),
             Button{QStyle::SP_FileIcon, "copy_pattern", "複製學分科目範本", [this] { copy_pattern(); }},
-            Button{QStyle::SP_FileDialogDetailedView, "paste_pattern", "貼上學分科目範本", [this] { paste_pattern(); }}};
+            Button{QStyle::SP_FileDialogDetailedView, "paste_pattern", "貼上學分科目範本",
+                   [this] { paste_pattern(); }}};
   }
 
   Row cohort_tools() {
@@ -47,7 +55,8 @@ class StuscoScreen : public RecordEditor {
   bool take_type_key(int key) {
     if (key < Qt::Key_F2 || key > Qt::Key_F5 || grid_.currentIndex().column() != 0) return false;
     act([&] {
-      if (!grid_.current()->is_aggregate()) grid_.change([&](RecordLine& line) { line.d_mslt = std::to_string(key - Qt::Key_F1); });
+      if (!grid_.current()->is_aggregate())
+        grid_.change([&](RecordLine& line) { line.d_mslt = std::to_string(key - Qt::Key_F1); });
     });
     return true;
   }
@@ -77,7 +86,9 @@ class StuscoScreen : public RecordEditor {
   void merge() {
     if (grid_.empty()) return;
     grid_.go_to(0);
-    if (!clerk_.ask("您確定要合併整理學號首碼為為(" + cohort() + ")的所有同學，有相同學分代碼的成績嗎", Icon::information)) return;
+    if (!clerk_.ask("您確定要合併整理學號首碼為為(" + cohort() + ")的所有同學，有相同學分代碼的成績嗎",
+                    Icon::information))
+      return;
     clerk_.tell(fmt::format("共合併{:6}筆資料", merge_repeated_rows(store_, cohort())), Icon::question);
   }
 
@@ -94,14 +105,17 @@ class StuscoScreen : public RecordEditor {
 
   void offer(const CellRepair& repair, std::string question) {
     browse(office_, repair.preview());
-    if (clerk_.ask(std::move(question))) clerk_.tell(fmt::format("共清除{:6}筆資料", repair.apply()), Icon::question);
+    if (clerk_.ask(std::move(question)))
+      clerk_.tell(fmt::format("共清除{:6}筆資料", repair.apply()), Icon::question);
   }
 
   void remove_training() {
     if (grid_.empty()) return;
     const Query<Corse> courses = training_courses(store_);
     browse(office_, courses);
-    if (!clerk_.ask("您確定要清除所有學號首碼為【" + cohort() + "】學生的體育和軍訓的成績資料\n(請在要刪除的課程資料的記號欄打上任何記號)")) return;
+    if (!clerk_.ask("您確定要清除所有學號首碼為【" + cohort() +
+                    "】學生的體育和軍訓的成績資料\n(請在要刪除的課程資料的記號欄打上任何記號)"))
+      return;
     clerk_.tell(fmt::format("共清除{:6}筆資料", remove_marked_courses(courses, cohort())));
   }
 
@@ -112,16 +126,18 @@ class StuscoScreen : public RecordEditor {
 
   void recompute_cohorts_practice() {
     office_.settings.reload();
-    const std::vector<Studata> students = still_at_school(office_, registry().where(&Studata::st_no, starts_with(cohort())).all());
+    const std::vector<Studata> students =
+        still_at_school(office_, registry().where(&Studata::st_no, starts_with(cohort())).all());
     recompute_practice(office_, students);
     rows_.show(registry().where(&Studata::st_no, one_of(students, &Studata::st_no)));
   }
 
   void write_back() {
     const Text grade = student().st_grade;
-    if (!clerk_.ask(fmt::format("確定要清除學號首碼為【{}】{}學年度是{}年級學生的所有學籍成績送回選課成績作業嗎?\n"
-                                "(只會傳回有對應且學籍成績高於選課成績的部份)\n執行此功能最好向工程師詢問用法!",
-                                cohort(), office_.term.year, grade)))
+    if (!clerk_.ask(
+            fmt::format("確定要清除學號首碼為【{}】{}學年度是{}年級學生的所有學籍成績送回選課成績作業嗎?\n"
+                        "(只會傳回有對應且學籍成績高於選課成績的部份)\n執行此功能最好向工程師詢問用法!",
+                        cohort(), office_.term.year, grade)))
       return;
     const Hold selections = store_.hold(Sltcor::table_name, Access::shared);
     const int written = write_back_scores(store_, cohort(), office_.term.year, grade.number().to_int());
@@ -130,8 +146,9 @@ class StuscoScreen : public RecordEditor {
 
   void raise_failures() {
     const Text fixed_cohort = "3";
-    if (!clerk_.ask("確定要所有學號首碼是【" + fixed_cohort + "】的學生，其不及格的成績通通改成60分嗎?(德育成績除外)", Icon::question,
-                    "訊息視窗(青嵐特殊功能)"))
+    if (!clerk_.ask(
+            "確定要所有學號首碼是【" + fixed_cohort + "】的學生，其不及格的成績通通改成60分嗎?(德育成績除外)",
+            Icon::question, "訊息視窗(青嵐特殊功能)"))
       return;
     clerk_.tell(fmt::format("共修改了{:6}筆資料", failing_scores(store_, fixed_cohort).apply()));
     close();

@@ -14,7 +14,8 @@ class A7Screen : public Screen {
   explicit A7Screen(Office& office) : Screen(office, "升留級記號視窗") {
     Options statuses(promotion_words.begin(), promotion_words.end());
     statuses.emplace_back("取消");
-    lay_out(Column{Group{"[請選擇升留級記號]", Choice{"", chosen_, statuses}.columns(3)}, Spinner{"[指定年段]", grade_, 1, 3},
+    lay_out(Column{Group{"[請選擇升留級記號]", Choice{"", chosen_, statuses}.columns(3)},
+                   Spinner{"[指定年段]", grade_, 1, 3},
                    Row{Stretch{}, Button{"確定", [this] { confirm(); }}, CloseButton{"放棄"}}});
   }
 
@@ -35,11 +36,13 @@ class A7Screen : public Screen {
 class Stusco1Screen : public RecordEditor {
  public:
   explicit Stusco1Screen(Office& office, const Text& number = {})
-      : RecordEditor(office, "學籍成績(學時制)視窗", Regime::hours, number, number.blank() ? modeless : modal) {
+      : RecordEditor(office, "學籍成績(學時制)視窗", Regime::hours, number,
+                     number.blank() ? modeless : modal) {
     if (number.blank()) rows_.last();
-    lay_out_editor({status_box("一年級", 1), status_box("二年級", 2), status_box("三年級", 3)},
-                   {Button{"計算(&C)", [this] { compute(); }}, Button{"升留記號", [this] { mark_by_hand(); }},
-                    Button{"畢業", [this] { clear_graduation(); }}.tip("消除目前指定學生的畢業成績(該年級)")});
+    lay_out_editor(
+        {status_box("一年級", 1), status_box("二年級", 2), status_box("三年級", 3)},
+        {Button{"計算(&C)", [this] { compute(); }}, Button{"升留記號", [this] { mark_by_hand(); }},
+         Button{"畢業", [this] { clear_graduation(); }}.tip("消除目前指定學生的畢業成績(該年級)")});
   }
 
  private:
@@ -61,13 +64,15 @@ class Stusco1Screen : public RecordEditor {
   void compute() {
     constexpr int continuing_school = 4;
     office_.settings.reload();
-    (office_.settings.get(setting::s_dir) == continuing_school ? calstusc2 : calstusc1)(office_, rows_.current().st_no);
+    (office_.settings.get(setting::s_dir) == continuing_school ? calstusc2 : calstusc1)(
+        office_, rows_.current().st_no);
     rows_.show(registry());
   }
 
   void mark_by_hand() {
     const Text number = student().st_no;
-    if (const auto mark = run_dialog<A7Screen>(office_)) set_promotion(store_, number, mark->grade, mark->status);
+    if (const auto mark = run_dialog<A7Screen>(office_))
+      set_promotion(store_, number, mark->grade, mark->status);
   }
 
   void clear_graduation() {

@@ -8,7 +8,8 @@ namespace ostrel::scores {
 namespace {
 
 bool carries_credit(const Scotab& course) {
-  return !course.ta_clna.blank() && course.kind() != course_kind::activity && course.type() != course_type::no_credit;
+  return !course.ta_clna.blank() && course.kind() != course_kind::activity &&
+         course.type() != course_type::no_credit;
 }
 
 std::vector<Sltcor> selections_from(Store& store, Match home_classes) {
@@ -23,7 +24,8 @@ std::vector<ScoreColumn> columns_for(Store& store, const std::vector<Sltcor>& se
     if (is_in_period(selection.cl_no)) opening_classes.insert(selection.cl_no);
 
   std::vector<ScoreColumn> columns;
-  for (const Scotab& course : store.where(&Scotab::ta_no, one_of(opening_classes)).order_by({&Scotab::ta_clno}).all())
+  for (const Scotab& course :
+       store.where(&Scotab::ta_no, one_of(opening_classes)).order_by({&Scotab::ta_clno}).all())
     if (!course.ta_mark.blank() && taken.contains(course.ta_no, course.ta_clno)) columns.push_back({course});
   return columns;
 }
@@ -33,7 +35,8 @@ std::vector<std::size_t> counting_columns(const std::vector<ScoreColumn>& column
   std::vector<std::size_t> counting;
   std::set<Text> seen;
   for (std::size_t place = 0; const auto& [course, credits] : columns) {
-    if (credits.value_or(0) > 0 && !is_aggregate(course.ta_clno) && seen.insert(course.ta_clno).second) counting.push_back(place);
+    if (credits.value_or(0) > 0 && !is_aggregate(course.ta_clno) && seen.insert(course.ta_clno).second)
+      counting.push_back(place);
     ++place;
   }
   return counting;
@@ -56,7 +59,8 @@ void average_and_rank(ClassScores& block) {
     }
     if (credits > 0) line.average = weighted / credits;
   }
-  for (auto line = block.lines.begin(); const int rank : comp_rank(block.lines, ranked_average)) line++->class_rank = rank;
+  for (auto line = block.lines.begin(); const int rank : comp_rank(block.lines, ranked_average))
+    line++->class_rank = rank;
 }
 
 std::optional<Number> exam_score(const std::ranges::range auto& selections, int exam) {
@@ -88,9 +92,12 @@ ClassScores exam_scores_of(Store& store, const Class& of, int exam) {
 
   const Keyed taken(selections, &Sltcor::sc_stno, &Sltcor::cr_no);
   for (const RosterMember& member : roster) {
-    ScoreLine& line = block.lines.emplace_back(member, member.name.trimmed() + (member.has_left() ? "--休(退)學--" : ""));
+    ScoreLine& line =
+        block.lines.emplace_back(member, member.name.trimmed() + (member.has_left() ? "--休(退)學--" : ""));
     for (const ScoreColumn& column : block.columns)
-      line.scores.push_back(member.has_left() ? std::nullopt : exam_score(taken.all(member.sc_stno, column.course.ta_clno), exam));
+      line.scores.push_back(member.has_left()
+                                ? std::nullopt
+                                : exam_score(taken.all(member.sc_stno, column.course.ta_clno), exam));
   }
   average_and_rank(block);
   return block;
@@ -109,22 +116,26 @@ ClassScores year_scores_of(Store& store, const Class& of) {
   const Text& reference = (staying == roster.end() ? roster.front() : *staying).sc_stno;
 
   const std::vector<Sltcor> selections = selections_from(store, starts_with(of.cl_no.left(7)));
-  block.columns = columns_for(store, selections, [&](const ClassCode& opening) { return opening.year() == of.cl_no.year(); });
+  block.columns = columns_for(store, selections,
+                              [&](const ClassCode& opening) { return opening.year() == of.cl_no.year(); });
   for (std::size_t place = 0; place < block.columns.size(); ++place) {
     auto& [course, credits] = block.columns[place];
     const Stusco* model = carries_credit(course) ? record.find(reference, course.ta_clno) : nullptr;
-    if (model && model->credit_text(grade).total() != 0) credits = Number(model->credit_text(grade).total()) / 2;
+    if (model && model->credit_text(grade).total() != 0)
+      credits = Number(model->credit_text(grade).total()) / 2;
     if (course.ta_clno == aggregate::conduct) block.conduct_column = place;
   }
 
   const Keyed taken(selections, &Sltcor::sc_stno, &Sltcor::cr_no);
   for (const RosterMember& member : roster) {
-    ScoreLine& line = block.lines.emplace_back(member, member.name.trimmed(), member.has_left() ? "退(休)" : "");
+    ScoreLine& line =
+        block.lines.emplace_back(member, member.name.trimmed(), member.has_left() ? "退(休)" : "");
     const Stusco* promotion = record.find(member.sc_stno, aggregate::promotion);
     if (promotion && promotion->year_score(grade).trimmed() == "2") line.status = "補";
     for (const ScoreColumn& column : block.columns) {
       const Text& course = column.course.ta_clno;
-      const Stusco* row = taken.contains(member.sc_stno, course) ? record.find(member.sc_stno, course) : nullptr;
+      const Stusco* row =
+          taken.contains(member.sc_stno, course) ? record.find(member.sc_stno, course) : nullptr;
       line.scores.push_back(row ? std::optional(row->year_score(grade).value()) : std::nullopt);
     }
   }
@@ -134,7 +145,8 @@ ClassScores year_scores_of(Store& store, const Class& of) {
 
 void rank_department(std::span<ClassScores> classes) {
   auto lines = classes | std::views::transform(&ClassScores::lines) | std::views::join;
-  for (auto line = lines.begin(); const int rank : comp_rank(lines, ranked_average)) line++->department_rank = rank;
+  for (auto line = lines.begin(); const int rank : comp_rank(lines, ranked_average))
+    line++->department_rank = rank;
 }
 
 }  // namespace ostrel::scores

@@ -13,8 +13,8 @@ struct ScoreColumn {
 /// A member's line on it.
 struct ScoreLine {
   RosterMember member;
-  Text name;    ///< as printed
-  Text status;  ///< on the year sheet
+  Text name;                                  ///< as printed
+  Text status;                                ///< on the year sheet
   std::vector<std::optional<Number>> scores;  ///< one for each column
 
   Number average;  ///< exact; the ranks go by one decimal

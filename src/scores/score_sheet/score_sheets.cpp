@@ -1,9 +1,9 @@
 #include "scores/score_sheet/score_sheets.h"
 
-#include "platform/store/keyed.h"
 #include "framework/utility/documents.h"
 #include "framework/utility/lookups.h"
 #include "framework/utility/numerals.h"
+#include "platform/store/keyed.h"
 #include "scores/score_sheet/sheet_form.h"
 
 namespace ostrel::scores {
@@ -27,13 +27,15 @@ Text department_and_grade(const ClassScores& block) {
 void write_sheets(Workbook& book, const ScoreSheetForm& form, std::span<ClassScores> blocks) {
   while (!blocks.empty()) {
     const Text name = department_and_grade(blocks.front());
-    const auto end = std::ranges::find_if(blocks, [&](const ClassScores& each) { return department_and_grade(each) != name; });
+    const auto end = std::ranges::find_if(
+        blocks, [&](const ClassScores& each) { return department_and_grade(each) != name; });
     const std::span group(blocks.begin(), end);
     blocks = {end, blocks.end()};
 
     rank_department(group);
     Sheet& sheet = book.next_sheet(name);
-    auto with_members = group | std::views::filter([](const ClassScores& each) { return !each.lines.empty(); });
+    auto with_members =
+        group | std::views::filter([](const ClassScores& each) { return !each.lines.empty(); });
     for (const ClassScores& block : with_members) form.write(sheet, block);
     if (with_members.empty()) form.write(sheet, group.back());
   }
@@ -43,7 +45,8 @@ void write_sheets(Workbook& book, const ScoreSheetForm& form, std::span<ClassSco
 std::vector<ScoreLine> award_winners(const ClassScores& block, const ScoreSheetOptions& options) {
   std::vector<ScoreLine> winners;
   std::ranges::copy_if(block.lines, std::back_inserter(winners), [&](const ScoreLine& line) {
-    return line.class_rank <= std::min(options.award_rank_limit, options.class_rank_limit) && line.average > options.award_minimum;
+    return line.class_rank <= std::min(options.award_rank_limit, options.class_rank_limit) &&
+           line.average > options.award_minimum;
   });
   std::ranges::stable_sort(winners, {}, &ScoreLine::class_rank);
   return winners;
@@ -94,11 +97,13 @@ void record_print(Store& store, const std::vector<ClassScores>& blocks, int Proa
   transaction.commit();
 }
 
-void print_sheets(Office& office, const std::vector<Class>& classes, const ScoreSheetOptions& options, const SheetRun& run) {
+void print_sheets(Office& office, const std::vector<Class>& classes, const ScoreSheetOptions& options,
+                  const SheetRun& run) {
   if (classes.empty()) return;
   office.settings.reload();
   const Text school = office.settings.get(setting::s_ttl).trimmed();
-  const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year), office.today());
+  const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year),
+                            office.today());
 
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));

@@ -20,8 +20,8 @@ std::string ScoreSheetForm::template_name() const {
 void ScoreSheetForm::check_room(const ClassScores& block) const {
   const std::string name = fmt::format("{}({})", block.of.cl_name, block.of.cl_no);
   if (std::ssize(block.columns) > course_columns()) {
-    throw Failure(fmt::format("{}有 {} 個科目，超過表格的 {} 欄，請{}減少有記號的科目。", name, block.columns.size(),
-                              course_columns(), options_.wide ? "" : "使用加大表格或"));
+    throw Failure(fmt::format("{}有 {} 個科目，超過表格的 {} 欄，請{}減少有記號的科目。", name,
+                              block.columns.size(), course_columns(), options_.wide ? "" : "使用加大表格或"));
   }
   if (std::ssize(block.lines) > member_rows()) {
     throw Failure(fmt::format("{}有 {} 位學生，超過表格的 {} 列{}。", name, block.lines.size(), member_rows(),
@@ -33,7 +33,8 @@ void ScoreSheetForm::write(Sheet& sheet, const ClassScores& block) const {
   const int above = sheet.next_block(block_height());
   sheet.set(above + 1, 1, title_);
   sheet.set(above + 2, 1,
-            fmt::format("班級：<{}>     導師：{}  師      列印日期：{}", block.of.cl_name, block.of.cl_sir.trimmed(), printed_.text()));
+            fmt::format("班級：<{}>     導師：{}  師      列印日期：{}", block.of.cl_name,
+                        block.of.cl_sir.trimmed(), printed_.text()));
   for (int column = first_course_column; const auto& [course, credits] : block.columns) {
     sheet.set(above + 3, column, course.ta_clna.trimmed());
     sheet.set(above + 4, column++, or_blank(credits));
@@ -41,8 +42,10 @@ void ScoreSheetForm::write(Sheet& sheet, const ClassScores& block) const {
   for (int row = above + 5; const ScoreLine& line : block.lines) write_line(sheet, row++, block, line);
 }
 
-void ScoreSheetForm::write_line(Sheet& sheet, int row, const ClassScores& block, const ScoreLine& line) const {
-  sheet.set_row(row, 1, {fmt::format("{}({})", line.member.sc_stno.trimmed(), line.member.sc_clno), line.name});
+void ScoreSheetForm::write_line(Sheet& sheet, int row, const ClassScores& block,
+                                const ScoreLine& line) const {
+  sheet.set_row(row, 1,
+                {fmt::format("{}({})", line.member.sc_stno.trimmed(), line.member.sc_clno), line.name});
   for (int place = 0; place < std::ssize(block.columns); ++place)
     sheet.set(row, first_course_column + place, or_blank(shown_score(block, line, place)));
   sheet.set_row(row, first_course_column + course_columns(),
@@ -51,7 +54,8 @@ void ScoreSheetForm::write_line(Sheet& sheet, int row, const ClassScores& block,
 }
 
 std::optional<Number> shown_score(const ClassScores& block, const ScoreLine& line, std::size_t column) {
-  if (column == block.conduct_column || column == block.physical_column) return line.scores[column].value_or(no_score);
+  if (column == block.conduct_column || column == block.physical_column)
+    return line.scores[column].value_or(no_score);
   return line.scores[column];
 }
 

@@ -31,8 +31,18 @@ class CreditRoadTest : public WithClass<app::ProgramTest> {
 };
 
 TEST_F(CreditRoadTest, AFailingStudentRetakesTheCourseAndGraduates) {
-  add(Grasco{.cr_no = "301A1", .cr_name = "國文", .cr_wt2 = "03/03", .cr_mlslt = 1, .cr_kind = 1, .cl_no = home.cl_no});
-  add(Stusco{.d_no = "310001", .d_clano = "301A1", .d_mslt = "1", .d_wt2 = "03/03", .d_scou2 = " 70", .d_scol2 = " 45"});
+  add(Grasco{.cr_no = "301A1",
+             .cr_name = "國文",
+             .cr_wt2 = "03/03",
+             .cr_mlslt = 1,
+             .cr_kind = 1,
+             .cl_no = home.cl_no});
+  add(Stusco{.d_no = "310001",
+             .d_clano = "301A1",
+             .d_mslt = "1",
+             .d_wt2 = "03/03",
+             .d_scou2 = " 70",
+             .d_scol2 = " 45"});
   run_failed_credits("比對列印");
   EXPECT_EQ(clerk.workbook().sheet().text("J2"), "王小明");
   EXPECT_EQ(verdict(), "尚需重補修NTG");
@@ -58,7 +68,8 @@ TEST_F(CreditRoadTest, AFailingStudentRetakesTheCourseAndGraduates) {
 
 TEST_F(CreditRoadTest, AMakeupScoreRaisesTheSemesterTotalAndReachesTheRecord) {
   add(Scotab{.ta_no = home.cl_no, .ta_clno = "301A1", .ta_wt = "03", .ta_memo = "11", .ta_mark = "A"});
-  const Sltcor taken = add(Sltcor{.cl_no = home.cl_no, .cr_no = "301A1", .sc_stno = "310001", .ocl_no = home.cl_no, .sco5 = 45});
+  const Sltcor taken = add(
+      Sltcor{.cl_no = home.cl_no, .cr_no = "301A1", .sc_stno = "310001", .ocl_no = home.cl_no, .sco5 = 45});
   add(Stusco{.d_no = "310001", .d_clano = "301A1", .d_wt3 = "03", .d_scou3 = " 45"});
   run_failed_credits("補考名單");
 
@@ -77,11 +88,23 @@ class SampleCreditsTest : public testing::SampleScreenTest {};
 TEST_F(SampleCreditsTest, TheWholeSchoolGoesThroughEveryList) {
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
   clerk.will_answer({Answer::yes, Answer::yes});
-  open("ntgsco").click("比對列印加【電話地址】").click("不含本學期").right_click("比對列印").right_click("補考名單").picture();
+  open("ntgsco")
+      .click("比對列印加【電話地址】")
+      .click("不含本學期")
+      .right_click("比對列印")
+      .right_click("補考名單")
+      .picture();
   open("beditsco").click("fill").click("lists").click("notice").picture();
 
   const Driver fees = open("reslt");
-  fees.click("重修").click("費用").click("收據").click("find_all").click("export").click("print").right_click("print").picture();
+  fees.click("重修")
+      .click("費用")
+      .click("收據")
+      .click("find_all")
+      .click("export")
+      .click("print")
+      .right_click("print")
+      .picture();
   const int failed = fees.grid().size();
   EXPECT_GT(failed, 0);
   EXPECT_EQ(clerk.workbook().sheet().last_row(), 1 + failed);

@@ -9,7 +9,8 @@ using ::testing::HasSubstr;
 
 class TeachersScreen : public Basform<Sir> {
  public:
-  explicit TeachersScreen(Office& office) : Basform(office, "教師", office.store.from<Sir>().order_by(Sir::by_code())) {
+  explicit TeachersScreen(Office& office)
+      : Basform(office, "教師", office.store.from<Sir>().order_by(Sir::by_code())) {
     lay_out_record(Column{Box{"代碼", field(&Sir::sr_no)}, Box{"姓名", field(&Sir::sr_name)},
                           Check{"已離職", open_field(&Sir::sr_quit)}},
                    {look_button()});

@@ -21,14 +21,13 @@ struct Values {
 class ControlsScreen : public Screen {
  public:
   explicit ControlsScreen(Office& office) : Screen(office, "控制項") {
-    lay_out(Column{
-        Form{{Box{"座號", values.seat}.mask("!99"), Box{"生日", values.day}},
-             {Box{"學分費", saved(s_fee)}.enabled_when([] { return !values.ticked; }),
-              DropDown{"血型", values.blood, {"A", "B", "O"}}}},
-        Choice{"學期", values.semester, {"上學期", "下學期"}}, Check{"免費", values.ticked},
-        Row{Button{"計算(&G)", [] { values.pressed.push_back(values.seat.str()); }}.on_right_click(
-                [] { values.pressed.push_back("right"); }),
-            Button{"寫入", [this] { write(); }}, CloseButton{}}});
+    lay_out(Column{Form{{Box{"座號", values.seat}.mask("!99"), Box{"生日", values.day}},
+                        {Box{"學分費", saved(s_fee)}.enabled_when([] { return !values.ticked; }),
+                         DropDown{"血型", values.blood, {"A", "B", "O"}}}},
+                   Choice{"學期", values.semester, {"上學期", "下學期"}}, Check{"免費", values.ticked},
+                   Row{Button{"計算(&G)", [] { values.pressed.push_back(values.seat.str()); }}.on_right_click(
+                           [] { values.pressed.push_back("right"); }),
+                       Button{"寫入", [this] { write(); }}, CloseButton{}}});
   }
 
  private:

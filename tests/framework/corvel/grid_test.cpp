@@ -18,7 +18,9 @@ class ScoresScreen : public Screen {
                      [this] { return store_.from<Sltcor>().order_by({&Sltcor::sc_clno}).all(); },
                      {column("座號", &Sltcor::sc_clno), column("成績", &Sltcor::sco1).editable(),
                       column("學號", &Sltcor::sc_stno),
-                      column("課程", &Sltcor::cr_no).editable().options({{"國文", Text("ZZZ01")}, {"英文", Text("ZZZ02")}})}};
+                      column("課程", &Sltcor::cr_no)
+                          .editable()
+                          .options({{"國文", Text("ZZZ01")}, {"英文", Text("ZZZ02")}})}};
 };
 
 const Offer<ScoresScreen> scores{"scores"};

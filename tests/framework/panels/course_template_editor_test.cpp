@@ -12,7 +12,8 @@ class StandardsScreen : public Screen {
   explicit StandardsScreen(Office& office) : Screen(office, "範本") { lay_out(editor_); }
 
  private:
-  CourseTemplateEditor<Grasco> editor_{office_, "[範本]", {Button{"只看選修", [this] { editor_.show_type(2); }}}};
+  CourseTemplateEditor<Grasco> editor_{
+      office_, "[範本]", {Button{"只看選修", [this] { editor_.show_type(2); }}}};
 };
 
 const Offer<StandardsScreen> standards{"template_editor"};
@@ -69,7 +70,8 @@ TEST_F(CourseTemplateEditorTest, AScoreRecordServesAsTheModel) {
   add(Scou{.sc_no = "15305111", .sc_stno = "510002", .sc_clno = "01"});
   add(Scou{.sc_no = "15305111", .sc_stno = "510001", .sc_clno = "02"});
   add(Studata{.st_no = "510001"});
-  for (const char* course : {"A1", "A3", "ZZZ01"}) add(Stusco{.d_no = "510001", .d_clano = course, .d_wt1 = "03/01"});
+  for (const char* course : {"A1", "A3", "ZZZ01"})
+    add(Stusco{.d_no = "510001", .d_clano = course, .d_wt1 = "03/01"});
   const Driver screen = open("template_editor");
   clerk.will_answer({Answer::yes, Answer::yes});
   screen.right_click("套用範本");
@@ -78,7 +80,8 @@ TEST_F(CourseTemplateEditorTest, AScoreRecordServesAsTheModel) {
   screen.click("載入預設科目亦包含軍訓(A6)和體育(A3)").click("套用範本").click("指定學號").click("套用範本");
   EXPECT_THAT(screen.grid("template").column("代碼"), ElementsAre("A3", "ZZZ01"));
   EXPECT_THAT(clerk.heard(), ElementsAre("找不到指定該班第一位學生的學籍資料，系統放棄載入!",
-                                         "您確定要使用指定該班第一位學生510001的學籍成績為範本嗎", "找不到課程代碼(A3)", "請您先輸入學號"));
+                                         "您確定要使用指定該班第一位學生510001的學籍成績為範本嗎",
+                                         "找不到課程代碼(A3)", "請您先輸入學號"));
 }
 
 }  // namespace

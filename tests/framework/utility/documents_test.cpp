@@ -46,7 +46,8 @@ names, row = openpyxl.load_workbook('DATA1.xlsx').active.values
 assert names[:2] == ('pas_id', 'pas_num') and row[:3] == ('01', None, '許功蓋') and row[4] == 3
 assert open('DATA1.txt', 'rb').read().decode('cp950') == '01'.ljust(138) + '許功蓋    T3\r\n'
 )");
-  EXPECT_EQ(std::system(fmt::format("cd '{}' && /usr/bin/python3 check.py", office.app_root.string()).c_str()), 0);
+  EXPECT_EQ(
+      std::system(fmt::format("cd '{}' && /usr/bin/python3 check.py", office.app_root.string()).c_str()), 0);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 /// What the box holds after the keys have been typed one by one.
 std::string after_typing(const Entry& entry, std::string_view keys) {
   std::string held;
-  for (const std::string_view key : big5::characters(keys)) held = entry.accept(held + std::string(key)).value_or(held);
+  for (const std::string_view key : big5::characters(keys))
+    held = entry.accept(held + std::string(key)).value_or(held);
   return held;
 }
 

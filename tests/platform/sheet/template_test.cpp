@@ -35,7 +35,9 @@ TEST(Template, ReadsWhatExcelAddsWhenItSaves) {
   const Sheet& sheet = book.sheet();
   EXPECT_EQ(row_text(sheet, 2), "|姓 名");
   EXPECT_EQ(sheet.formula(2, 3), "=C3+$A$1");
-  EXPECT_EQ(sheet.style(2, 2), (CellStyle{.font = "標楷體", .size = 14, .colour = 0xFF0000, .number_format = "0.00", .locked = false}));
+  EXPECT_EQ(sheet.style(2, 2),
+            (CellStyle{
+                .font = "標楷體", .size = 14, .colour = 0xFF0000, .number_format = "0.00", .locked = false}));
   EXPECT_EQ(sheet.columns().at(3).width, 10);
   EXPECT_EQ(sheet.rows().at(2).height, 30);
   EXPECT_EQ(sheet.page.scale, 80);
@@ -48,7 +50,8 @@ TEST(Template, ReadsWhatExcelAddsWhenItSaves) {
 TEST(Template, KeepsItsCellsAfterLibreOfficeHasSavedIt) {
   const Workbook original = read_template(fixture("platform/sheet/files/scores.xml"));
   const Workbook resaved = read_template(fixture("platform/sheet/files/resaved.xml"));
-  for (int row = 1; row <= 6; ++row) EXPECT_EQ(row_text(resaved.sheet(), row), row_text(original.sheet(), row));
+  for (int row = 1; row <= 6; ++row)
+    EXPECT_EQ(row_text(resaved.sheet(), row), row_text(original.sheet(), row));
   EXPECT_EQ(resaved.sheet().merges(), original.sheet().merges());
   EXPECT_EQ(resaved.sheet().formula(4, 5), "=AVERAGE(C4:D4)");
 }
@@ -68,7 +71,8 @@ TEST(Template, AMalformedOneIsAFailureThatNamesIt) {
       {table("<Row><Cell MergeAcross='16000' MergeDown='1000000'/></Row>"), "過大"},
   };
   for (const auto& [xml, reason] : cases) {
-    EXPECT_THAT([&xml = xml] { from_xml(xml); }, ThrowsMessage<Failure>(AllOf(HasSubstr("form.xml"), HasSubstr(reason))));
+    EXPECT_THAT([&xml = xml] { from_xml(xml); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("form.xml"), HasSubstr(reason))));
   }
 }
 

@@ -15,7 +15,8 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using Line = CellStyle::Line;
 
-/// 成績: a title, two heading rows, one body row with a mean, totals, seals. 名冊: a heading and an open list.
+/// 成績: a title, two heading rows, one body row with a mean, totals, seals. 名冊: a heading and an open
+/// list.
 Workbook scores() {
   return read_template(fixture("platform/sheet/files/scores.xml"));
 }
@@ -103,8 +104,8 @@ TEST(Workbook, FurtherSheetsAndBlocksAreFreshCopiesOfTheTemplate) {
 TEST(Workbook, SheetNamesAreLegalAndUnique) {
   const std::string long_name(40, 'x');
   const Workbook book({"資/處[一]", "abc", "ABC", " ", "'甲'", long_name, long_name});
-  EXPECT_THAT(book.sheet_names(), ElementsAre("資_處_一_", "abc", "ABC (2)", "Sheet", "_甲_", std::string(31, 'x'),
-                                              std::string(27, 'x') + " (2)"));
+  EXPECT_THAT(book.sheet_names(), ElementsAre("資_處_一_", "abc", "ABC (2)", "Sheet", "_甲_",
+                                              std::string(31, 'x'), std::string(27, 'x') + " (2)"));
   EXPECT_THROW(book.sheet("無"), Failure);
 }
 
@@ -128,7 +129,8 @@ TEST(Sheet, AColumnsFontReachesCellsWrittenBeforeAndAfter) {
 }
 
 TEST(Workbook, OfATableHasFieldNamesAndNoSecrets) {
-  MemoryTable table("users", {{"name", FieldType::text, 8}, {"password", FieldType::text, 8, 0, true},
+  MemoryTable table("users", {{"name", FieldType::text, 8},
+                              {"password", FieldType::text, 8, 0, true},
                               {"level", FieldType::number, 2}});
   table.add({"王", "hidden", 3});
   const Workbook book = workbook_of(table);

@@ -24,7 +24,8 @@ class WrittenWorkbook : public Test {
 
   /// What a command prints when it is run in the workbook's folder.
   std::string output_of(std::string_view command) const {
-    const int status = std::system(fmt::format("cd '{}' && ({}) >output 2>&1", folder_.path().string(), command).c_str());
+    const int status =
+        std::system(fmt::format("cd '{}' && ({}) >output 2>&1", folder_.path().string(), command).c_str());
     EXPECT_EQ(status, 0);
     return bytes_of(folder_ / "output");
   }
@@ -77,7 +78,8 @@ TEST_F(WrittenWorkbook, StaysWholeWhenAnotherCannotTakeItsPlace) {
   EXPECT_EQ(bytes_of(file_), before);
 
   std::filesystem::create_directories(folder_ / "taken.xlsx/inside");
-  EXPECT_THAT([&] { write_xlsx(Workbook(), folder_ / "taken.xlsx"); }, ThrowsMessage<Failure>(HasSubstr("taken.xlsx")));
+  EXPECT_THAT([&] { write_xlsx(Workbook(), folder_ / "taken.xlsx"); },
+              ThrowsMessage<Failure>(HasSubstr("taken.xlsx")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 2);
 }
 

@@ -16,7 +16,8 @@ QWidget& focused_widget() {
 }
 
 void send_keys(std::string_view typed) {
-  const std::map<QChar, Qt::Key> special{{'\n', Qt::Key_Return}, {'\t', Qt::Key_Tab}, {'\b', Qt::Key_Backspace}};
+  const std::map<QChar, Qt::Key> special{
+      {'\n', Qt::Key_Return}, {'\t', Qt::Key_Tab}, {'\b', Qt::Key_Backspace}};
   for (const QChar character : qt(typed)) {
     if (special.contains(character)) {
       QTest::keyClick(&focused_widget(), special.at(character));
@@ -49,7 +50,8 @@ void activate(QWidget& widget) {
   if (widget.isActiveWindow() && QApplication::activeWindow() == widget.window()) return;
   widget.window()->activateWindow();
   QApplication::processEvents();
-  if (auto* child = qobject_cast<QMdiSubWindow*>(widget.parentWidget())) child->mdiArea()->setActiveSubWindow(child);
+  if (auto* child = qobject_cast<QMdiSubWindow*>(widget.parentWidget()))
+    child->mdiArea()->setActiveSubWindow(child);
 }
 
 int GridDriver::column_of(std::string_view heading) const {
@@ -150,7 +152,8 @@ const Driver& Driver::right_click(std::string_view name) const {
 
 const Driver& Driver::type(std::string_view box, std::string_view text) const {
   const bool plain = !matches(box.substr(0, box.rfind('#')), QLineEdit::staticMetaObject).isEmpty();
-  usable(box, plain ? QLineEdit::staticMetaObject : QSpinBox::staticMetaObject).setFocus(Qt::MouseFocusReason);
+  usable(box, plain ? QLineEdit::staticMetaObject : QSpinBox::staticMetaObject)
+      .setFocus(Qt::MouseFocusReason);
   return key(Qt::Key_A, Qt::ControlModifier).keys(text.empty() ? "\b" : text);
 }
 
@@ -193,8 +196,9 @@ bool Driver::focused(std::string_view name) const {
 }
 
 bool Driver::shows(std::string_view text) const {
-  return std::ranges::any_of(screen_->findChildren<QLabel*>(),
-                             [&](const QLabel* label) { return label->isVisible() && label->text().contains(qt(text)); });
+  return std::ranges::any_of(screen_->findChildren<QLabel*>(), [&](const QLabel* label) {
+    return label->isVisible() && label->text().contains(qt(text));
+  });
 }
 
 GridDriver Driver::grid(std::string_view name) const {

@@ -41,7 +41,8 @@ double PageView::dots_per_millimetre() const {
 }
 
 void PageView::fit_scroll_bars() {
-  const QSize hidden = (paper_ * dots_per_millimetre()).toSize() + QSize(2 * desk_margin, 2 * desk_margin) - viewport()->size();
+  const QSize hidden = (paper_ * dots_per_millimetre()).toSize() + QSize(2 * desk_margin, 2 * desk_margin) -
+                       viewport()->size();
   horizontalScrollBar()->setRange(0, std::max(0, hidden.width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setRange(0, std::max(0, hidden.height()));
@@ -52,8 +53,9 @@ void PageView::paintEvent(QPaintEvent*) {
   const QRect sheet(QPoint(), (paper_ * dots_per_millimetre()).toSize());
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), QColor(0x70, 0x74, 0x7A));
-  painter.translate(std::max(desk_margin, (viewport()->width() - sheet.width()) / 2) - horizontalScrollBar()->value(),
-                    desk_margin - verticalScrollBar()->value());
+  painter.translate(
+      std::max(desk_margin, (viewport()->width() - sheet.width()) / 2) - horizontalScrollBar()->value(),
+      desk_margin - verticalScrollBar()->value());
   painter.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 90));
   painter.fillRect(sheet, Qt::white);
   painter.setClipRect(sheet);

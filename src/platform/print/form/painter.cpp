@@ -77,11 +77,14 @@ struct Setting {
   }
 
   double width_of(const QString& line) const { return QFontMetricsF(font).horizontalAdvance(line); }
-  double height() const { return font.pixelSize() * (static_cast<double>(lines.size() - 1) * line_pitch + 1); }
+  double height() const {
+    return font.pixelSize() * (static_cast<double>(lines.size() - 1) * line_pitch + 1);
+  }
 
   bool fits(const QSizeF& room) const {
-    return height() <= room.height() &&
-           std::ranges::all_of(lines, [&](const QString& line) { return width_of(line) <= room.width() + 1; });
+    return height() <= room.height() && std::ranges::all_of(lines, [&](const QString& line) {
+             return width_of(line) <= room.width() + 1;
+           });
   }
 };
 
@@ -101,15 +104,18 @@ void draw_line_of_text(QPainter& painter, const Setting& setting, const QString&
 
 void draw_text(QPainter& painter, const Mark& mark) {
   const double inset = mark.pen.level == Pen::Level::middle ? 0.2 : 0.8;
-  const QRectF area = in_units({mark.area.x, mark.area.y + inset, mark.area.width, mark.area.height - 2 * inset});
+  const QRectF area =
+      in_units({mark.area.x, mark.area.y + inset, mark.area.width, mark.area.height - 2 * inset});
   const Setting setting(mark, area.size());
   const double size = setting.font.pixelSize();
   const double share = mark.pen.level == Pen::Level::top ? 0 : mark.pen.level == Pen::Level::bottom ? 1 : 0.5;
-  double baseline = area.top() + (area.height() - setting.height()) * share + size * (0.5 + middle_to_baseline);
+  double baseline =
+      area.top() + (area.height() - setting.height()) * share + size * (0.5 + middle_to_baseline);
   painter.setFont(setting.font);
   painter.setPen(QColor(mark.pen.colour));
   for (const QString& line : setting.lines) {
-    draw_line_of_text(painter, setting, line, mark.pen.vertical ? Pen::Align::centre : mark.pen.align, area, baseline);
+    draw_line_of_text(painter, setting, line, mark.pen.vertical ? Pen::Align::centre : mark.pen.align, area,
+                      baseline);
     baseline += size * line_pitch;
   }
 }
@@ -118,7 +124,8 @@ void draw_rules(QPainter& painter, const Mark& mark) {
   painter.setPen(QPen(QColor(mark.pen.colour), mark.pen.rule * units_per_millimetre,
                       mark.pen.dashed ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   const QRectF area = in_units(mark.area);
-  mark.kind == Mark::Kind::box ? painter.drawRect(area) : painter.drawLine(area.topLeft(), area.bottomRight());
+  mark.kind == Mark::Kind::box ? painter.drawRect(area)
+                               : painter.drawLine(area.topLeft(), area.bottomRight());
 }
 
 }  // namespace
