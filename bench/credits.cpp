@@ -14,7 +14,9 @@ void compare_whole_school(Run& run) {
   run.store.from<Studata>().set(&Studata::st_ntg, "0");
   run.timed([&] { credits::ntg_compare(run.office, classes, options, {.skip_this_semester = false}); });
 
-  const std::string bytes = read_file(credits::failed_credit_file(run.office, options.stem));
+  const std::filesystem::path file = credits::failed_credit_file(run.office, options.stem);
+  const std::string bytes = read_file(file);
+  std::filesystem::remove(file);  // or the retake screens of this school alone would open on it
   run.floor([&] { replace_file(run.root / "bare.dbf", bytes); });
 }
 

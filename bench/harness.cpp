@@ -54,6 +54,7 @@ std::vector<const Job*>& Job::all() {
 }
 
 Seconds time_of(const std::function<void()>& work) {
+  malloc_trim(0);  // jobs and floors alike start without memory that an earlier one has warmed
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::steady_clock::now() - start;

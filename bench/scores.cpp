@@ -32,7 +32,7 @@ void compute_last_year(Run& run) {
 
 void print_every_class(Run& run) {
   const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
-  run.timed([&] { scores::print_exam_sheets(run.office, classes, {.wide = true, .lengthened = true}); });
+  run.timed([&] { scores::print_exam_sheets(run.office, classes, {}); });
   for (const std::filesystem::path& file : run.documents()) floor_of_cells(run, file);
 }
 

@@ -5,11 +5,11 @@
 namespace ostrel::bench {
 namespace {
 
-/// The score records of the latest students: this many, or a few more to complete a student.
+/// The score records of the latest students: this many, or a few more to complete a student, or all.
 Query<Stusco> latest_records(Store& store, int count) {
   const StoreTable all(store.from<Stusco>().order_by({descending(&Stusco::d_no)}));
-  if (all.size() < count) throw std::runtime_error("the school is too small");
-  return store.where(&Stusco::d_no, at_least(all.get(count - 1, *all.column_named("d_no"))));
+  return store.where(&Stusco::d_no,
+                     at_least(all.get(std::min(count, all.size()) - 1, *all.column_named("d_no"))));
 }
 
 const Job reading{"store: read 200,000 score records", 2, [](Run& run) {

@@ -9,6 +9,11 @@
 namespace ostrel {
 namespace {
 
+Value without_blank_date(Value value) {
+  const auto* date = std::get_if<Date>(&value);
+  return date && date->blank() ? Value() : std::move(value);
+}
+
 CellAddress named(std::string_view address) {
   if (const auto cell = CellAddress::parse(address)) return *cell;
   throw std::invalid_argument(fmt::format("no cell is named {}", address));
@@ -29,6 +34,8 @@ int last_filled_column(const Sheet::Row& row) {
 }  // namespace
 
 Sheet::Row& Sheet::row_at(int row) {
+  // Sheets are mostly filled from the top down and from left to right.
+  if (!rows_.empty() && rows_.rbegin()->first == row) return rows_.rbegin()->second;
   if (!CellAddress{row, 1}.valid()) throw Failure(fmt::format("工作表「{}」沒有第 {} 列。", name_, row));
   if (list_row_ > 0 && row > list_row_ && !rows_.contains(row)) continue_list_to(row);
   return rows_[row];
@@ -37,7 +44,8 @@ Sheet::Row& Sheet::row_at(int row) {
 Sheet::Cell& Sheet::cell_at(int row, int column) {
   if (!CellAddress{1, column}.valid())
     throw Failure(fmt::format("工作表「{}」沒有第 {} 欄。", name_, column));
-  return row_at(row).cells[column];
+  auto& cells = row_at(row).cells;
+  return cells.try_emplace(cells.end(), column)->second;
 }
 
 const Sheet::Cell* Sheet::find(int row, int column) const {
@@ -48,8 +56,9 @@ const Sheet::Cell* Sheet::find(int row, int column) const {
 }
 
 void Sheet::set(int row, int column, Value value) {
-  set_result(row, column, std::move(value));
-  cell_at(row, column).formula.clear();
+  Cell& cell = cell_at(row, column);
+  cell.value = without_blank_date(std::move(value));
+  cell.formula.clear();
 }
 
 void Sheet::set(std::string_view address, Value value) {
@@ -67,8 +76,7 @@ void Sheet::set_formula(int row, int column, std::string_view formula, Value res
 }
 
 void Sheet::set_result(int row, int column, Value result) {
-  const auto* date = std::get_if<Date>(&result);
-  cell_at(row, column).value = date && date->blank() ? Value() : std::move(result);
+  cell_at(row, column).value = without_blank_date(std::move(result));
 }
 
 const Value& Sheet::get(int row, int column) const {

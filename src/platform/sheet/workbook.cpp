@@ -112,11 +112,12 @@ void Workbook::keep_as_template() {
 Workbook workbook_of(const Table& table) {
   Workbook book(std::vector{table.name()});
   Sheet& sheet = book.sheet();
-  int column = 0;
-  for (const Field& field : table.fields()) {
-    sheet.set(1, ++column, field.name);
-    if (field.secret) continue;
-    for (int row = 0; row < table.size(); ++row) sheet.set(row + 2, column, table.get(row, column - 1));
+  const std::span<const Field> fields = table.fields();
+  for (int column = 0; const Field& field : fields) sheet.set(1, ++column, field.name);
+  // Row by row, as a stored table is read a page at a time.
+  for (int row = 0; row < table.size(); ++row) {
+    for (int column = 0; column < std::ssize(fields); ++column)
+      if (!fields[column].secret) sheet.set(row + 2, column + 1, table.get(row, column));
   }
   dress_as_list(sheet);
   return book;
