@@ -52,9 +52,9 @@ TEST(Paths, OwnPathsResolveUnderTheInstallationInAnyCase) {
 TEST(Paths, TheInstallationsResourceWins) {
   const TempFolder root;
   EXPECT_EQ(find_resource(root.path(), "layouts", "absent.toml"), std::nullopt);
-  EXPECT_EQ(find_resource(root.path(), "layouts", ".gitkeep"), shipped_folder() / "layouts/.gitkeep");
-  replace_file(root / "layouts/.GITKEEP", "");
-  EXPECT_EQ(find_resource(root.path(), "layouts", ".gitkeep"), root / "layouts/.GITKEEP");
+  EXPECT_EQ(find_resource(root.path(), "layouts", "sirlab.toml"), shipped_folder() / "layouts/sirlab.toml");
+  replace_file(root / "layouts/SIRLAB.TOML", "");
+  EXPECT_EQ(find_resource(root.path(), "layouts", "sirlab.toml"), root / "layouts/SIRLAB.TOML");
 }
 
 }  // namespace
