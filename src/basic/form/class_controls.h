@@ -16,12 +16,4 @@ inline void set_homeroom_teacher(Store& store, Class& row, const Text& code) {
   if (const auto teacher = store.where(&Sir::sr_no, code).first()) row.cl_sir = teacher->sr_name.trimmed();
 }
 
-/// Its members and courses stay.
-inline void delete_current_class(Clerk& clerk, Grid<Class>& classes) {
-  if (classes.empty() || !clerk.ask("您確定要刪除嗎", Icon::information)) return;
-  const int above = classes.position() - 1;
-  classes.remove_current();
-  classes.go_to(above);
-}
-
 }  // namespace ostrel::basic

@@ -1,6 +1,7 @@
 #include "basic/class_table.h"
 #include "basic/form/class_controls.h"
 #include "framework/corvel/corvel.h"
+#include "framework/panels/class_tools.h"
 #include "framework/utility/class_marks.h"
 #include "framework/utility/documents.h"
 

@@ -13,6 +13,13 @@ void offer_teacher_picker(Office& office, ClmarkPick& classes) {
   };
 }
 
+void delete_current_class(Clerk& clerk, Grid<Class>& classes) {
+  if (classes.empty() || !clerk.ask("您確定要刪除嗎", Icon::information)) return;
+  const int above = classes.position() - 1;
+  classes.remove_current();
+  classes.go_to(above);
+}
+
 Button head_count_button(Office& office, ClmarkPick& classes, HeadCountOptions options) {
   const Action count = [&, options] {
     count_heads(office.store, classes.term(), classes.shown(), options.leavers);

@@ -9,6 +9,9 @@ namespace ostrel {
 /// Lets a right click on the list choose the class's homeroom teacher.
 void offer_teacher_picker(Office& office, ClmarkPick& classes);
 
+/// After asking. Its members and courses stay.
+void delete_current_class(Clerk& clerk, Grid<Class>& classes);
+
 struct HeadCountOptions {
   Leavers leavers = Leavers::left_out;
   bool tells = true;  ///< that it is done

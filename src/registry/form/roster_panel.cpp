@@ -1,5 +1,6 @@
 #include "registry/form/roster_panel.h"
 
+#include "framework/panels/list_tools.h"
 #include "registry/form/insert_sc.h"
 
 namespace ostrel::registry {
@@ -15,25 +16,19 @@ Row RosterPanel::panel(const Items& class_tools, const Items& roster_heading, He
     form::appclass(office_);
     classes_.list.focus();
   };
-  Items class_buttons{Button{"新增", add_class}.tip("新增一個班級"),
-                      Button{"刪除", [this] { delete_class(); }}.tip("刪除指定班級"),
-                      head_count_button(office_, classes_, counting),
-                      Button{"統計", [this] { form::clstat(office_); }}.tip("重新計算班級人數")};
+  Items class_buttons{
+      Button{"新增", add_class}.tip("新增一個班級"),
+      Button{"刪除", [this] { delete_current_class(clerk_, classes_.list); }}.tip("刪除指定班級"),
+      head_count_button(office_, classes_, counting),
+      Button{"統計", [this] { form::clstat(office_); }}.tip("重新計算班級人數")};
   class_buttons.insert(class_buttons.end(), class_tools.begin(), class_tools.end());
   const Row member_buttons{Button{"加入", [this] { add_member(); }}.tip("將指定學生至本班"),
                            Button{"退出", [this] { remove_members(); }}.tip("將指定學生從本班刪除"),
                            Button{"退學", [this] { toggle_quit_flags(); }}.tip("將選定學生做上退學記號"),
-                           Button{"消記", [this] { clear_member_marks(); }}.tip("消除所有學生記號"),
+                           clear_student_marks_button(office_),
                            Stretch{},
                            CloseButton{"離開"}.tip("結束離開")};
   return Row{Column{classes_, Row{class_buttons}}, Column{Row{roster_heading}, roster_, member_buttons}};
-}
-
-void RosterPanel::delete_class() {
-  if (classes_.list.empty() || !clerk_.ask("您確定要刪除嗎", Icon::information)) return;
-  const int above = std::max(classes_.list.position() - 1, 0);
-  classes_.list.remove_current();
-  classes_.list.go_to(above);
 }
 
 void RosterPanel::add_member() {
@@ -63,11 +58,6 @@ void RosterPanel::toggle_quit_flags() {
   for (const RosterMember& member : roster_.selected())
     row_of(member).set(&Scou::sc_quit, member.sc_quit.blank() ? "Y" : "");
   transaction.commit();
-}
-
-void RosterPanel::clear_member_marks() {
-  if (!clerk_.ask("確定要消除所有學生記號", Icon::information)) return;
-  memberships(store_, office_.term.semester).where(&Scou::sc_mark, not_blank()).set(&Scou::sc_mark, "");
 }
 
 }  // namespace ostrel::registry

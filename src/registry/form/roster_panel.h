@@ -18,11 +18,9 @@ class RosterPanel : public Screen {
   RosterList roster_{office_, classes_, {.seat_dialog = true}};
 
  private:
-  void delete_class();
   void add_member();
   void remove_members();
   void toggle_quit_flags();
-  void clear_member_marks();
   Query<Scou> row_of(const Scou& member) const;
 };
 
