@@ -32,9 +32,6 @@ class ScriptedClerk : public Clerk {
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
-  void print(const Printout& printout, PrintTo destination) override {
-    printouts.emplace_back(printout, destination);
-  }
 
   std::vector<Message> messages;
   std::deque<Answer> answers;
@@ -42,6 +39,11 @@ class ScriptedClerk : public Clerk {
   std::vector<std::filesystem::path> documents;
   std::vector<std::pair<Printout, PrintTo>> printouts;
   bool has_spreadsheet_program = true;
+
+ protected:
+  void send_to_print(const Printout& printout, PrintTo destination) override {
+    printouts.emplace_back(printout, destination);
+  }
 
  private:
   std::size_t heard_ = 0;

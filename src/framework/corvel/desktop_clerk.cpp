@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "framework/corvel/qt_text.h"
 #include "platform/files/paths.h"
@@ -22,7 +26,36 @@ QMessageBox::Icon picture_of(Icon icon) {
   }
 }
 
+/// Beyond this many lines a message lists them in a box that scrolls, so its buttons stay on the screen.
+constexpr int lines_shown_whole = 20;
+
+int put_long(const Message& message, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton preset) {
+  QDialog box(QApplication::activeWindow());
+  box.setWindowTitle(qt(message.title));
+  auto& layout = *new QVBoxLayout(&box);
+  auto& list = *new QPlainTextEdit(qt(message.text).replace('\r', '\n'));
+  list.setReadOnly(true);
+  list.setLineWrapMode(QPlainTextEdit::NoWrap);
+  list.setMinimumSize(list.fontMetrics().averageCharWidth() * 60, list.fontMetrics().height() * 16);
+  layout.addWidget(&list);
+  auto& choices = *new QDialogButtonBox(QDialogButtonBox::StandardButtons(int(buttons)));
+  layout.addWidget(&choices);
+  int pressed = QMessageBox::Cancel;
+  QObject::connect(&choices, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+    pressed = choices.standardButton(button);
+    box.accept();
+  });
+  if (auto* button = choices.button(QDialogButtonBox::StandardButton(int(preset)))) {
+    button->setDefault(true);
+    button->setFocus();
+  }
+  if (box.exec() != QDialog::Accepted && !(buttons & QMessageBox::Cancel)) pressed = preset;
+  return pressed;
+}
+
 int put(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
+  if (std::ranges::count(message.text, '\n') >= lines_shown_whole) return put_long(message, buttons, preset);
   QMessageBox box(picture_of(message.icon), qt(message.title), qt(message.text).replace('\r', '\n'), buttons,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
@@ -69,7 +102,7 @@ bool DesktopClerk::open_document(const std::filesystem::path& file) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path_text(file))));
 }
 
-void DesktopClerk::print(const Printout& printout, PrintTo destination) {
+void DesktopClerk::send_to_print(const Printout& printout, PrintTo destination) {
   (destination == PrintTo::preview ? preview : print_directly)(printout, QApplication::activeWindow());
 }
 

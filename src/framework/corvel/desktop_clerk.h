@@ -11,7 +11,9 @@ class DesktopClerk : public Clerk {
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
-  void print(const Printout& printout, PrintTo destination) override;
+
+ protected:
+  void send_to_print(const Printout& printout, PrintTo destination) override;
 };
 
 }  // namespace ostrel

@@ -14,6 +14,8 @@ bool guarded(Clerk& clerk, const Action& action) {
     action();
     return true;
   } catch (const Cancelled&) {
+  } catch (const NothingFound& nothing) {
+    clerk.tell(nothing.what());
   } catch (const Failure& failure) {
     clerk.stop(failure.what());
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/panels/clmark_pick.h"
+#include "framework/utility/runs.h"
 
 namespace ostrel {
 
@@ -14,7 +15,7 @@ class ClassPrintScreen : public Screen {
   /// Afterwards the list shows the marked classes.
   Button print_button(Print print, std::string_view caption = "列印(&P)") {
     return Button{caption, [this, print] {
-                    print(classes_.picked());
+                    print(found(classes_.picked(), marked_classes(classes_.box_mark)));
                     classes_.show_marked();
                     classes_.list.focus();
                   }};

@@ -68,9 +68,13 @@ class Clerk {
   virtual std::optional<std::filesystem::path> choose(const PathRequest& request) = 0;
   /// Hands a file to the desktop's program for it; false when there is none.
   virtual bool open_document(const std::filesystem::path& file) = 0;
-  virtual void print(const Printout& printout, PrintTo destination) = 0;
+  /// A printout without rows is refused with NothingFound, before any preview or printer sees it.
+  void print(const Printout& printout, PrintTo destination);
 
   std::function<void(std::string_view)> status_line;
+
+ protected:
+  virtual void send_to_print(const Printout& printout, PrintTo destination) = 0;
 };
 
 }  // namespace ostrel

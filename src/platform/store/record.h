@@ -180,6 +180,13 @@ const Field& field_of(Cell Row::*member) {
   return schema_of<Row>().field_of(Member::of(member));
 }
 
+/// A text field at its declared width, for joining into a message, a cell or a file line. The store keeps
+/// texts without trailing blanks, so an 8-byte number "510006" comes back as "510006  " only from here.
+template <class Row, Declared Owner, std::derived_from<Text> Cell>
+requires std::derived_from<Row, Owner> std::string padded(const Row& row, Cell Owner::*member) {
+  return (row.*member).padded(field_of(member).width);
+}
+
 template <class Cell>
 constexpr Member::Kind kind_of() {
   using enum Member::Kind;

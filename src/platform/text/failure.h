@@ -11,6 +11,13 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A run found nothing to work on. The text says what it looked for; nothing was written or printed, and
+/// the clerk is told so as a notice, not as an error.
+class NothingFound : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 /// The operator backed out of an action; it ends without a message.
 class Cancelled : public std::exception {};
 

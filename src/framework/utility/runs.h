@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/utility/clerk.h"
+#include "platform/text/failure.h"
+
+/// What every run does when it finds nothing, or has much to warn about.
+namespace ostrel {
+
+/// The text of a NothingFound: "找不到班級記號為「A」的班級。".
+std::string nothing_found_text(std::string_view looked_for);
+
+/// The rows, when there are any; else the run ends with one notice of what it looked for, before anything
+/// is written:
+///
+///     for (const Class& each : found(classes, marked_classes(mark))) ...
+template <class Rows>
+const Rows& found(const Rows& rows, std::string_view looked_for) {
+  if (std::empty(rows)) throw NothingFound(nothing_found_text(looked_for));
+  return rows;
+}
+
+/// "班級記號為「A」的班級", or "有班級記號的班級" while the box is empty.
+std::string marked_classes(std::string_view mark);
+
+/// The warnings of a run, a line an item, told together once it is over. A long list scrolls.
+///
+///     Warnings missing;
+///     missing.add(fmt::format("{} 沒有學籍資料", padded(member, &Scou::sc_stno)));
+///     ...
+///     missing.tell(office.clerk, "下列學生沒有列入：");
+class Warnings {
+ public:
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+  bool empty() const { return lines_.empty(); }
+  int size() const { return static_cast<int>(lines_.size()); }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+  /// The heading and the lines in one message; nothing when there are none.
+  void tell(Clerk& clerk, std::string_view heading, Icon icon = Icon::exclamation) const;
+  /// The same message as a text, for a run that joins it to another.
+  std::string text(std::string_view heading) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace ostrel
