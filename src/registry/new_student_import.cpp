@@ -67,7 +67,9 @@ void stage_new_students(Office& office, NewStudents students) {
   office.store.from<Pertemp>().remove();
   office.store.insert_all(students.rows);
   transaction.commit();
-  for (const std::string& complaint : students.complaints) office.clerk.stop(complaint);
+  Warnings complaints;
+  for (const std::string& complaint : students.complaints) complaints.add(complaint);
+  complaints.tell(office.clerk, "下列資料有誤：", Icon::stop);
 }
 
 int import_students(Store& store, const std::vector<Pertemp>& students, const ImportOptions& options) {

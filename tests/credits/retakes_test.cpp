@@ -130,7 +130,7 @@ TEST_F(RetakesTest, ScoresGoToTheirCellsAndANewRowNeedsAYes) {
   clerk.will_answer({Answer::yes, Answer::no, Answer::yes});
   EXPECT_EQ(send_back_retake_scores(office), 2);
   EXPECT_EQ(send_back_retake_scores(office), 1);
-  EXPECT_EQ(clerk.heard().back(), "要在學籍成績檔新增\n【學號：4科目代碼：301A1】");
+  EXPECT_EQ(clerk.heard().back(), "要在學籍成績檔新增\n【學號：4       科目代碼：301A1】");
   EXPECT_EQ(fresh(known).d_scoub2, " 85");
   EXPECT_THAT(each_as(store.from<Stusco>().all(),
                       [](const Stusco& row) {

@@ -32,8 +32,8 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
              &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
       "15|011|012345|07|2|001|14|3");
   const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
-  EXPECT_THAT(clerk.heard(), ElementsAre(start + "長度為六碼", start + "長度為六碼",
-                                         start + "設定為文字格式且為長度為六碼"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "長度為六碼\n" + start +
+                                         "長度為六碼\n" + start + "設定為文字格式且為長度為六碼"));
 }
 
 TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {

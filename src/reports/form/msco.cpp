@@ -13,7 +13,7 @@ class ScoreSheetScreen : public Screen {
     classes_.list.on_move = [this] { follow_class(); };
     courses_.setObjectName("courses");
     const Action print_and_rewind = [this] {
-      print(classes_.shown());
+      print(classes_.found_shown());
       classes_.list.rewind();
       courses_of_ = classes_.code();
     };

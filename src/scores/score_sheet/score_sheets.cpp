@@ -18,6 +18,7 @@ struct SheetRun {
   std::function<ClassScores(const Class&)> gather;
   std::size_t award_columns;
   int Proaw::*kept_rank = nullptr;
+  std::string_view members_looked_for = "這些班級的學生";
 };
 
 Text department_and_grade(const ClassScores& block) {
@@ -99,7 +100,7 @@ void record_print(Store& store, const std::vector<ClassScores>& blocks, int Proa
 
 void print_sheets(Office& office, const std::vector<Class>& classes, const ScoreSheetOptions& options,
                   const SheetRun& run) {
-  if (classes.empty()) return;
+  found(classes, "作上記號的班級");
   office.settings.reload();
   const Text school = office.settings.get(setting::s_ttl).trimmed();
   const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year),
@@ -107,6 +108,8 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
 
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));
+  if (std::ranges::all_of(blocks, [](const ClassScores& each) { return each.lines.empty(); }))
+    throw NothingFound(nothing_found_text(run.members_looked_for));
 
   Workbook sheets = from_template(office, form.template_name());
   write_sheets(sheets, form, blocks);
@@ -146,7 +149,8 @@ void print_year_sheets(Office& office, const std::vector<Class>& classes, ScoreS
                {.name = "學年總",
                 .title_after_year = "學年度 (學年總)成績表",
                 .gather = [&](const Class& each) { return year_scores_of(office.store, each); },
-                .award_columns = 7});
+                .award_columns = 7,
+                .members_looked_for = "這些班級下學期的學生（學年成績表在下學期編班後列印）"});
 }
 
 }  // namespace ostrel::scores

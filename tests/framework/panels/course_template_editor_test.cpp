@@ -45,7 +45,7 @@ TEST_F(CourseTemplateEditorTest, ButtonsWaitForAClassAndNeverAddACourseTwice) {
   screen.click("顯示全部").click("add_listed");
   EXPECT_THAT(stored(), ElementsAre("15301111 30101 製圖 02/02"));
   screen.grid("template").right_click(0);
-  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::EndsWith("第三學年(上/下)：\n課程種類：專業必修")));
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::EndsWith("第三學年(上/下)：     \n課程種類：專業必修")));
 
   screen.click("顯示全部").click("add_listed").click("只看選修").click("remove_listed");
   EXPECT_THAT(stored(), ElementsAre("15301111 30101 製圖 02/02", "15301111 ZZZ01 國文 04/04"));

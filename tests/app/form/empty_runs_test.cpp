@@ -1,0 +1,60 @@
+#include "platform/print/printout.h"
+#include "tests/support/form/screen_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+using EmptyRunsTest = SampleScreenTest;
+
+constexpr Term first_term{115, Semester::first}, past_term{114, Semester::second};
+
+TEST_F(EmptyRunsTest, ABlankClassMarkIsToldOnceAndWritesNothingWhileAMarkedClassPrints) {
+  const std::tuple<const char*, const char*, Term> reports[]{
+      {"clwtlst", "列印", past_term},     {"ntg21lst", "列印", past_term},
+      {"rescolst", "列印", past_term},    {"blsco", "明細列印", past_term},
+      {"blsco", "總表列印", past_term},   {"clstat", "列印", first_term},
+      {"proaw", "列印", first_term},      {"stuscolst", "列印", first_term},
+      {"u_scoprn", "學分制", first_term}, {"u_scoprn", "學時制", first_term}};
+  for (const auto& [name, button, term] : reports) {
+    SCOPED_TRACE(std::string(name) + " " + button);
+    office.term = term;
+    const Driver screen = open(name);
+    screen.fill("班級記號", "").click(button);
+    EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("班級記號是空白的")));
+    EXPECT_THAT(clerk.documents, IsEmpty());
+    EXPECT_THAT(clerk.printouts, IsEmpty());
+
+    screen.click("A").fill("班級記號", "A").click(button);
+    EXPECT_EQ(clerk.documents.size() + clerk.printouts.size(), 1);
+    screen.close();
+    clerk.heard();
+    clerk.documents.clear();
+    clerk.printouts.clear();
+  }
+}
+
+TEST_F(EmptyRunsTest, ReportsOfOtherChoicesSayWhatTheyFoundNothingOf) {
+  classes_of(store, office.term).set(&Class::cl_mark1, "A");
+  const Driver year_sheets = open("fsco");
+  in_dialog([](const Driver& options) { options.click("開始列印"); });
+  year_sheets.click("列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("只會列印"), HasSubstr("找不到這些班級下學期的學生")));
+
+  open("gsco").fill("[入學年度]", "100").click("列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到100學年度入學、有成績的學生。"));
+
+  office.term = past_term;
+  const Driver rosters = open("rescoxlst");
+  rosters.click("點名條列印");
+  rosters.fill("科目記號", "Z").click("空白成績表列印");
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre(HasSubstr("科目記號是空白的"), "找不到科目記號為「Z」的重補修班級。"));
+  EXPECT_THAT(clerk.documents, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ostrel::testing
