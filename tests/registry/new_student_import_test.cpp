@@ -44,7 +44,8 @@ TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
   clerk.will_say_no();
   transfer_staged_students(office, {.term = office.term, .birthplace = false});
   EXPECT_THAT(clerk.heard(), ElementsAre("身份證字號錯誤!A123456788\n是不是忽略這樣的錯誤",
-                                         "(無號)沒有學號，這一筆不會轉入", "轉入    1筆，新增    0筆資料"));
+                                         "下列學生沒有學號：\n(無號)沒有學號，這一筆不會轉入",
+                                         "轉入    1筆，新增    0筆資料"));
   EXPECT_THAT(listed(store.from<Perdata>(), &Perdata::p_name, &Perdata::p_id, &Perdata::p_bplace),
               ElementsAre("林美|A123456789|臺中市"));
   EXPECT_EQ(fresh(record).st_kcode, 4);
