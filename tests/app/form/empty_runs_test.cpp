@@ -56,5 +56,34 @@ TEST_F(EmptyRunsTest, ReportsOfOtherChoicesSayWhatTheyFoundNothingOf) {
   EXPECT_THAT(clerk.documents, IsEmpty());
 }
 
+TEST_F(EmptyRunsTest, TheMakeUpListTellsTheCoursesWithoutATeacherInOneMessage) {
+  office.term = past_term;
+  classes_of(store, office.term).set(&Class::cl_mark1, "A");
+  store.where(&Scotab::ta_no, office.term.classes()).remove();
+  clerk.will_say_yes();
+  open("ntgsco").click("補考名單");
+  const Texts heard = clerk.heard();
+  ASSERT_EQ(heard.size(), 2);
+  EXPECT_THAT(heard[1], ::testing::StartsWith("下列班級課程不在班級開課表中，沒有教師：\n"));
+  EXPECT_GT(std::ranges::count(heard[1], '\n'), 1);
+  EXPECT_EQ(clerk.documents.size(), 1);
+}
+
+TEST_F(EmptyRunsTest, AListOfMarkedClassesWithNoneMarkedIsToldOnceAndWritesNothing) {
+  store.from<Class>().set(&Class::cl_mark1, "");
+  const std::tuple<const char*, const char*> reports[]{
+      {"msco", "列印"},      {"fsco", "列印"},        {"kbscoin", "列印"},
+      {"ordnum", "列印"},    {"ordnum_dept", "列印"}, {"m_select", "列印"},
+      {"beditsco", "lists"}, {"ntgsco", "補考名單"},  {"ntgsco", "比對列印"}};
+  for (const auto& [name, button] : reports) {
+    SCOPED_TRACE(std::string(name) + " " + button);
+    const Driver screen = open(name);
+    screen.click(button);
+    EXPECT_THAT(clerk.heard(), ElementsAre("找不到作上記號的班級。"));
+    screen.close();
+  }
+  EXPECT_THAT(clerk.documents, IsEmpty());
+}
+
 }  // namespace
 }  // namespace ostrel::testing
