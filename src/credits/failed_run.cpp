@@ -17,6 +17,7 @@ FeeAccount& bill(std::vector<FeeAccount>& accounts, const auto& row, const Text&
 
 void show_accounts(Office& office, std::span<const FeeAccount> accounts, std::string_view name) {
   Workbook book = from_template(office, "ntg_fee");
+  write_heading(office, book.sheet(), name, fee_date_column);
   fee_summary_fill(book.sheet(), accounts, CreditPrices::of(office.settings));
   hand_over(office, book, name);
 }

@@ -16,6 +16,10 @@ std::filesystem::path xlt_path(Office& office, std::string_view name);
 
 Workbook from_template(Office& office, std::string_view name);
 
+/// The heading of a sheet that goes to a person: the school and the title in A1, the term in A2, and the day
+/// it is made in row 2 from `date_column` on.
+void write_heading(Office& office, Sheet& sheet, std::string_view title, int date_column);
+
 /// Writes the workbook under a fresh name in the user's own folder, and opens it for them.
 void hand_over(Office& office, const Workbook& book, std::string_view name);
 

@@ -52,6 +52,9 @@ std::vector<ScoreLine> award_winners(const ClassScores& block, const ScoreSheetO
   return winners;
 }
 
+constexpr int award_date_column = 8;
+
+/// A row of the award list, with the average as the score sheet shows it and ranks by.
 std::vector<Value> award_cells(const ClassScores& block, const ScoreLine& line, const Lookups& names) {
   const auto whole_score = [&](std::optional<std::size_t> column) {
     return column ? shown_score(block, line, *column).value_or(0).rounded() : 0;
@@ -62,7 +65,7 @@ std::vector<Value> award_cells(const ClassScores& block, const ScoreLine& line, 
           line.member.sc_clno,
           line.name.left(10),
           "第" + NTCONVERT1(line.class_rank) + "名",
-          line.average,
+          line.average.rounded(1),
           whole_score(block.conduct_column),
           names.FdDept(of.cl_no.department()),
           of.cl_name.mid(5, 2),
@@ -112,8 +115,9 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
   write_sheets(sheets, form, blocks);
 
   Workbook awards = from_template(office, "award");
+  write_heading(office, awards.sheet(), run.name + "獎狀名單", award_date_column);
   const Lookups names(office.store);
-  for (int row = 2; const ClassScores& block : blocks) {
+  for (int row = 4; const ClassScores& block : blocks) {
     for (const ScoreLine& winner : award_winners(block, options)) {
       std::vector<Value> cells = award_cells(block, winner, names);
       cells.resize(run.award_columns);
