@@ -202,5 +202,40 @@ TEST_F(ScoreSheetsTest, TheYearSheetReadsTheScoreRecordsAndShowsEveryRank) {
   EXPECT_THAT(kept_ranks(), ElementsAre());
 }
 
+TEST_F(ScoreSheetsTest, AYearOfMoreCoursesThanTheFormHasColumnsGoesOnRightOfIt) {
+  office.term.semester = Semester::second;
+  add_class("15301112");
+  std::map<Text, const char*> taken;
+  for (int course = 10; course < 25; ++course) {
+    const Text code = fmt::format("301{}", course);
+    for (const char* home : {"15301111", "15301112"}) offer(home, code, "02");
+    taken[code] = "1";
+    add(Sltcor{.cl_no = "15301111", .cr_no = code, .sc_stno = "510001", .ocl_no = "15301111"});
+    add(Stusco{
+        .d_no = "510001", .d_clano = code, .d_wt1 = "02/02", .d_scot1 = fmt::format("{:3}", 50 + course)});
+  }
+  enrol("15301112", "510001", taken);
+  print_year_sheets(office, classes, {});
+
+  // Each course of both halves of the year takes two columns: 30 in all. The first 19 stay where the form
+  // has them, and so do the average, the ranks and the status.
+  const Workbook book = sheets();
+  const Sheet& sheet = book.sheet();
+  const auto column = [&](int number) {
+    return fmt::format("{}:{}:{}", sheet.text(3, number), sheet.text(4, number), sheet.text(5, number));
+  };
+  EXPECT_EQ(column(3), "課30110:2:60");
+  EXPECT_EQ(column(4), "課30110:2:60");
+  EXPECT_EQ(column(21), "課30119:2:69");
+  EXPECT_EQ(column(22), "平均::67");
+  EXPECT_EQ(sheet.number(5, 24), 1);
+  EXPECT_EQ(sheet.text(3, 26), "備註");
+  // The other 11 follow the status column.
+  EXPECT_EQ(column(27), "課30119:2:69");
+  EXPECT_EQ(column(28), "課30120:2:70");
+  EXPECT_EQ(column(37), "課30124:2:74");
+  EXPECT_EQ(column(38), "::");
+}
+
 }  // namespace
 }  // namespace ostrel::testing

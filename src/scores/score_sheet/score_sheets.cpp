@@ -18,6 +18,7 @@ struct SheetRun {
   std::function<ClassScores(const Class&)> gather;
   std::size_t award_columns;
   int Proaw::*kept_rank = nullptr;
+  bool spills_over = false;  ///< a year has more courses than the form has columns
 };
 
 Text department_and_grade(const ClassScores& block) {
@@ -106,7 +107,7 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
   office.settings.reload();
   const Text school = office.settings.get(setting::s_ttl).trimmed();
   const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year),
-                            office.today());
+                            office.today(), run.spills_over);
 
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));
@@ -150,7 +151,8 @@ void print_year_sheets(Office& office, const std::vector<Class>& classes, ScoreS
                {.name = "學年總",
                 .title_after_year = "學年度 (學年總)成績表",
                 .gather = [&](const Class& each) { return year_scores_of(office.store, each); },
-                .award_columns = 7});
+                .award_columns = 7,
+                .spills_over = true});
 }
 
 }  // namespace ostrel::scores
