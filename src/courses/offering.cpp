@@ -173,7 +173,7 @@ Workbook offering_workbook(Office& office, const std::vector<Class>& classes) {
   Sheet& sheet = book.sheet();
   book.rename(sheet, "班級開課課程表");
   sheet.page.header = fmt::format("&C&B&16{}{}", office.settings.get(setting::s_ttl).trimmed(),
-                                  yrul_title(office.term, "班級開課課程表"));
+                                  term_title(office.term, "班級開課課程表"));
 
   const auto offering =
       office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).order_by(Scotab::by_course()).all();
