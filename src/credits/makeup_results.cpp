@@ -79,6 +79,7 @@ int send_back_makeup_scores(Store& store, Term term) {
 void print_makeup_lists(Office& office, std::span<const Class> classes) {
   Workbook book = from_template(office, "beditsco");
   Sheet& sheet = book.sheet();
+  head_pages(office, sheet, "補考成績輸入單");
   const Sheet pattern = sheet;
   const auto rows =
       makeup_rows(office.store, office.term).order_by({&Beditsco::cr_no, &Beditsco::sc_clno}).all();

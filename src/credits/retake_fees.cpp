@@ -19,7 +19,7 @@ struct Rescotmp : Record {
     (p_name,  Text, 8),
     (cr_no,   Text, 5),
     (cr_na,   Text, 20),
-    (term,    Text, 4),  // the grade and half of the year the course was failed in: "1上"
+    (failed,  Text, 4),  // the grade and half of the year the course was failed in: "1上"
     (d_wt,    int,  2),
     (d_wt1,   int,  2),  // the credits, if chosen
     (d_wt2,   int,  2),  // if paid

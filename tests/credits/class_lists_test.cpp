@@ -94,7 +94,8 @@ TEST_F(ClassListsTest, CreditsAccumulateByEachGradesOwnPassMark) {
   add(Scou{.sc_no = "15301211", .sc_stno = "3"});
   print_credit_accumulation(office, classes);
   EXPECT_THAT(lines(), ElementsAre("1|1|*林美|27|14|原住民40-60", "2|2|*林美|27|13|＊", "合計：  3"));
-  EXPECT_EQ(clerk.workbook().sheet("機械二甲").text("A1"), "一佰十五學年度第一學期學分累計名單【機械二甲】");
+  EXPECT_EQ(clerk.workbook().sheet("機械二甲").text("A1"),
+            "高級職業學校一佰十五學年度第一學期學分累計名單【機械二甲】");
 }
 
 TEST_F(ClassListsTest, ThoseWhoSitMakeUpExamsWithTheirFailedYearScores) {

@@ -48,6 +48,20 @@ TEST_F(WrittenWorkbook, IsReadBackWithItsTypesAndItsSelectedSheet) {
   }
 }
 
+TEST_F(WrittenWorkbook, IsReadBackWithWhatHeadsItsPages) {
+  Sheet& sheet = book_.sheet(1);
+  sheet.page.header = "&C&B青禾工商 && 附設";
+  sheet.page.first_title_row = 2;
+  sheet.page.last_title_row = 3;
+  sheet.page.first_title_column = sheet.page.last_title_column = 1;
+  write_xlsx(book_, file_);
+  const Sheet read = read_workbook(file_).sheet(1);
+  EXPECT_EQ(read.page.header, sheet.page.header);
+  EXPECT_EQ(read.page.first_title_row, 2);
+  EXPECT_EQ(read.page.last_title_row, 3);
+  EXPECT_THAT(read.page_breaks(), ElementsAre(7));
+}
+
 TEST_F(WrittenWorkbook, OpensInOpenpyxl) {
   write_bytes(folder_ / "show.py", R"(import openpyxl
 sheet = openpyxl.load_workbook('成績.xlsx').active
