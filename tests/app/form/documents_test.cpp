@@ -67,6 +67,12 @@ TEST_F(DocumentsTest, EveryPageOfAListNamesTheSchoolTheTermAndTheListAndHeadsIts
   static constexpr Term year_closed{114, Semester::second};
   const std::vector<Listed> lists{
       {"學分超過1/2名單", [this] { print_half_failed(office, classes); }, "一佰十五學年度第一學期", "學號"},
+      {"學分重修名單",
+       [this] {
+         in_term(year_closed);
+         print_retake_score_list(office, classes);
+       },
+       "一佰十四學年度第二學期", "學號"},
       {"補考繳費總表", [this] { makeup_summary(office, classes, run(), {}); }, "115學年度第1學期",
        "應繳金額"},
       {"重補修繳費總表", [this] { ntg_summary(office, classes, run(), {}); }, "115學年度第1學期", "應繳金額"},
