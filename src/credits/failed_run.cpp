@@ -48,6 +48,13 @@ void walk_run(Office& office, std::span<const Class> classes, const FailedRunOpt
   }
 }
 
+Workbook run_listing(Office& office, const Table& table, const Titles& titles, bool sheet_per_class,
+                     std::string_view title) {
+  Workbook book = sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles);
+  for (int number = 1; number <= book.size(); ++number) head_pages(office, book.sheet(number), title);
+  return book;
+}
+
 const char* type_word(int type, const char* otherwise) {
   switch (type) {
     case course_type::required: return "必";

@@ -73,6 +73,8 @@ TEST_F(DocumentsTest, EveryPageOfAListNamesTheSchoolTheTermAndTheListAndHeadsIts
          print_retake_score_list(office, classes);
        },
        "一佰十四學年度第二學期", "學號"},
+      {"不及格學分名單", [this] { ntg_compare(office, classes, run(), {}); }, "115學年度第1學期", "課程名稱"},
+      {"補考名單", [this] { makeup_list(office, classes, run(), {}); }, "115學年度第1學期", "教師姓名"},
       {"補考繳費總表", [this] { makeup_summary(office, classes, run(), {}); }, "115學年度第1學期",
        "應繳金額"},
       {"重補修繳費總表", [this] { ntg_summary(office, classes, run(), {}); }, "115學年度第1學期", "應繳金額"},
