@@ -18,7 +18,6 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::Contains;
-using ::testing::Each;
 using ::testing::HasSubstr;
 
 constexpr std::string_view school = "私立青禾高級工商職業學校";
@@ -28,7 +27,7 @@ class DocumentsTest : public SampleScreenTest {
  protected:
   DocumentsTest() { in_term(office.term); }
 
-  /// The hour system's lists are of a whole year, which the sample school has closed in its last term.
+  /// From now on the office works in this term, on all of its classes.
   void in_term(Term term) {
     office.term = term;
     classes_of(store, term).set(&Class::cl_mark1, "A");
@@ -64,6 +63,7 @@ struct Listed {
 
 TEST_F(DocumentsTest, EveryPageOfAListNamesTheSchoolTheTermAndTheListAndHeadsItsColumns) {
   using namespace credits;
+  // The lists of the hour system are of a whole year, which the sample school has closed in its last term.
   static constexpr Term year_closed{114, Semester::second};
   const std::vector<Listed> lists{
       {"學分超過1/2名單", [this] { print_half_failed(office, classes); }, "一佰十五學年度第一學期", "學號"},
@@ -158,6 +158,7 @@ TEST_F(DocumentsTest, EveryPageOfAFormOfBlocksBeginsWithABlockThatNamesTheTermAn
 
   in_term({114, Semester::second});
   scores::print_year_sheets(office, classes, {});
+  // The award list follows the score sheets.
   const Workbook book = read_workbook(clerk.documents.at(clerk.documents.size() - 2));
   for (int number = 1; number <= book.size(); ++number) {
     const Sheet& sheet = book.sheet(number);
