@@ -1,5 +1,7 @@
 #include "credits/makeup_list.h"
 
+#include <set>
+
 #include "credits/listing.h"
 #include "framework/utility/documents.h"
 #include "platform/store/keyed.h"
@@ -53,18 +55,20 @@ std::vector<NtgscoB> candidates(Office& office, std::span<const Class> classes, 
 
 constexpr std::string_view makeups_looked_for = "需要補考的學生";
 
-/// Returns the class courses that the offering lacks.
+/// Returns the class courses that the offering lacks, each once however many of its students failed.
 Warnings name_teachers(Office& office, std::span<const Class> classes, std::span<NtgscoB> rows) {
   const std::vector<Scotab> offered =
       office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
   const Keyed by_course(offered, &Scotab::ta_no, &Scotab::ta_clno);
+  std::set<std::string> missing;
   Warnings unoffered;
   for (NtgscoB& row : rows) {
     if (const Scotab* course = by_course.find(row.cl_no, row.cr_no)) {
       row.ta_sr_no = course->ta_sr_no;
       row.ta_sr_na = course->ta_sr_na;
-    } else {
-      unoffered.add(padded(row, &NtgscoB::cl_no) + padded(row, &NtgscoB::cr_no));
+    } else if (std::string key = padded(row, &NtgscoB::cl_no) + padded(row, &NtgscoB::cr_no);
+               missing.insert(key).second) {
+      unoffered.add(std::move(key));
     }
   }
   return unoffered;

@@ -65,7 +65,12 @@ TEST_F(EmptyRunsTest, TheMakeUpListTellsTheCoursesWithoutATeacherInOneMessage) {
   const Texts heard = clerk.heard();
   ASSERT_EQ(heard.size(), 2);
   EXPECT_THAT(heard[1], ::testing::StartsWith("下列班級課程不在班級開課表中，沒有教師：\n"));
-  EXPECT_GT(std::ranges::count(heard[1], '\n'), 1);
+  // A course is named once, however many of its students failed it.
+  std::vector<std::string> lines;
+  for (const auto line : std::views::split(heard[1], '\n')) lines.emplace_back(line.begin(), line.end());
+  EXPECT_GT(lines.size(), 2);
+  std::ranges::sort(lines);
+  EXPECT_EQ(std::ranges::adjacent_find(lines), lines.end());
   EXPECT_EQ(clerk.documents.size(), 1);
 }
 
