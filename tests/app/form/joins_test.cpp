@@ -2,6 +2,7 @@
 #include "credits/retake_enrolment.h"
 #include "framework/utility/course_templates.h"
 #include "registry/status_changes.h"
+#include "scores/score_sheet/sheet_form.h"
 #include "tests/support/form/screen_test.h"
 
 namespace ostrel::testing {
@@ -47,6 +48,16 @@ TEST_F(JoinsTest, AFieldJoinedIntoAMessageACellOrALineKeepsItsWidth) {
          return std::string();
        },
        "學籍資料檔中並無學號<510006  >"},
+      {"the heading and a member's label on a class score sheet",
+       [&] {
+         const scores::ScoreSheetForm form({}, "成績表", Date::roc(115, 10, 15));
+         scores::ClassScores block{.of = {.cl_no = "15301311", .cl_name = "機械三1"}};
+         block.lines.push_back({.member = {member}});
+         Workbook book = from_template(office, form.template_name());
+         form.write(book.sheet(), block);
+         return book.sheet().text("A2").str() + "|" + book.sheet().text("A5").str();
+       },
+       "班級：<機械三1 >     導師：  師      列印日期：115/10/15|510006(1  )"},
   };
   for (const auto& [what, run, text] : joins) EXPECT_THAT(said(run), HasSubstr(text)) << what;
 }
