@@ -65,7 +65,8 @@ std::vector<Row> student_rows(Office& office, std::span<const Class> classes, co
     }
   }
   tell_unregistered(office.clerk, unregistered);
-  return found(rows, "這些班級中有學籍資料的學生");
+  found(rows, "這些班級中有學籍資料的學生");
+  return rows;
 }
 
 std::filesystem::path file_of_year(const Office& office, std::string_view name) {
