@@ -140,6 +140,7 @@ TEST_F(ScoreSheetsTest, ClassesOfADepartmentShareASheetAndItsRanks) {
 TEST_F(ScoreSheetsTest, ARunThatCannotBeFinishedLeavesNoTrace) {
   EXPECT_THROW(print_exam_sheets(office, {}, {}), NothingFound);
   add_class("15301111");
+  EXPECT_THROW(print_exam_sheets(office, classes, {}), NothingFound);
   std::map<Text, const char*> scores;
   for (int course = 10; course < 30; ++course)
     scores[offer("15301111", fmt::format("301{}", course), "02").ta_clno] = "88.5";

@@ -19,7 +19,6 @@ struct SheetRun {
   std::size_t award_columns;
   int Proaw::*kept_rank = nullptr;
   bool spills_over = false;  ///< a year has more courses than the form has columns
-  std::string_view members_looked_for = "這些班級的學生";
 };
 
 Text department_and_grade(const ClassScores& block) {
@@ -113,7 +112,7 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));
   if (std::ranges::all_of(blocks, [](const ClassScores& each) { return each.lines.empty(); }))
-    throw NothingFound(nothing_found_text(run.members_looked_for));
+    throw NothingFound(nothing_found_text("這些班級的學生"));
 
   Workbook sheets = from_template(office, form.template_name());
   write_sheets(sheets, form, blocks);
@@ -155,8 +154,7 @@ void print_year_sheets(Office& office, const std::vector<Class>& classes, ScoreS
                 .title_after_year = "學年度 (學年總)成績表",
                 .gather = [&](const Class& each) { return year_scores_of(office.store, each); },
                 .award_columns = 7,
-                .spills_over = true,
-                .members_looked_for = "這些班級下學期的學生（學年成績表在下學期編班後列印）"});
+                .spills_over = true});
 }
 
 }  // namespace ostrel::scores

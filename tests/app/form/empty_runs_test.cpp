@@ -39,10 +39,8 @@ TEST_F(EmptyRunsTest, ABlankClassMarkIsToldOnceAndWritesNothingWhileAMarkedClass
 
 TEST_F(EmptyRunsTest, ReportsOfOtherChoicesSayWhatTheyFoundNothingOf) {
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
-  const Driver year_sheets = open("fsco");
-  in_dialog([](const Driver& options) { options.click("開始列印"); });
-  year_sheets.click("列印");
-  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("只會列印"), HasSubstr("找不到這些班級下學期的學生")));
+  open("fsco").click("列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到下學期的班級（學年成績表在下學期列印）。"));
 
   open("gsco").fill("[入學年度]", "100").click("列印");
   EXPECT_THAT(clerk.heard(), ElementsAre("找不到100學年度入學、有成績的學生。"));
