@@ -24,6 +24,9 @@ struct ClmarkOptions {
   bool mark_box = false;  ///< 班級記號
   bool grades_mark_this_term = false;
   bool clearing_shows_all = false;
+  bool clearing_shown_only = false;  ///< 消記 clears the classes that the list shows, not the whole term
+  /// Buttons that stand in the row but are never enabled: "12A" for the 1, 2 and A buttons.
+  std::string disabled_buttons;
   bool marked_only = true;  ///< at opening
 };
 
@@ -51,6 +54,7 @@ class ClmarkPick : public QWidget {
   std::vector<Class> read() const;
   Items controls();
   Button grade_button(int grade, std::string_view tip);
+  Button disabled_if_asked(Button button, std::string_view caption) const;
   void clear_marks();
 
   Office& office_;

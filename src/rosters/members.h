@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+
+#include "credits/class_walk.h"
+#include "framework/utility/runs.h"
+
+namespace ostrel::rosters {
+
+/// A member of a chosen class with the records that the rosters print.
+struct RosterStudent {
+  const Class& home;
+  const Scou& member;
+  const Studata* registry;  ///< or null
+  const Perdata* personal;  ///< or null
+};
+
+/// The members of the classes, class by class in the order given and in seat order, with their registry
+/// and personal records, read as sets.
+class MemberWalk {
+ public:
+  MemberWalk(Store& store, Semester semester, std::span<const Class> classes, credits::MemberChoice choice);
+  MemberWalk(const MemberWalk&) = delete;
+
+  const std::vector<RosterStudent>& students() const { return students_; }
+
+ private:
+  std::vector<Scou> members_;
+  std::vector<Studata> registry_;
+  std::vector<Perdata> personal_;
+  std::vector<RosterStudent> students_;
+};
+
+/// Whether both records are there; for each one missing, a line "找不到學號…的個人基本資料" or
+/// "找不到學號…" + `registry_missing` is added to the warnings.
+bool on_file(const RosterStudent& student, Warnings& warnings,
+             std::string_view registry_missing = "的學籍資料");
+
+/// The heading of the warnings of a roster run.
+inline constexpr const char* left_out_heading = "下列學生沒有列入：";
+
+}  // namespace ostrel::rosters
