@@ -129,7 +129,7 @@ std::vector<NewStudent> new_students(Office& office, const NewStudentRun& run, N
     if (junior_high.left(6).blank()) continue;
     row.ct_no = county_code(counties, junior_high);
     if (row.ct_no.blank() && output != NewStudentOutput::upload)
-      warnings.add(fmt::format("學號<{}>找不到{}縣市代碼", number, junior_high.padded(30).substr(0, 6)));
+      warnings.add(fmt::format("學號<{}>找不到{}縣市代碼", number, junior_high.left(6)));
   }
   warnings.tell(office.clerk, left_out_heading, Icon::stop);
   std::ranges::stable_sort(rows, {}, [](const NewStudent& row) { return std::tie(row.dp_no, row.st_no); });
