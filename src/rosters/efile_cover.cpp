@@ -21,4 +21,22 @@ CoverRecord efile_cover(const Office& office, std::string_view kind, const Text&
   return record;
 }
 
+std::vector<CoverRecord> department_covers(
+    const Office& office, std::string_view kind, const std::vector<CoverSource>& sources,
+    const std::function<void(CoverRecord&, int classes, int rows)>& fill) {
+  std::vector<CoverRecord> covers;
+  for (auto first = sources.begin(); first != sources.end();) {
+    const auto end = std::find_if(
+        first, sources.end(), [&](const CoverSource& each) { return each.department != first->department; });
+    int classes = 1;
+    for (auto each = first + 1; each != end; ++each) classes += each->serial != (each - 1)->serial;
+    CoverRecord& record = covers.emplace_back(efile_cover(office, kind, first->department));
+    record[cover::approved_classes] = record[cover::opened_classes] = count_in_5(classes);
+    record[cover::class_type] = first->class_type.left(2).str();
+    fill(record, classes, static_cast<int>(end - first));
+    first = end;
+  }
+  return covers;
+}
+
 }  // namespace ostrel::rosters

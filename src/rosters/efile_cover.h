@@ -43,4 +43,17 @@ std::vector<EfileField> efile_cover_fields();
 /// date of the report.
 CoverRecord efile_cover(const Office& office, std::string_view kind, const Text& department);
 
+/// What a department's cover counts of one roster record.
+struct CoverSource {
+  Text department;
+  int serial;       ///< of the class the student was taken from
+  Text class_type;  ///< `cl_exp` of that class
+};
+
+/// One record per department, of sources in department and serial order. The classes count from 1 and
+/// grow where the serial differs from the row before; `fill` adds what the roster's cover holds besides.
+std::vector<CoverRecord> department_covers(
+    const Office& office, std::string_view kind, const std::vector<CoverSource>& sources,
+    const std::function<void(CoverRecord&, int classes, int rows)>& fill);
+
 }  // namespace ostrel::rosters

@@ -19,16 +19,22 @@ credits::MemberChoice in_seat_order(credits::MemberChoice choice) {
 }  // namespace
 
 MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> classes,
-                       credits::MemberChoice choice)
+                       credits::MemberChoice choice, bool with_scores)
     : members_(credits::chosen_members(store, semester, classes, in_seat_order(std::move(choice)))) {
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers).order_by(Studata::by_number()).all();
   personal_ = store.where(&Perdata::p_no, numbers).order_by(Perdata::by_number()).all();
+  if (with_scores) {
+    records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
+    pass_marks_.emplace(store);
+  }
   for (const Class& each : classes) {
     const auto of_class = std::ranges::equal_range(members_, each.cl_no, {}, &Scou::sc_no);
     for (const Scou& member : of_class) {
-      students_.push_back({each, member, first_with(registry_, &Studata::st_no, member.sc_stno),
-                           first_with(personal_, &Perdata::p_no, member.sc_stno)});
+      const Studata* registry = first_with(registry_, &Studata::st_no, member.sc_stno);
+      students_.push_back({each, member, registry, first_with(personal_, &Perdata::p_no, member.sc_stno),
+                           pass_marks_ ? pass_marks_->identity_of(registry) : nullptr,
+                           std::ranges::equal_range(records_, member.sc_stno, {}, &Stusco::d_no)});
     }
   }
 }

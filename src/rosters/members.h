@@ -11,15 +11,21 @@ namespace ostrel::rosters {
 struct RosterStudent {
   const Class& home;
   const Scou& member;
-  const Studata* registry;  ///< or null
-  const Perdata* personal;  ///< or null
+  const Studata* registry;         ///< or null
+  const Perdata* personal;         ///< or null
+  const Ent2* identity = nullptr;  ///< whose pass marks apply, when the walk reads scores
+  std::span<const Stusco> record;  ///< in course-code order, when the walk reads scores
+
+  credits::WalkedStudent walked() const { return {member, registry, personal, identity, record}; }
 };
 
 /// The members of the classes, class by class in the order given and in seat order, with their registry
 /// and personal records, read as sets.
 class MemberWalk {
  public:
-  MemberWalk(Store& store, Semester semester, std::span<const Class> classes, credits::MemberChoice choice);
+  /// `with_scores` reads the score records and pass marks as well.
+  MemberWalk(Store& store, Semester semester, std::span<const Class> classes, credits::MemberChoice choice,
+             bool with_scores = false);
   MemberWalk(const MemberWalk&) = delete;
 
   const std::vector<RosterStudent>& students() const { return students_; }
@@ -28,6 +34,8 @@ class MemberWalk {
   std::vector<Scou> members_;
   std::vector<Studata> registry_;
   std::vector<Perdata> personal_;
+  std::vector<Stusco> records_;
+  std::optional<PassMarks> pass_marks_;
   std::vector<RosterStudent> students_;
 };
 

@@ -70,25 +70,16 @@ std::vector<EfileField> new_student_fields() {
 /// A record for each department, of rows in department and class serial order.
 std::vector<CoverRecord> new_student_covers(const Office& office, const NewStudentRun& run,
                                             const std::vector<NewStudent>& rows) {
-  std::vector<CoverRecord> covers;
-  if (rows.empty()) return covers;
-  const std::string number_start = rows.front().st_no.left(2).str();
-  for (auto first = rows.begin(); first != rows.end();) {
-    const auto end =
-        std::find_if(first, rows.end(), [&](const NewStudent& row) { return row.dp_no != first->dp_no; });
-    int classes = 1;
-    for (auto each = first + 1; each != end; ++each) classes += each->t_page != (each - 1)->t_page;
-    CoverRecord& record = covers.emplace_back(efile_cover(office, "1", first->dp_no));
+  std::vector<CoverSource> sources;
+  for (const NewStudent& row : rows) sources.push_back({row.dp_no, row.t_page, row.cl_exp});
+  const std::string number_start = rows.empty() ? std::string() : rows.front().st_no.left(2).str();
+  return department_covers(office, "1", sources, [&](CoverRecord& record, int, int students) {
     record[cover::school_year] = std::to_string(run.term.year);
     record[cover::semester] = "1";
     record[cover::grade] = "1";
     record[cover::number_start] = number_start;
-    record[cover::approved_classes] = record[cover::opened_classes] = count_in_5(classes);
-    record[cover::admitted] = count_in_5(static_cast<int>(end - first));
-    record[cover::class_type] = first->cl_exp.left(2).str();
-    first = end;
-  }
-  return covers;
+    record[cover::admitted] = count_in_5(students);
+  });
 }
 
 std::string sheet_name(const Lookups& lookups, const NewStudent& row) {
@@ -218,11 +209,6 @@ Workbook new_student_continuing_sheet(Office& office, const NewStudentRun& run,
 
 std::string new_student_file_name(Term term) {
   return fmt::format("{}bnewst", term.year);
-}
-
-std::string uncoded_identity_notice(const Warnings& students) {
-  return students.empty() ? std::string()
-                          : students.text("下列學生的特殊身份在上傳檔沒有代碼，已留空白，請在名冊中更正：");
 }
 
 EfilePair new_student_files(Office& office, const NewStudentRun& run, const std::vector<NewStudent>& rows) {

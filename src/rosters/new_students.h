@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/utility/office.h"
-#include "framework/utility/runs.h"
 #include "platform/sheet/workbook.h"
 #include "rosters/roster_efile.h"
 #include "school/tables.h"
@@ -46,9 +45,5 @@ Workbook new_student_continuing_sheet(Office& office, const NewStudentRun& run,
 /// `115bnewst` and `115bnewstc`.
 EfilePair new_student_files(Office& office, const NewStudentRun& run, const std::vector<NewStudent>& rows);
 std::string new_student_file_name(Term term);
-
-/// Those whose category 10 to 12 has no code in the upload files, for the operator to correct there.
-/// `students` are "number label" lines; empty when there are none.
-std::string uncoded_identity_notice(const Warnings& students);
 
 }  // namespace ostrel::rosters

@@ -87,6 +87,11 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
                                 title, shown_path(office, cover)));
 }
 
+std::string uncoded_identity_notice(const Warnings& students) {
+  return students.empty() ? std::string()
+                          : students.text("下列學生的特殊身份在上傳檔沒有代碼，已留空白，請在名冊中更正：");
+}
+
 std::string count_in_5(int count) {
   return fmt::format("{:>5}", count);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/utility/office.h"
+#include "framework/utility/runs.h"
 #include "platform/store/table.h"
 
 /// The upload files for the education authority: a roster and its cover, each a .dbf file of character
@@ -43,6 +44,10 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
 /// says where they are.
 void copy_efile_text(Office& office, const std::string& title, const std::string& roster,
                      const std::string& cover, const Review& review);
+
+/// For the students whose special identity, of category 10 to 12, has no code in the upload files and
+/// is left blank there, to be corrected in the review. `students` are a line each; empty when there are none.
+std::string uncoded_identity_notice(const Warnings& students);
 
 /// A count right-aligned in 5; in 3 followed by two blanks.
 std::string count_in_5(int count);

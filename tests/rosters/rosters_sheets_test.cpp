@@ -55,6 +55,7 @@ TEST_F(RosterSheetsTest, TheDayFormatPagesEveryDepartment) {
   const NewStudentRun run{.term = office.term};
   Workbook book = new_student_day_sheet(office, run, listed(NewStudentOutput::day));
   EXPECT_THAT(book.sheet_names(), ElementsAre("機械科", "__399科"));
+  keep(book, "newstu");
   const Sheet& sheet = book.sheet(1);
   EXPECT_EQ(row_text(sheet, 4), "510001|學生|A151000100|1|男|99/12/31|||6派外人");
   EXPECT_EQ(sheet.text(1, 7) + sheet.text(1, 9) + sheet.text(2, 4) + sheet.text(2, 8),
@@ -65,6 +66,7 @@ TEST_F(RosterSheetsTest, TheDayFormatPagesEveryDepartment) {
   EXPECT_EQ(book.sheet(2).text(2, 8), "??399科");
 
   Workbook continuing = new_student_continuing_sheet(office, run, listed(NewStudentOutput::continuing));
+  keep(continuing, "newstu_b");
   EXPECT_EQ(continuing.sheet(1).text(22, 1), "510012");
   EXPECT_EQ(continuing.sheet(1).text(18, 8), "第2頁");
   EXPECT_EQ(continuing.sheet(1).text(29, 1) + continuing.sheet(1).text(29, 2),
@@ -88,6 +90,7 @@ TEST_F(RosterSheetsTest, TheReceiptRosterPrintsTheStudentsDocumentAndCertificate
   add(Perdata{.p_no = "310099"});
   add(Studata{.st_no = "310099", .st_dept = "301", .st_neano = "301"});
   Workbook book = certificate_receipt_sheet(office, certificate_receipts(office, {senior}));
+  keep(book, "gradoc2");
   const Sheet& sheet = book.sheet(1);
   EXPECT_EQ(row_text(sheet, 6), "310001|學生|97/01/02|A1|115|教中字第1150002號|本資證字第000001號");
   EXPECT_EQ(row_text(sheet, 7), "310002|學生|97/01/02|A1|112|教中字第1120001號");

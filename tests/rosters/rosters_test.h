@@ -45,6 +45,11 @@ class RostersTest : public OfficeTest {
               0);
   }
 
+  /// Leaves the workbook among the pictures.
+  static void keep(const Workbook& book, std::string_view name) {
+    if (const auto file = picture_path(name, ".xlsx")) write_xlsx(book, *file);
+  }
+
   /// Reviews without a change.
   rosters::Review glance = [](Table&, const std::string&) {};
 };

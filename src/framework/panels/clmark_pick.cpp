@@ -74,15 +74,19 @@ Term ClmarkPick::term() const {
 }
 
 std::vector<Class> ClmarkPick::read() const {
-  return marked_only_ ? marks().marked() : marks().all();
+  std::vector<Class> classes = marked_only_ ? marks().marked() : marks().all();
+  if (opening_ && options_.at_opening) std::erase_if(classes, std::not_fn(options_.at_opening));
+  return classes;
 }
 
 void ClmarkPick::show_marked() {
+  opening_ = false;
   marked_only_ = true;
   list.rewind();
 }
 
 void ClmarkPick::show_all() {
+  opening_ = false;
   marked_only_ = false;
   list.rewind();
 }

@@ -28,6 +28,8 @@ struct ClmarkOptions {
   /// Buttons that stand in the row but are never enabled: "12A" for the 1, 2 and A buttons.
   std::string disabled_buttons;
   bool marked_only = true;  ///< at opening
+  /// Narrows the list when the screen opens, until the 記號 box or a button changes the view.
+  std::function<bool(const Class&)> at_opening;
 };
 
 /// The class-mark list: the classes of the term, marked by key or by button for a screen's work.
@@ -61,6 +63,7 @@ class ClmarkPick : public QWidget {
   const ClmarkOptions options_;
   bool ticked_ = options_.marked_only;
   bool marked_only_ = ticked_;  ///< the buttons change the view and leave the box as it is
+  bool opening_ = true;
 
  public:
   Grid<Class> list;
