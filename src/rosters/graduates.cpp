@@ -166,7 +166,7 @@ Workbook graduate_day_sheet(Office& office, const GraduateRun& run, const std::v
           },
       .student = [&](Sheet& sheet, int row, const Graduate& student) { day_cells(sheet, row, student, run); },
       .footer =
-          [](Sheet& sheet, int row, int count) {
+          [](Sheet& sheet, int row, int count, const Graduate&) {
             sheet.set(row + 2, 1, Text("合計"));
             sheet.set(row + 3, 1, Text(count_of_names(count)));
           }};
@@ -182,7 +182,6 @@ Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run,
   const std::string school = office.settings.get(setting::s_ttl).trimmed().str();
   const std::string year = std::to_string(run.term.year);
   const auto sheet_name = [&](const Graduate& row) { return lookups.FdDept(row.dp_no) + "科"; };
-  const Graduate* last = nullptr;
   const PagedRoster<Graduate> roster{
       .shape = {.length = 16, .per_page = 10, .rows_per_student = 1, .first_row = 6, .footer_rows = 1},
       .same_group = same_department,
@@ -198,7 +197,6 @@ Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run,
           },
       .student =
           [&](Sheet& sheet, int row, const Graduate& student) {
-            last = &student;
             sheet.set_row(row, 1,
                           {student.st_no, student.p_name.trimmed(), Text(sex_digit(student.p_sex)),
                            student.p_id, Text(student.p_birth.text()), student.origin.code,
@@ -206,8 +204,8 @@ Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run,
                            Text(certificate(run, student)), Text(run.approved_stamp ? "審核符合" : "")});
           },
       .footer =
-          [&](Sheet& sheet, int row, int count) {
-            sheet.set(row + 1, 1, Text(fmt::format("{}{}0000", year.substr(0, 1), last->dp_no.padded(3))));
+          [&](Sheet& sheet, int row, int count, const Graduate& last) {
+            sheet.set(row + 1, 1, Text(fmt::format("{}{}0000", year.substr(0, 1), last.dp_no.padded(3))));
             sheet.set(row + 1, 2, Text(fmt::format("{:04}名", count)));
           }};
   xls_pages<Graduate>(book, rows, roster);

@@ -155,7 +155,7 @@ Workbook new_student_day_sheet(Office& office, const NewStudentRun& run,
             sheet.set(row + 1, 7, student.st_code);
           },
       .footer =
-          [](Sheet& sheet, int row, int count) {
+          [](Sheet& sheet, int row, int count, const NewStudent&) {
             sheet.set(row + 2, 1, Text("合計"));
             sheet.set(row + 2, 2, Text(count_of_names(count)));
           }};
@@ -190,20 +190,12 @@ Workbook new_student_continuing_sheet(Office& office, const NewStudentRun& run,
                            Text(student.p_birth.text()), student.st_code, student.st_kbsch,
                            Text(run.approved_stamp ? "審查合格" : "")});
           },
-      .footer = {}};
-  // The count line names the department, which the footer alone does not know.
-  std::vector<int> ends;
-  for (std::size_t each = 0; each < rows.size(); ++each)
-    if (each + 1 == rows.size() || rows[each + 1].dp_no != rows[each].dp_no)
-      ends.push_back(static_cast<int>(each));
-  std::size_t group = 0;
-  PagedRoster<NewStudent> counted = roster;
-  counted.footer = [&](Sheet& sheet, int row, int count) {
-    const NewStudent& last = rows[ends[group++]];
-    sheet.set(row + 1, 1, Text(fmt::format("{}{}0000", year.substr(0, 1), last.dp_no.padded(3))));
-    sheet.set(row + 1, 2, Text(fmt::format("{:04}名", count)));
-  };
-  xls_pages<NewStudent>(book, rows, counted);
+      .footer =
+          [&](Sheet& sheet, int row, int count, const NewStudent& last) {
+            sheet.set(row + 1, 1, Text(fmt::format("{}{}0000", year.substr(0, 1), last.dp_no.padded(3))));
+            sheet.set(row + 1, 2, Text(fmt::format("{:04}名", count)));
+          }};
+  xls_pages<NewStudent>(book, rows, roster);
   return book;
 }
 

@@ -35,13 +35,13 @@ void xls_pages(Workbook& book, int rows, const PagedCells& cells) {
   const PageShape& shape = cells.shape;
   std::optional<GroupSheet> group;
   int page = 1, position = 1, count = 0, last_row = 0;
-  const auto end_group = [&] {
+  const auto end_group = [&](int last) {
     group->reach(last_row + shape.footer_rows);
-    cells.footer(group->sheet(), last_row, count);
+    cells.footer(group->sheet(), last_row, count, last);
   };
   for (int each = 0; each < rows; ++each) {
     if (!group || !cells.same_group(each - 1, each)) {
-      if (group) end_group();
+      if (group) end_group(each - 1);
       group.emplace(book.next_sheet(cells.sheet_name(each)), shape);
       page = 1, position = 1, count = 0;
     }
@@ -59,7 +59,7 @@ void xls_pages(Workbook& book, int rows, const PagedCells& cells) {
     }
     ++count;
   }
-  end_group();
+  end_group(rows - 1);
 }
 
 std::string count_of_names(int count) {

@@ -26,8 +26,8 @@ struct PagedRoster {
   /// `base` is the number of rows above the page; `first` its first student.
   std::function<void(Sheet& sheet, int base, int page, const Row& first)> header;
   std::function<void(Sheet& sheet, int row, const Row& student)> student;
-  /// `row` is the first row of the group's last student.
-  std::function<void(Sheet& sheet, int row, int count)> footer;
+  /// `row` is the first row of the group's last student, `last` that student.
+  std::function<void(Sheet& sheet, int row, int count, const Row& last)> footer;
 };
 
 /// The same without the type, by row position.
@@ -37,7 +37,7 @@ struct PagedCells {
   std::function<std::string(int first)> sheet_name;
   std::function<void(Sheet&, int base, int page, int first)> header;
   std::function<void(Sheet&, int row, int student)> student;
-  std::function<void(Sheet&, int row, int count)> footer;
+  std::function<void(Sheet&, int row, int count, int last)> footer;
 };
 
 /// Fills the book, whose first sheet is the template of every group's sheet. Without rows it is
@@ -54,7 +54,8 @@ void xls_pages(Workbook& book, std::span<const Row> rows, const PagedRoster<Row>
        .header = [&](Sheet& sheet, int base, int page,
                      int first) { roster.header(sheet, base, page, rows[first]); },
        .student = [&](Sheet& sheet, int row, int student) { roster.student(sheet, row, rows[student]); },
-       .footer = roster.footer});
+       .footer = [&](Sheet& sheet, int row, int count,
+                     int last) { roster.footer(sheet, row, count, rows[last]); }});
 }
 
 /// "  7名": the count right-aligned in 3.

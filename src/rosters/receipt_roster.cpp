@@ -64,7 +64,7 @@ Workbook certificate_receipt_sheet(Office& office, const std::vector<Gradoc2>& r
                            student.st_gpap2.without_date().trimmed()});
           },
       .footer =
-          [](Sheet& sheet, int row, int count) {
+          [](Sheet& sheet, int row, int count, const Gradoc2&) {
             sheet.set(row + 1, 1, Text("合計"));
             sheet.set(row + 1, 2, Text(count_of_names(count)));
           }};

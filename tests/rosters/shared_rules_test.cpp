@@ -67,8 +67,8 @@ std::vector<int> cells_of(Workbook& book, std::string_view groups, PageShape sha
                    sheet.set(row, 2, Text(std::to_string(student)));
                    student_rows.push_back(row);
                  },
-             .footer = [](Sheet& sheet, int row,
-                          int count) { sheet.set(row + 2, 1, Text(count_of_names(count))); }});
+             .footer = [](Sheet& sheet, int row, int count,
+                          int) { sheet.set(row + 2, 1, Text(count_of_names(count))); }});
   return student_rows;
 }
 

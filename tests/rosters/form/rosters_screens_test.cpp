@@ -76,6 +76,29 @@ TEST_F(RostersScreensTest, TheGraduateScreenOpensOnMarkedThirdGradesAndShowsTheM
   EXPECT_EQ(office.term.semester, Semester::first);
 }
 
+TEST_F(RostersScreensTest, TheChangeScreenAsksForABatchBeforeTheUploadFiles) {
+  add(Stue{.c_no = "310001",
+           .c_non = "310001",
+           .c_deptn = "301",
+           .c_graden = "3",
+           .c_classn = "1",
+           .c_eno = "302",
+           .c_eyear = "152"});
+  const Driver screen = open("stueprn");
+  screen.click("轉成電子檔").right_click("轉成電子檔");
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("期次不可為空白，請填入正確數字!", "期次不可為空白，請填入正確數字!"));
+  screen.type("[期次]", "2").click("日校格式");
+  EXPECT_EQ(clerk.workbook().sheet(1).text(5, 1), "310001");
+  screen.right_click("轉成電子檔");
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::StartsWith("要先按左鍵產生")));
+  in_dialog();
+  in_dialog();
+  screen.click("轉成電子檔");
+  EXPECT_TRUE(std::filesystem::exists(rosters::upload_folder(office) / "1152bchang.dbf"));
+  screen.picture();
+}
+
 }  // namespace
 }  // namespace ostrel::testing
 
@@ -88,6 +111,8 @@ TEST_F(RostersSampleTest, EveryRosterOfTheSampleSchoolHasRows) {
   open("newstu").click("日校格式");
   EXPECT_FALSE(clerk.workbook().sheet().text(4, 1).blank());
   office.term = {114, Semester::second};
+  open("stueprn").type("[期次]", "1").click("日校格式").click("進修學校格式");
+  EXPECT_GT(clerk.workbook().sheet().last_row(), 6);
   const std::pair<const char*, const char*> sheets[]{
       {"gradoc2", "列印"}, {"grastu", "日校格式"}, {"grastu", "進修學校格式"}};
   for (const auto& [name, button] : sheets) {
