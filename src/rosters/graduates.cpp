@@ -21,24 +21,35 @@ std::string year_of(const DatedDocument& document) {
 Graduate row_for(const RosterStudent& student, const GraduateRun& run, GraduateOutput output) {
   const Studata& registry = *student.registry;
   const Perdata& personal = *student.personal;
-  Graduate row{.dp_no = registry.st_dept,
-               .st_no = student.member.sc_stno,
-               .p_name = personal.p_name,
-               .p_id = personal.p_id,
-               .p_sex = personal.p_sex,
-               .p_birth = personal.p_birth,
-               .st_gpap1 = registry.st_gpap1,
-               .category = special_identity_category(registry.st_entno1),
-               .spc = spc_kind(registry.st_entno1, output == GraduateOutput::upload ? LabelForm::spaced_always
-                                                                                    : LabelForm::joined),
-               .st_neano = registry.st_neano,
-               .change_or_entry = registry.st_neano.blank() ? registry.st_code : registry.st_neano,
-               .document = students_document(registry),
-               .origin = origin_of(registry),
-               .t_page = student.home.t_page,
-               .cl_exp = student.home.cl_exp};
-  if (output != GraduateOutput::day) return row;
+  const bool completer = output == GraduateOutput::completers;
+  const IdentityRule identity{.hearing_is_sight = completer};
+  Graduate row{
+      .dp_no = registry.st_dept,
+      .st_no = student.member.sc_stno,
+      .p_name = personal.p_name,
+      .p_id = personal.p_id,
+      .p_sex = personal.p_sex,
+      .p_birth = personal.p_birth,
+      .st_gpap1 = registry.st_gpap1,
+      .category = special_identity_category(registry.st_entno1, identity),
+      .spc = spc_kind(registry.st_entno1,
+                      output == GraduateOutput::upload ? LabelForm::spaced_always : LabelForm::joined, 8,
+                      identity),
+      .st_neano = registry.st_neano,
+      .change_or_entry = registry.st_neano.blank() ? registry.st_code : registry.st_neano,
+      .document = students_document(registry),
+      .origin = origin_of(registry),
+      .t_page = student.home.t_page,
+      .cl_exp = student.home.cl_exp};
   const credits::WalkedStudent walked = student.walked();
+  if (completer) {
+    for (int each = 0; each < std::ssize(row.scores); ++each) {
+      const Stusco* aggregate = walked.course(aggregate::scored[each]);
+      if (aggregate && aggregate::scored[each] != std::string_view(aggregate::physical))
+        row.scores[each] = aggregate->d_scot1;
+    }
+  }
+  if (output != GraduateOutput::day) return row;
   if (run.with_scores) {
     for (int each = 0; each < std::ssize(row.scores); ++each)
       if (const Stusco* aggregate = walked.course(fmt::format("A{}", each + 1)))
@@ -56,6 +67,10 @@ std::string sex_digit(int sex) {
   return sex == 0 ? std::string() : std::to_string(sex);
 }
 
+const char* sex_word(int sex) {
+  return sex == 1 ? "男" : sex == 2 ? "女" : "??";
+}
+
 std::string certificate(const GraduateRun& run, const Graduate& row) {
   return fmt::format("<{}>{}", run.term.year, row.st_gpap1.without_date().trimmed());
 }
@@ -67,10 +82,10 @@ std::string day_template(const GraduateRun& run) {
 
 /// The student's cells of the day format, which move right when the scores are printed.
 void day_cells(Sheet& sheet, int row, const Graduate& student, const GraduateRun& run) {
-  const char* sex = student.p_sex == 1 ? "男" : student.p_sex == 2 ? "女" : "??";
-  sheet.set_row(row, 1,
-                {student.st_no, Text(sex_digit(student.p_sex)), Text(sex), Text(student.p_birth.text()),
-                 student.change_or_entry, Text(student.document.date().text())});
+  sheet.set_row(
+      row, 1,
+      {student.st_no, Text(sex_digit(student.p_sex)), Text(sex_word(student.p_sex)),
+       Text(student.p_birth.text()), student.change_or_entry, Text(student.document.date().text())});
   sheet.set(row + 1, 1, student.p_name);
   sheet.set(row + 1, 4, student.p_id);
   sheet.set(row + 1, 6, student.document.without_date().trimmed());
@@ -127,10 +142,12 @@ Origin origin_of(const Studata& student) {
 std::vector<Graduate> graduates(Office& office, const GraduateRun& run, const std::vector<Class>& classes,
                                 GraduateOutput output) {
   office.settings.reload();
-  const bool with_scores = output == GraduateOutput::day && (run.with_scores || run.with_credits);
+  const bool with_scores = (output == GraduateOutput::day && (run.with_scores || run.with_credits)) ||
+                           output == GraduateOutput::completers;
   const MemberWalk walk(office.store, Semester::second, found(classes, "要列印的班級"),
-                        {.quit = run.with_withdrawn ? credits::MemberChoice::Quit::taken
-                                                    : credits::MemberChoice::Quit::left_out},
+                        {.quit = run.with_withdrawn && output != GraduateOutput::completers
+                                     ? credits::MemberChoice::Quit::taken
+                                     : credits::MemberChoice::Quit::left_out},
                         with_scores);
   const Text s_e_out = office.settings.get(setting::s_e_out);
   Warnings warnings;
@@ -165,6 +182,51 @@ Workbook graduate_day_sheet(Office& office, const GraduateRun& run, const std::v
             sheet.set(base + 1, beside + 2, first.dp_no.trimmed());
           },
       .student = [&](Sheet& sheet, int row, const Graduate& student) { day_cells(sheet, row, student, run); },
+      .footer =
+          [](Sheet& sheet, int row, int count, const Graduate&) {
+            sheet.set(row + 2, 1, Text("合計"));
+            sheet.set(row + 3, 1, Text(count_of_names(count)));
+          }};
+  xls_pages<Graduate>(book, rows, roster);
+  return book;
+}
+
+Workbook completer_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows) {
+  Workbook book = from_template(office, "grastu_1");
+  const Lookups lookups(office.store);
+  const std::string code = office.settings.get(setting::s_ttlno).trimmed().str();
+  const std::string school = office.settings.get(setting::s_ttle3c).trimmed().str();
+  const auto sheet_name = [&](const Graduate& row) { return lookups.FdDept(row.dp_no) + "科"; };
+  const PagedRoster<Graduate> roster{
+      .shape = {.length = 36, .per_page = 16, .rows_per_student = 2, .first_row = 5, .footer_rows = 3},
+      .same_group = same_department,
+      .sheet_name = sheet_name,
+      .header =
+          [&](Sheet& sheet, int base, int, const Graduate& first) {
+            sheet.set(base + 2, 2, Text(school + "(實用技能班)"));
+            sheet.set(base + 2, 7, Text(fmt::format("{}學年度", run.term.year)));
+            sheet.set(base + 1, 12, Text(fmt::format("代碼：{}-", code)));
+            sheet.set(base + 2, 13, Text(sheet_name(first)));
+            sheet.set(base + 1, 14, first.dp_no.trimmed());
+          },
+      .student =
+          [&](Sheet& sheet, int row, const Graduate& student) {
+            sheet.set(row, 1, student.st_no);
+            sheet.set(row + 1, 1, student.p_name);
+            sheet.set(row, 2, Text(sex_digit(student.p_sex)));
+            sheet.set(row + 1, 2, Text(sex_word(student.p_sex)));
+            sheet.set_row(row, 4,
+                          {Text(student.p_birth.text()), student.change_or_entry,
+                           Text(student.document.date().text())});
+            sheet.set(row + 1, 4, student.p_id);
+            sheet.set(row + 1, 6, student.document.without_date().trimmed());
+            int column = 7;
+            for (std::size_t each = 0; each < student.scores.size(); ++each)
+              if (aggregate::scored[each] != std::string_view(aggregate::physical))
+                sheet.set(row, column++, Text(student.scores[each].str()));
+            sheet.set(row, 12, Text(certificate(run, student)));
+            sheet.set(row, 14, Text(student.spc));
+          },
       .footer =
           [](Sheet& sheet, int row, int count, const Graduate&) {
             sheet.set(row + 2, 1, Text("合計"));

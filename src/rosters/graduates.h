@@ -10,7 +10,8 @@
 /// The graduates of a school year's second semester: two paged rosters and the upload pair.
 namespace ostrel::rosters {
 
-enum class GraduateOutput { day, continuing, upload };
+/// `completers`: the one-year first stage of the practical-skills classes, on the day format's cells.
+enum class GraduateOutput { day, continuing, upload, completers };
 
 struct GraduateRun {
   Term term;  ///< the second semester of the year, whatever the office's is
@@ -37,9 +38,10 @@ struct Graduate {
   int category = 0;
   std::string spc;
   Text st_neano;
-  Text change_or_entry;         ///< `st_neano`, or `st_code` while that is blank
-  ApprovalDocument document;    ///< the student's document
-  std::array<Score, 6> scores;  ///< graduation scores of 智, 德, 體, 群, 實, 軍 as stored
+  Text change_or_entry;       ///< `st_neano`, or `st_code` while that is blank
+  ApprovalDocument document;  ///< the student's document
+  /// 智, 德, 體, 群, 實, 軍 as stored: graduation scores, or for completers grade-1 year scores without 體
+  std::array<Score, 6> scores;
   int credits = 0;
   Origin origin;
   int t_page = 0;
@@ -55,6 +57,9 @@ std::vector<Graduate> graduates(Office& office, const GraduateRun& run, const st
 /// Day format on grastu, grastu_s, grastu_t or grastu_st as scores and credits are asked for.
 Workbook graduate_day_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows);
 Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows);
+
+/// A sheet for each department, with the grade-1 year scores.
+Workbook completer_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows);
 
 /// `115bgradu` and `115bgraduc`.
 EfilePair graduate_files(Office& office, const GraduateRun& run, std::vector<Graduate> rows);

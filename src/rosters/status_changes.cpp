@@ -97,7 +97,7 @@ bool taken_by(ChangeOutput output, const ChangeRun& run, const Text& category) {
 }
 
 std::string nothing_taken(const ChangeRun& run) {
-  return fmt::format("{}年度{}次,並無任何資料 !", run.year, run.batch.view());
+  return no_changes_text(run.year, run.batch);
 }
 
 std::string department_name(const Lookups& lookups, const ChangeLine& line) {
@@ -220,6 +220,10 @@ std::vector<CoverRecord> change_covers(Office& office, const ChangeRun& run, std
 }
 
 }  // namespace
+
+std::string no_changes_text(int year, const Text& batch) {
+  return fmt::format("{}年度{}次,並無任何資料 !", year, batch.view());
+}
 
 Text change_note(const Stue& change) {
   if (!change.c_no.blank() && change.c_no != change.c_non) return change.c_non;

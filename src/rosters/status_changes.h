@@ -44,6 +44,9 @@ EfilePair change_files(Office& office, const ChangeRun& run, const std::vector<C
 /// A 期次 of one digit or capital letter; anything else is refused.
 std::string change_file_name(const Office& office, const Text& batch);
 
+/// "114年度1次,並無任何資料 !"
+std::string no_changes_text(int year, const Text& batch);
+
 /// What the day format says a change made new, and what the upload file says it was before.
 Text change_note(const Stue& change);
 Text former_value(const Stue& change, int division);

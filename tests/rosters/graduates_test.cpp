@@ -154,6 +154,30 @@ TEST_F(GraduatesTest, PagesOfTheTwoFormats) {
             "0019名");
 }
 
+TEST_F(GraduatesTest, CompletersShowTheirFirstYearScoresWithoutThePhysicalOne) {
+  add(Stusco{.d_no = "310001", .d_clano = "A1", .d_scot1 = "B100"});
+  add(Stusco{.d_no = "310001", .d_clano = "A2", .d_scot1 = " 80"});
+  add(Stusco{.d_no = "310001", .d_clano = "A3", .d_scot1 = " 70"});
+  add(Stusco{.d_no = "310001", .d_clano = "A5", .d_scot1 = " 75"});
+  add(Stusco{.d_no = "310001", .d_clano = "A6", .d_scot1 = " 90"});
+  student(senior, "310003", "聽生", {.st_entno1 = "聽障", .st_neano = "235"});
+  student(senior, "310004", "退學");
+  memberships(store, Semester::second).where(&Scou::sc_stno, "310004").set(&Scou::sc_quit, Text("Y"));
+  for (int seat = 5; seat <= 18; ++seat) student(senior, fmt::format("3100{:02}", seat), "學生");
+  run.with_withdrawn = true;
+  const Workbook book = completer_sheet(office, run, taken(GraduateOutput::completers, run));
+  keep(book, "grastu_1");
+  const Sheet& sheet = book.sheet(1);
+  EXPECT_EQ(row_text(sheet, 5),
+            "310001|1||97/01/02|001|112/08/01|B100| 80|| 75| 90|<115>本畢證字第000001號||5僑生");
+  EXPECT_EQ(row_text(sheet, 6), "王小明|男||A123456789||教中字第1120001號");
+  EXPECT_EQ(sheet.text(9, 1) + sheet.text(9, 5) + sheet.text(9, 14), "3100032352視障生");
+  EXPECT_EQ(sheet.text(41, 1), "310018") << "the 17th, without the one who withdrew";
+  EXPECT_EQ(sheet.text(37, 12) + sheet.text(38, 2) + sheet.text(38, 7),
+            "代碼：000000-本校(實用技能班)115學年度");
+  EXPECT_EQ(sheet.text(43, 1) + sheet.text(44, 1), "合計 17名");
+}
+
 TEST(Origins, ByTheContinuingSchemeAndOtherwiseTheStudentsDocument) {
   const auto origin = [](const char* change, const char* document) {
     const Origin found =

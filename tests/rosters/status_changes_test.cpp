@@ -1,6 +1,7 @@
 #include "rosters/status_changes.h"
 
 #include "platform/text/big5.h"
+#include "rosters/transfers_in.h"
 #include "tests/rosters/rosters_test.h"
 #include "tests/support/workbooks.h"
 
@@ -293,6 +294,26 @@ TEST_F(StatusChangesTest, TheOutputsTakeTheirCategories) {
   EXPECT_THAT(numbers(ChangeOutput::continuing), ElementsAre("310007", "310005"));
   run.categories = " 1 ";
   EXPECT_THAT(numbers(ChangeOutput::upload), ElementsAre("410001", "410002", "410003"));
+}
+
+TEST_F(StatusChangesTest, TheTransferredInRosterHasASheetForEachGradeAndDepartment) {
+  change({.c_non = "410010", .c_namen = "趙六", .c_deptn = "301", .c_graden = "2", .c_eno = "131"});
+  TransferInRun in{.year = 114, .batch = ""};
+  EXPECT_THROW(transfers_in(office, in), NothingFound);
+  in.batch = "1";
+  const Workbook book = transfer_in_sheet(office, in, transfers_in(office, in));
+  keep(book, "tranin");
+  EXPECT_THAT(book.sheet_names(), ElementsAre("<1-1>機械科", "<1-2>機械科"));
+  const Sheet& first = book.sheet(1);
+  EXPECT_EQ(row_text(first, 5),
+            "410001|陳一|A100000001|1|男|97/05/06|123456|11200001|"
+            "113/09/01北教字第1130001號|一|121|??121||10體育保送");
+  EXPECT_EQ(first.text(6, 7) + first.text(6, 8) + first.text(6, 10), "某某高中資訊上");
+  EXPECT_EQ(row_text(first, 9), "410003|張三|C300000003|0|??|96/03/04|||||141|??141");
+  EXPECT_EQ(first.text(10, 10), "??");
+  EXPECT_EQ(first.text(1, 11) + first.text(1, 14) + first.text(2, 4) + first.text(2, 12),
+            "代碼：000000-301114年度第1學期機械科 - 一年級");
+  EXPECT_EQ(first.text(11, 1) + first.text(11, 2), "合計  3名");
 }
 
 TEST(ChangeNotes, TheFirstDifferenceOrTheFormerValueOfTheContinuingSchool) {

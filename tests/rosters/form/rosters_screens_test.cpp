@@ -76,6 +76,39 @@ TEST_F(RostersScreensTest, TheGraduateScreenOpensOnMarkedThirdGradesAndShowsTheM
   EXPECT_EQ(office.term.semester, Semester::first);
 }
 
+TEST_F(RostersScreensTest, TheCompleterScreenMarksOnlyTheFirstGradeOfTheSecondSemester) {
+  store.where(&Class::cl_no, "15301312").set(&Class::cl_mark1, Text("B"));
+  store.where(&Class::cl_no, "15301111").set(&Class::cl_mark1, Text("Z"));
+  const Driver screen = open("grastu_1");
+  EXPECT_TRUE(screen.checked("包含成績"));
+  EXPECT_FALSE(screen.enabled("包含成績") || screen.enabled("2") || screen.enabled("3") ||
+               screen.enabled("A"));
+  screen.click("1");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301112", "15301312"));
+  screen.picture();
+  screen.click("列印");
+  EXPECT_EQ(clerk.workbook().sheet(1).text(5, 1), "310001");
+  screen.click("消記");
+  EXPECT_EQ(screen.grid("classes").size(), 0);
+  EXPECT_EQ(store.where(&Class::cl_no, "15301111").first().value().cl_mark1, "Z") << "another term's class";
+  EXPECT_EQ(office.term.semester, Semester::first);
+}
+
+TEST_F(RostersScreensTest, TheTransferredInScreenPrintsTheEntriesOfTheBatch) {
+  add(Stue{.c_non = "510001",
+           .c_namen = "王小明",
+           .c_deptn = "301",
+           .c_graden = "1",
+           .c_eno = "121",
+           .c_eyear = "151"});
+  const Driver screen = open("tranin");
+  screen.click("匯出");
+  EXPECT_THAT(clerk.heard(), ElementsAre("115年度次,並無任何資料 !"));
+  screen.type("[期次]", "1").click("匯出");
+  EXPECT_EQ(clerk.workbook().sheet(1).text(5, 1), "510001");
+  screen.picture();
+}
+
 TEST_F(RostersScreensTest, TheChangeScreenAsksForABatchBeforeTheUploadFiles) {
   add(Stue{.c_no = "310001",
            .c_non = "310001",
@@ -113,8 +146,10 @@ TEST_F(RostersSampleTest, EveryRosterOfTheSampleSchoolHasRows) {
   office.term = {114, Semester::second};
   open("stueprn").type("[期次]", "1").click("日校格式").click("進修學校格式");
   EXPECT_GT(clerk.workbook().sheet().last_row(), 6);
+  open("tranin").type("[期次]", "1").click("匯出");
+  EXPECT_GT(clerk.workbook().sheet().last_row(), 6);
   const std::pair<const char*, const char*> sheets[]{
-      {"gradoc2", "列印"}, {"grastu", "日校格式"}, {"grastu", "進修學校格式"}};
+      {"gradoc2", "列印"}, {"grastu", "日校格式"}, {"grastu", "進修學校格式"}, {"grastu_1", "列印"}};
   for (const auto& [name, button] : sheets) {
     const Driver screen = open(name);
     EXPECT_GT(screen.grid("classes").size(), 0) << name;
