@@ -9,7 +9,8 @@ namespace ostrel::testing {
 /// Two departments of new students in the first semester of 115.
 class RostersTest : public OfficeTest {
  protected:
-  RostersTest() {
+  /// An empty location puts the tables in the installation's folder, where another PC can reach them.
+  explicit RostersTest(const std::string& location = ":memory:") : OfficeTest(Data::empty, location) {
     add(Deptno{.dp_no = "301", .dp_name = "機械"});
     add(Deptno{.dp_no = "302", .dp_name = "電子"});
     add(County{.ct_no = "63", .ct_name = "臺北市"});

@@ -3,6 +3,7 @@
 #include "platform/text/big5.h"
 #include "rosters/transfers_in.h"
 #include "tests/rosters/rosters_test.h"
+#include "tests/support/failures.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
@@ -314,6 +315,32 @@ TEST_F(StatusChangesTest, TheTransferredInRosterHasASheetForEachGradeAndDepartme
   EXPECT_EQ(first.text(1, 11) + first.text(1, 14) + first.text(2, 4) + first.text(2, 12),
             "代碼：000000-301114年度第1學期機械科 - 一年級");
   EXPECT_EQ(first.text(11, 1) + first.text(11, 2), "合計  3名");
+}
+
+class HeldPairTest : public RostersTest {
+ protected:
+  HeldPairTest() : RostersTest("") {}
+};
+
+TEST_F(HeldPairTest, APairHeldOnAnotherPcIsNeitherBuiltNorCopied) {
+  const EfilePair pair{.title = "異動名冊",
+                       .roster = {"1151bchang", {{"學號", 10}}, {{"310001"}}},
+                       .cover = {"1151bchangc", {{"科別代碼", 3}}, {{"301"}}}};
+  build_efile(office, pair, "nothing", glance);
+  const std::string before = bytes("1151bchang.dbf");
+  Store other((office.app_root / "data" / "ostrel.db").string(), catalog());
+  {
+    const Hold theirs = other.hold("1151BCHANGC.DBF", Access::exclusive);
+    EfilePair changed = pair;
+    changed.roster.rows[0][0] = "310002";
+    EXPECT_THAT([&] { build_efile(office, changed, "nothing", glance); }, FailsSaying("1151BCHANGC.DBF"));
+    EXPECT_THAT([&] { copy_efile_text(office, "異動名冊", "1151bchang", "1151bchangc", glance); },
+                FailsSaying("1151BCHANGC.DBF"));
+  }
+  EXPECT_EQ(bytes("1151bchang.dbf"), before);
+  EXPECT_FALSE(std::filesystem::exists(upload("1151bchang.txt")));
+  copy_efile_text(office, "異動名冊", "1151bchang", "1151bchangc", glance);
+  EXPECT_EQ(bytes("1151bchang.txt"), "310001    \r\n") << "free again once the other PC lets go";
 }
 
 TEST(ChangeNotes, TheFirstDifferenceOrTheFormerValueOfTheContinuingSchool) {
