@@ -278,16 +278,20 @@ std::string graduate_file_name(Term term) {
   return fmt::format("{}bgradu", term.year);
 }
 
-EfilePair graduate_files(Office& office, const GraduateRun& run, std::vector<Graduate> rows) {
+EfilePair graduate_files(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows) {
   const std::string name = graduate_file_name(run.term);
   EfilePair pair{.title = "畢業名冊",
                  .roster = {name, graduate_fields(), {}},
                  .cover = {name + "c", efile_cover_fields(), {}}};
   const std::string school = office.settings.get(setting::s_ttlno).str();
   const std::string year = std::to_string(run.term.year);
-  std::ranges::stable_sort(rows, {}, [](const Graduate& row) { return std::tie(row.t_page, row.st_no); });
+  std::vector<const Graduate*> by_class;
+  for (const Graduate& row : rows) by_class.push_back(&row);
+  std::ranges::stable_sort(by_class, {},
+                           [](const Graduate* row) { return std::tie(row->t_page, row->st_no); });
   Warnings uncoded;
-  for (int serial = 1; const Graduate& row : rows) {
+  for (int serial = 1; const Graduate* each : by_class) {
+    const Graduate& row = *each;
     if (row.category >= 10)
       uncoded.add(fmt::format("{} {} {}", row.st_no.padded(8), row.p_name.padded(10), row.spc));
     const DocumentFields document = document_fields(row.document);
@@ -298,9 +302,10 @@ EfilePair graduate_files(Office& office, const GraduateRun& run, std::vector<Gra
          fmt::format("({}){}", run.term.year, row.st_gpap1.without_date()), upload_identity(row.category),
          fmt::format("{:04}", serial++), row.cl_exp.left(2).str(), ""});
   }
-  std::ranges::stable_sort(rows, {}, [](const Graduate& row) { return std::tie(row.dp_no, row.t_page); });
   std::vector<CoverSource> sources;
   for (const Graduate& row : rows) sources.push_back({row.dp_no, row.t_page, row.cl_exp});
+  std::ranges::stable_sort(
+      sources, {}, [](const CoverSource& source) { return std::tie(source.department, source.serial); });
   pair.cover.rows = department_covers(office, "4", sources, [&](CoverRecord& record, int, int students) {
     record[cover::school_year] = year;
     record[cover::semester] = "2";

@@ -62,7 +62,7 @@ Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run, const
 Workbook completer_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows);
 
 /// `115bgradu` and `115bgraduc`.
-EfilePair graduate_files(Office& office, const GraduateRun& run, std::vector<Graduate> rows);
+EfilePair graduate_files(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows);
 std::string graduate_file_name(Term term);
 
 /// By the continuing school's change codes.

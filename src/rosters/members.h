@@ -20,7 +20,7 @@ struct RosterStudent {
 };
 
 /// The members of the classes, class by class in the order given and in seat order, with their registry
-/// and personal records, read as sets.
+/// and personal records, read as sets and only in the fields that the rosters print.
 class MemberWalk {
  public:
   /// `with_scores` reads the score records and pass marks as well.

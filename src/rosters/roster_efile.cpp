@@ -51,12 +51,15 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   office.settings.reload();
   const HeldPair held = hold_pair(office, pair.roster.name, pair.cover.name);
   if (pair.roster.rows.empty()) throw NothingFound(nothing);
+  // Both are written before either is put in place.
   StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
-  std::string losses = write_dbf(table_of(pair.roster), roster.path());
-  losses += write_dbf(table_of(pair.cover), cover.path());
+  const DbfBytes roster_bytes = dbf_bytes(table_of(pair.roster), dbf_of(office, pair.roster.name));
+  const DbfBytes cover_bytes = dbf_bytes(table_of(pair.cover), dbf_of(office, pair.cover.name));
+  roster.write(roster_bytes.bytes);
+  cover.write(cover_bytes.bytes);
   roster.commit();
   cover.commit();
-  tell_losses(office.clerk, losses);
+  tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
     DbfTable file(dbf_of(office, each->name));
