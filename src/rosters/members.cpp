@@ -28,10 +28,11 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
                          &Studata::st_entno3, &Studata::st_neano, &Studata::st_neadoc, &Studata::st_indoc,
                          &Studata::st_gpap1, &Studata::st_gpap2, &Studata::st_kbsch, &Studata::st_kbyear})
                   .all();
-  personal_ = store.where(&Perdata::p_no, numbers)
-                  .order_by(Perdata::by_number())
-                  .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth})
-                  .all();
+  personal_ =
+      store.where(&Perdata::p_no, numbers)
+          .order_by(Perdata::by_number())
+          .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_ename})
+          .all();
   if (with_scores) {
     records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
     pass_marks_.emplace(store);

@@ -1,4 +1,5 @@
 #include "tests/support/form/screen_test.h"
+#include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
 namespace {
@@ -20,7 +21,35 @@ TEST_F(ListsScreensTest, TheRegistrationListPrintsTheClassesOfTheMarkWithTheOper
   EXPECT_EQ(book.sheet(1).text(60, 8), "合計人數： 1 男： 0 女： 1");
 }
 
+TEST_F(ListsScreensTest, TheNameStripsPrintTheChosenFormatAndTheNamelessButtonRefillsTheReadings) {
+  add(Class{.cl_no = "15301111", .cl_name = "機械一甲", .cl_mark1 = "B"});
+  add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  add(Perdata{.p_no = "510001", .p_name = "林美", .p_sex = sex_code::female, .p_ename = "LIN,MEI"});
+
+  const Driver screen = open("scoxlst");
+  screen.type("班級記號", "b").click("英文姓名").click("列印");
+  EXPECT_EQ(row_text(clerk.workbook().sheet(1), 5), "01|510001|*林美|LIN,MEI");
+
+  screen.click("由訂義表重建羅馬拼音對照表");
+  EXPECT_THAT(clerk.heard(), ::testing::ElementsAre(::testing::HasSubstr("訂義表")));
+}
+
 using ListsSampleTest = SampleScreenTest;
+
+TEST_F(ListsSampleTest, EveryNameStripFormatOfTheSampleSchoolHasRowsAndItsReadingsRefill) {
+  const Driver screen = open("scoxlst");
+  screen.click("A").type("班級記號", "A");
+  for (const char* format : {"簡式", "複式", "新生印領格式", "畢業生印領格式", "英文姓名"}) {
+    screen.click(format).click("列印");
+    EXPECT_FALSE(clerk.workbook().sheet().text(5, 1).blank()) << format;
+  }
+  screen.picture();
+  const int readings = store.from<Cncvt>().count();
+  in_dialog([](const Driver& table) { table.close(); });
+  screen.click("由訂義表重建羅馬拼音對照表");
+  EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
+  EXPECT_EQ(store.from<Cncvt>().count(), readings);
+}
 
 TEST_F(ListsSampleTest, TheRegistrationListOfTheSampleSchoolHasRows) {
   const Driver screen = open("reglst");
