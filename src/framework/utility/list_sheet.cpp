@@ -15,7 +15,7 @@ int totals_row(Sheet& sheet, const TotalsPlace& place, int listed) {
     sheet.repeat_row(place.template_row - 1, after_last - place.template_row + 1);
     return after_last;
   }
-  if (after_last < place.template_row && place.close_up_from > 0 && listed >= place.close_up_from) {
+  if (after_last < place.template_row && place.close_up_from && listed >= *place.close_up_from) {
     sheet.copy_rows(sheet, place.template_row, place.template_row, after_last);
     return after_last;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/sheet/sheet.h"
@@ -19,8 +20,8 @@ std::string totals_line(const Headcount& count, int width);
 struct TotalsPlace {
   int first_row = 0;     ///< of the students
   int template_row = 0;  ///< of the totals in the template
-  /// From this many students on, the line also moves up to follow a shorter list; 0 for never.
-  int close_up_from = 0;
+  /// From this many students on, the line also moves up to follow a shorter list.
+  std::optional<int> close_up_from;
 };
 
 /// The row of the totals once `listed` students are written: the template's own, or for a longer list the
