@@ -25,6 +25,7 @@ struct ClmarkOptions {
   bool grades_mark_this_term = false;
   bool clearing_shows_all = false;
   bool marked_only = true;  ///< at opening
+  bool shows_teacher = true;
 };
 
 /// The class-mark list: the classes of the term, marked by key or by button for a screen's work.

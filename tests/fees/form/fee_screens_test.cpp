@@ -1,0 +1,94 @@
+#include "framework/corvel/directory.h"
+#include "platform/files/dbf.h"
+#include "tests/fees/fees_test.h"
+#include "tests/support/form/screen_test.h"
+
+namespace ostrel::fees {
+namespace {
+
+using testing::Driver;
+using ::testing::HasSubstr;
+
+using FeeScreensTest = WithFees<testing::ScreenTest>;
+
+TEST_F(FeeScreensTest, TheFeeCodeScreenAddsTheNextCodeUpTo99) {
+  add_code("97", 100);
+  const Driver screen = open("feebase");
+  EXPECT_EQ(screen.caption(), "(151)學期學費代碼設定");
+  screen.click("新增");
+  screen.grid("codes").keys("\t學費\t12300\n");
+  screen.click("新增").click("新增");
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("99")));
+  EXPECT_THAT(screen.grid("codes").rows(), ElementsAre("A|97|費97|100", "A|98|學費|12300", "A|99||0"));
+}
+
+TEST_F(FeeScreensTest, TheItemDialogTakesTheTermsCodesOnly) {
+  add_code("01", 1200);
+  add_code("02", 500);
+  const Text student = add_member(home.cl_no, 1, "01");
+  give(student, {"01"});
+  const Driver screen = open("feefunc");
+  in_dialog([&](const Driver& dialog) {
+    EXPECT_EQ(dialog.caption(), "(310001)繳費設定視窗");
+    dialog.grid("items").keys("07\n");
+    EXPECT_THAT(clerk.heard(), ElementsAre("代碼輸入錯誤!"));
+    EXPECT_THAT(dialog.grid("items").rows(), ElementsAre("01|費01|1200"));
+    dialog.click("新增");
+    dialog.grid("items").keys("02\n");
+    dialog.click("新增");
+    dialog.click("離開");
+  });
+  screen.grid("roster").double_click(0);
+  EXPECT_THAT(items_of(student), ElementsAre("01", "02"));
+}
+
+TEST_F(FeeScreensTest, TheLeftClickFillsTheClassUnderTheCursor) {
+  add_code("01", 1200);
+  const Text in_home = add_member(home.cl_no, 1, "01");
+  const Text in_group = add_member(group.cl_no, 2, "01");
+  const Driver screen = open("feefunc");
+  screen.grid("classes").click(1);
+  screen.click("填入");
+  EXPECT_THAT(clerk.heard(), ElementsAre("共填入     1筆資料!"));
+  EXPECT_THAT(items_of(in_home), IsEmpty());
+  EXPECT_THAT(items_of(in_group), ElementsAre("01"));
+  screen.right_click("填入");
+  EXPECT_THAT(items_of(in_home), ElementsAre("01"));
+}
+
+TEST_F(FeeScreensTest, TransferBrowseAndRemove) {
+  add_code("01", 1200);
+  give(add_member(home.cl_no, 1, "01"), {"01"});
+  give(add_member(home.cl_no, 2, "02"), {"01"});
+  const Driver screen = open("feefunc");
+  screen.click("轉出");
+  EXPECT_THAT(clerk.heard(), ElementsAre("共轉出     2筆資料!"));
+  screen.grid("roster").click(0);
+  screen.click("刪除");
+  EXPECT_THAT(clerk.heard(), ElementsAre("共刪除  1筆資料"));
+  in_dialog([](const Driver& browse) { EXPECT_THAT(browse.grid().column("學號"), ElementsAre("310002")); });
+  screen.click("流覽");
+  clerk.will_say_no();
+  screen.right_click("刪除");
+  EXPECT_EQ(store.from<Smfeetmp>().count(), 2);
+  clerk.will_say_yes();
+  screen.right_click("刪除");
+  EXPECT_EQ(store.from<Smfeetmp>().count(), 0);
+  EXPECT_THAT(clerk.heard(), ElementsAre("您確定要刪除本學期的所有繳費資料嗎",
+                                         "您確定要刪除本學期的所有繳費資料嗎", "刪除完畢!"));
+}
+
+TEST_F(FeeScreensTest, ASecondCopyIsRefused) {
+  testing::ScriptedClerk others;
+  const testing::TempFolder shared;
+  Office here(shared.path(), clerk), there(shared.path(), others);
+  for (const std::string table : {"smfee", "smfeetmp"}) {
+    const Hold theirs = there.store.hold(table, Access::exclusive);
+    EXPECT_THAT([&] { open_screen(here, "feefunc"); }, FailsSaying(table));
+  }
+  open_screen(here, "feefunc");
+  desk.discard_screens();
+}
+
+}  // namespace
+}  // namespace ostrel::fees
