@@ -12,7 +12,7 @@ class FeebaseScreen : public Basform1<Feebase> {
                  {mark_column("記號", &Feebase::fe_mark), column("費用代碼", &Feebase::fe_num).editable(),
                   column("費用名稱", &Feebase::fe_name).editable(),
                   column("金額", &Feebase::fe_fee).editable().mask("999999")}) {
-    setWindowTitle(qt("(" + office.term.gvaryear() + office.term.gvarul() + ")學期學費代碼設定"));
+    setWindowTitle(qt(fmt::format("({}{})學期學費代碼設定", office.term.year, office.term.gvarul())));
     sltbtn_.newcmd.does([this] {
       const Feebase added = add_fee_code(store_, office_.term);
       grid_.reload();

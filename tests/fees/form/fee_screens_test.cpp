@@ -1,5 +1,5 @@
 #include "framework/corvel/directory.h"
-#include "platform/files/dbf.h"
+#include "platform/files/dbf_rows.h"
 #include "tests/fees/fees_test.h"
 #include "tests/support/form/screen_test.h"
 
@@ -14,7 +14,7 @@ using FeeScreensTest = WithFees<testing::ScreenTest>;
 TEST_F(FeeScreensTest, TheFeeCodeScreenAddsTheNextCodeUpTo99) {
   add_code("97", 100);
   const Driver screen = open("feebase");
-  EXPECT_EQ(screen.caption(), "(151)學期學費代碼設定");
+  EXPECT_EQ(screen.caption(), "(1151)學期學費代碼設定");
   screen.click("新增");
   screen.grid("codes").keys("\t學費\t12300\n");
   screen.click("新增").click("新增");
@@ -88,6 +88,41 @@ TEST_F(FeeScreensTest, ASecondCopyIsRefused) {
   }
   open_screen(here, "feefunc");
   desk.discard_screens();
+}
+
+TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
+  const Text first = add_member(home.cl_no, 1, "01", "陳*小華");
+  const Text second = add_member(home.cl_no, 2, "02");
+  store.where(&Scou::sc_stno, second).set(&Scou::sc_mark, "B");
+  const Driver screen = open("feedata");
+  EXPECT_EQ(screen.caption(), "(115學年度第1學期) 學雜費補助造冊視窗");
+  screen.grid("classes").click(0);
+  screen.grid("roster").click(1);
+  screen.click("個別加入");
+  screen.click("台北市").click("全班加入");
+  EXPECT_THAT(screen.grid("register").rows(),
+              ElementsAre("機械三1|01|310001|陳小華|5000|申辦中", "機械三1|02|310002|王小明|10000|申辦中"));
+  screen.grid("register").click(0, "補助金額").keys("3000\n4000\n");
+  EXPECT_THAT(screen.grid("register").column("補助金額"), ElementsAre("3000", "4000"));
+  screen.click("台灣省");
+  EXPECT_THAT(screen.grid("register").column("學號"), ElementsAre(std::string(second.view())));
+  screen.click("刪除");
+  EXPECT_THAT(screen.grid("register").rows(), IsEmpty());
+  EXPECT_EQ(store.from<Feedata>().count(), 2);
+  (void)first;
+}
+
+TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndOpenTheBodysDocument) {
+  add_member(home.cl_no, 1, "01");
+  const Driver screen = open("feedata");
+  screen.click("高雄市").click("全班加入");
+  screen.click("收據");  // the document is missing and the chooser is cancelled
+  EXPECT_TRUE(screen.is_open());
+  EXPECT_THAT(read_dbf<Feedata>(office.app_root / "data" / "feedata.dbf"), ::testing::SizeIs(1));
+  testing::write_bytes(office.app_root / "fee_inv3.doc", "");
+  screen.click("收據");
+  EXPECT_THAT(clerk.documents, ElementsAre(office.app_root / "fee_inv3.doc"));
+  EXPECT_FALSE(screen.is_open());
 }
 
 }  // namespace
