@@ -51,6 +51,8 @@ void fill_fees(Store& store, Term term) {
   for (Feedata& subsidy : subsidies) subsidy.pname = person.find(subsidy.pno)->p_name;
   store.insert_all(items);
   store.insert_all(subsidies);
+  // The subsidised apply to the school property fund as well, marked in the registry for its sheet.
+  store.where(&Studata::st_no, one_of(subsidies, &Feedata::pno)).set(&Studata::st_mark, "A");
 }
 
 }  // namespace ostrel::sample

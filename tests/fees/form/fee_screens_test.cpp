@@ -125,5 +125,32 @@ TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndOpenTheBodysDocument) {
   EXPECT_FALSE(screen.is_open());
 }
 
+TEST_F(FeeScreensTest, TheAidRosterSelectsByItsBoxesAndOpensItsDocuments) {
+  const Text student = add_member(home.cl_no, 1, "01");
+  store.where(&Studata::st_no, student).set(&Studata::st_entno2, "A");
+  add(Scou{.sc_no = "15301312", .sc_stno = add_member(home.cl_no, 2, "02"), .sc_clno = "02"});
+  add(Class{.cl_no = "15301312", .cl_name = "機械三1"});
+  store.where(&Studata::st_no, "310002").set(&Studata::st_entno2, "A");
+  testing::write_bytes(office.app_root / "obaw.doc", "");
+  clerk.will_choose(office.app_root / "obaw.doc");
+
+  const Driver screen = open("obaw");
+  EXPECT_EQ(screen.text("[學年度]"), "115");
+  screen.click("下學期").click("匯出");
+  const DbfTable source(office.app_root / "data" / "obaw_dbf.dbf");
+  ASSERT_EQ(source.size(), 1);
+  EXPECT_EQ(to_text(source.get(0, source.column("p_no"))), "310002");
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("obaw_dbf")));
+  EXPECT_THAT(clerk.documents, ElementsAre(office.app_root / "obaw.doc", office.app_root / "obaw.doc"));
+  EXPECT_FALSE(screen.is_open());
+
+  const Driver victim = open("victim");
+  EXPECT_EQ(victim.text("[特殊身份代碼]"), "C/Z");
+  victim.click("匯出");  // no document, and the chooser is cancelled
+  EXPECT_TRUE(victim.is_open());
+  victim.type("[特殊身份代碼]", "").click("匯出");
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("victim_dbf"), "特殊身份代碼不可以空白"));
+}
+
 }  // namespace
 }  // namespace ostrel::fees
