@@ -1,6 +1,7 @@
 #include "sample_school/fees.h"
 
 #include "platform/store/keyed.h"
+#include "school/documents.h"
 #include "school/queries.h"
 
 namespace ostrel::sample {
@@ -42,13 +43,18 @@ void fill_fees(Store& store, Term term) {
                            .pclno = member.sc_clno,
                            .pno = member.sc_stno,
                            .fee = place % 2 ? 5'000 : 10'000,
-                           .neadoc = "申辦中",
                            .memo = bodies[subsidies.size() % bodies.size()]});
     }
   }
   const std::vector<Perdata> people = store.where(&Perdata::p_no, one_of(subsidies, &Feedata::pno)).all();
+  const std::vector<Studata> records = store.where(&Studata::st_no, one_of(subsidies, &Feedata::pno)).all();
   const Keyed person(people, &Perdata::p_no);
-  for (Feedata& subsidy : subsidies) subsidy.pname = person.find(subsidy.pno)->p_name;
+  const Keyed record(records, &Studata::st_no);
+  for (Feedata& subsidy : subsidies) {
+    subsidy.pname = person.find(subsidy.pno)->p_name;
+    const Studata& entry = *record.find(subsidy.pno);
+    subsidy.neadoc = entry.st_neadoc.none() ? entry.st_indoc : entry.st_neadoc;
+  }
   store.insert_all(items);
   store.insert_all(subsidies);
   // The subsidised apply to the school property fund as well, marked in the registry for its sheet.
