@@ -30,8 +30,7 @@ void fill_and_transfer(Run& run) {
   run.floor([&] { replace_file(run.root / "bare.dbf", bytes); });
 }
 
-const Job transfer{"fees: fill the whole term with twenty fees and write the bank file", 3,
-                   fill_and_transfer};
+const Job transfer{"fees: fill and transfer the term's fees", 3, fill_and_transfer};
 
 }  // namespace
 }  // namespace ostrel::bench

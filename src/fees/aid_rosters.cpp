@@ -45,13 +45,13 @@ const std::array<AidRoster, 3> rosters{AidRoster{.screen = "obaw",
 bool takes(const AidChoice& choice, bool range, const Text& identity) {
   if (!range) return identity == choice.code.trimmed();
   const char first = choice.code.at(1), typed_last = choice.code.at(3);
-  const char last = typed_last == ' ' || typed_last == '\0' ? first : typed_last;
+  const char last = typed_last == ' ' ? first : typed_last;
   const char own = identity.at(1);
-  return own != ' ' && own != '\0' && first <= own && own <= last;
+  return own != ' ' && first <= own && own <= last;
 }
 
 bool blank_code(const AidChoice& choice, bool range) {
-  return range ? choice.code.at(1) == ' ' || choice.code.at(1) == '\0' : choice.code.blank();
+  return range ? choice.code.at(1) == ' ' : choice.code.blank();
 }
 
 /// What the kind of aid and the identity give the roster's kind, ratio and level.
