@@ -95,7 +95,7 @@ class FeedataScreen : public Screen {
       [this] { return subsidies(store_, office_.term, jurisdiction_).all(); },
       {column("班級名稱", &Feedata::clname).editable(), column("座", &Feedata::pclno).editable(),
        column("學號", &Feedata::pno).editable(), column("姓名", &Feedata::pname).editable(),
-       column("補助金額", &Feedata::fee).editable().mask("99999"),
+       column("補助金額", &Feedata::fee).editable().mask("99999").walks_down(),
        column("核准文號", &Feedata::neadoc).editable()}};
 };
 

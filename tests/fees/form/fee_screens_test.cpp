@@ -102,7 +102,7 @@ TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
   screen.click("台北市").click("全班加入");
   EXPECT_THAT(screen.grid("register").rows(),
               ElementsAre("機械三1|01|310001|陳小華|5000|申辦中", "機械三1|02|310002|王小明|10000|申辦中"));
-  screen.grid("register").click(0, "補助金額").keys("3000\n4000\n");
+  screen.grid("register").click(0, "補助金額").keys("3000\t4000\n");
   EXPECT_THAT(screen.grid("register").column("補助金額"), ElementsAre("3000", "4000"));
   screen.click("台灣省");
   EXPECT_THAT(screen.grid("register").column("學號"), ElementsAre(std::string(second.view())));
