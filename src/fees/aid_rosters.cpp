@@ -76,6 +76,15 @@ void number(std::vector<Applicant>& rows, int page_size) {
   }
 }
 
+void take_personal_data(const Perdata& data, Applicant& row) {
+  row.p_name = data.p_name;
+  row.p_pname = data.p_pname;
+  row.p_tel = data.p_tel;
+  row.p_birth = data.p_birth.text();
+  row.p_id = data.p_id;
+  row.p_add = data.p_add;
+}
+
 void read_scores(const AverageRows& averages, Semester now, Applicant& row) {
   const std::optional<ScoreCell> before = previous_semester(row.cl_no.grade(), now);
   if (!before) return;
@@ -152,14 +161,7 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
                                       .cl_name = each.cl_name,
                                       .st_doc = approval_of(*entry),
                                       .cl_no = each.cl_no});
-      if (data) {
-        row.p_name = data->p_name;
-        row.p_pname = data->p_pname;
-        row.p_tel = data->p_tel;
-        row.p_birth = data->p_birth.text();
-        row.p_id = data->p_id;
-        row.p_add = data->p_add;
-      }
+      if (data) take_personal_data(*data, row);
       describe(aid, identity.find(entry->st_entno2), row);
       read_scores(averages, choice.term.semester, row);
     }

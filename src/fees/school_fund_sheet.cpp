@@ -22,18 +22,24 @@ Value score_in(const Stusco* row, const std::optional<ScoreCell>& cell) {
   return Text(cell->of(*row).trimmed());
 }
 
+/// In number order. A blank mark marks nobody.
+std::vector<Studata> marked_students(Store& store, const Text& mark) {
+  std::vector<Studata> records;
+  if (!mark.blank()) {
+    records = store.where(&Studata::st_mark, mark)
+                  .only({&Studata::st_no, &Studata::st_dept, &Studata::st_grade, &Studata::st_mark})
+                  .order_by(Studata::by_number())
+                  .all();
+  }
+  return found(records, fmt::format("學籍記號為「{}」的學生", mark));
+}
+
 }  // namespace
 
 SchoolFundSheet school_fund_sheet(Office& office, const Text& mark) {
   office.settings.reload();
   Store& store = office.store;
-  const std::vector<Studata> records =
-      store.where(&Studata::st_mark, mark.trimmed())
-          .only({&Studata::st_no, &Studata::st_dept, &Studata::st_grade, &Studata::st_mark})
-          .order_by(Studata::by_number())
-          .all();
-  found(mark.blank() ? std::vector<Studata>() : records,
-        fmt::format("學籍記號為「{}」的學生", mark.trimmed()));
+  const std::vector<Studata> records = marked_students(store, mark.trimmed());
   const Match students = one_of(records, &Studata::st_no);
   const std::vector<Perdata> people = store.where(&Perdata::p_no, students).all();
   const Keyed person(people, &Perdata::p_no);
