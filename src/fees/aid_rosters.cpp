@@ -3,6 +3,7 @@
 #include "fees/aid_texts.h"
 #include "fees/previous_scores.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/runs.h"
 #include "platform/files/dbf.h"
 #include "platform/store/keyed.h"
 #include "school/queries.h"
@@ -166,6 +167,7 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
       read_scores(averages, choice.term.semester, row);
     }
   }
+  found(rows, fmt::format("特殊身份代碼為「{}」的在學學生", choice.code.trimmed()));
   number(rows, choice.page_size);
   return rows;
 }

@@ -40,7 +40,7 @@ struct Applicant {
 };
 
 /// The students of the term who are in class and whose identity the code takes, class by class in the
-/// order of the class list and by number within. A blank code is a Failure.
+/// order of the class list and by number within. A blank code is a Failure, and finding nobody NothingFound.
 std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& choice);
 
 /// Writes the merge source that the roster's documents read, and returns it.

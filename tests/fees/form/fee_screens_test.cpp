@@ -146,10 +146,13 @@ TEST_F(FeeScreensTest, TheAidRosterSelectsByItsBoxesAndOpensItsDocuments) {
 
   const Driver victim = open("victim");
   EXPECT_EQ(victim.text("[特殊身份代碼]"), "C/Z");
-  victim.click("匯出");  // no document, and the chooser is cancelled
+  victim.click("匯出");
+  victim.type("[特殊身份代碼]", "A").click("匯出");  // no document, and the chooser is cancelled
   EXPECT_TRUE(victim.is_open());
+  EXPECT_EQ(DbfTable(office.app_root / "data" / "victim_dbf.dbf").size(), 2);
   victim.type("[特殊身份代碼]", "").click("匯出");
-  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("victim_dbf"), "特殊身份代碼不可以空白"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到特殊身份代碼為「C/Z」的在學學生。", HasSubstr("victim_dbf"),
+                                         "特殊身份代碼不可以空白"));
 }
 
 }  // namespace
