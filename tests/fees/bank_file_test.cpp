@@ -112,14 +112,13 @@ TEST_F(BankFile, AStudentInTwoListedClassesHasOneRowUnderTheHomeClass) {
   give(both, {"01"});
   const Text elective_only = add_member(group.cl_no, 2, "10");
   give(elective_only, {"01"});
-  const Text without_items = add_member(home.cl_no, 3, "04");
+  add_member(home.cl_no, 3, "04");  // without items, counted all the same
   EXPECT_EQ(transfer({group, home}), 4);
   EXPECT_EQ(bytes_of(bank_file(office)).size(), std::size_t{header_size + 2 * row_size + 1});
   EXPECT_EQ(row_bytes(0).substr(12, 6), elective_only.str());
   EXPECT_EQ(row_bytes(1).substr(12, 6), both.str());
   EXPECT_EQ(row_bytes(1).substr(46, 12), field("機械三1", 12));
   EXPECT_EQ(row_bytes(1).substr(66, 2), "03");
-  (void)without_items;
 }
 
 TEST_F(BankFile, TransfersAgainTheSameAndRemovedRowsStayMarked) {

@@ -91,7 +91,7 @@ TEST_F(FeeScreensTest, ASecondCopyIsRefused) {
 }
 
 TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
-  const Text first = add_member(home.cl_no, 1, "01", "陳*小華");
+  add_member(home.cl_no, 1, "01", "陳*小華");
   const Text second = add_member(home.cl_no, 2, "02");
   store.where(&Scou::sc_stno, second).set(&Scou::sc_mark, "B");
   const Driver screen = open("feedata");
@@ -109,7 +109,6 @@ TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
   screen.click("刪除");
   EXPECT_THAT(screen.grid("register").rows(), IsEmpty());
   EXPECT_EQ(store.from<Feedata>().count(), 2);
-  (void)first;
 }
 
 TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndOpenTheBodysDocument) {
