@@ -1,4 +1,5 @@
 #include "framework/corvel/directory.h"
+#include "platform/files/dbf.h"
 #include "tests/fees/fees_test.h"
 #include "tests/support/form/screen_test.h"
 
@@ -42,6 +43,16 @@ TEST_F(FeeSampleTest, EveryListAndSheetHasRows) {
   open("lowincom").click("workbook");
   EXPECT_THAT(last_row(), Gt(2));
   EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
+
+  for (const char* document : {"obaw.doc", "obaw_af.doc", "victim.doc"})
+    testing::write_bytes(office.app_root / document, "");
+  open("obaw").click("documents");
+  open("victim").click("documents");
+  for (const char* source : {"obaw_dbf.dbf", "victim_dbf.dbf"})
+    EXPECT_THAT(DbfTable(office.app_root / "data" / source).size(), Gt(2)) << source;
+  EXPECT_THAT(std::vector(clerk.documents.end() - 3, clerk.documents.end()),
+              ElementsAre(office.app_root / "obaw.doc", office.app_root / "obaw_af.doc",
+                          office.app_root / "victim.doc"));
 }
 
 }  // namespace
