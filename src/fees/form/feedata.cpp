@@ -85,7 +85,7 @@ class FeedataScreen : public Screen {
 
   Text jurisdiction_ = jurisdictions[0];
   SubsidyAmounts amounts_;
-  ClmarkPick classes_{office_, {.heading = "[學年班級表]"}};
+  ClmarkPick classes_{office_, {.heading = "[學年班級表]", .shows_code = false}};
   RosterList roster_{
       office_,
       classes_,

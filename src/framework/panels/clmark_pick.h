@@ -25,6 +25,7 @@ struct ClmarkOptions {
   bool grades_mark_this_term = false;
   bool clearing_shows_all = false;
   bool marked_only = true;  ///< at opening
+  bool shows_code = true;
   bool shows_teacher = true;
 };
 
