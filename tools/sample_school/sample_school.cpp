@@ -3,6 +3,7 @@
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
 #include "sample_school/failed_credits.h"
+#include "sample_school/fees.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "school/installation.h"
@@ -44,6 +45,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
     register_cohort(store, cohort);
   }
   retakes.save(store);
+  fill_fees(store, sample_term);
   transaction.commit();
 }
 

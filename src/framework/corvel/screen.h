@@ -62,8 +62,10 @@ class Screen : public QDialog {
 
   template <Declared Row>
   void hold_alone() {
-    holds_.push_back(store_.hold(Row::table_name, Access::exclusive));
+    hold_alone(Row::table_name);
   }
+  /// A table or file by its name.
+  void hold_alone(const std::string& name) { holds_.push_back(store_.hold(name, Access::exclusive)); }
 
   void done(int result) override;
 

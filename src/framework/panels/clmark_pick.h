@@ -30,6 +30,8 @@ struct ClmarkOptions {
   bool marked_only = true;  ///< at opening
   /// Narrows the list when the screen opens, until the 記號 box or a button changes the view.
   std::function<bool(const Class&)> at_opening;
+  bool shows_code = true;
+  bool shows_teacher = true;
 };
 
 /// The class-mark list: the classes of the term, marked by key or by button for a screen's work.
