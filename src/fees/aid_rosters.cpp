@@ -178,9 +178,10 @@ std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vec
   return file;
 }
 
-Workbook fund_workbook(Office& office, const std::vector<Applicant>& rows) {
+Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows) {
   Workbook book = from_template(office, "清寒學生獎助學金");
   Sheet& sheet = book.sheet();
+  head_pages(office, sheet, "清寒學生獎助學金申請名冊", term);
   for (const Applicant& row : rows) {
     sheet.set_row(
         row.no + 1, 2,

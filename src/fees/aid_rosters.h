@@ -46,7 +46,7 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
 /// Writes the merge source that the roster's documents read, and returns it.
 std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows);
 
-/// The low-income scholarship workbook of the school property fund.
-Workbook fund_workbook(Office& office, const std::vector<Applicant>& rows);
+/// The low-income scholarship workbook of the school property fund, for the students of this term.
+Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows);
 
 }  // namespace ostrel::fees

@@ -40,7 +40,7 @@ Workbook fee_due_list(Office& office, const std::vector<Class>& classes, const T
   Workbook book = from_template(office, "feelst");
   Sheet& sheet = book.sheet();
   book.rename(sheet, "應繳費學生資料");
-  sheet.set("A1", yrul_title(office.term, "應繳費學生資料列表"));
+  sheet.set("A1", school_title(office, "應繳費學生資料列表"));
   int row = first_row, boys = 0, girls = 0;
   for (const Class& each : classes) {
     for (const Scou& member : members_of.all(each.cl_no)) {

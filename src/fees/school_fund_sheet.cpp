@@ -49,6 +49,7 @@ SchoolFundSheet school_fund_sheet(Office& office, const Text& mark) {
 
   SchoolFundSheet sheet{.book = from_template(office, "scholar")};
   Sheet& form = sheet.book.sheet();
+  head_pages(office, form, "學產基金獎助申請名冊");
   for (int row = first_row; const Studata& record : records) {
     const Stusco* academic = averages.academic(record.st_no);
     const Stusco* conduct = averages.conduct(record.st_no);

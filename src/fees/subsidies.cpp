@@ -112,7 +112,7 @@ Workbook subsidy_counts(Office& office, const std::vector<Class>& classes, const
   const std::vector<Feedata> rows = subsidies(office.store, office.term, jurisdiction).all();
   Workbook book = from_template(office, "feeclstat");
   Sheet& sheet = book.sheet();
-  sheet.set(1, 1, Text(yrul_title(office.term, "班級學雜費人數統計表")));
+  sheet.set(1, 1, Text(school_title(office, "班級學雜費人數統計表")));
   std::array<int, 3> totals{};
   int line = 3;
   for (const Class& listed : classes) {

@@ -8,6 +8,7 @@
 namespace ostrel::fees {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::row_text;
 
 TEST(PreviousSemester, IsTheOneBeforeInTheScoreRecord) {
@@ -155,7 +156,8 @@ TEST_F(AidTest, TheFundWorkbookHasARowForEachApplicant) {
   add(Stusco{.d_no = student, .d_clano = "A1", .d_scol2 = " 82"});
   add(Stusco{.d_no = student, .d_clano = "A2", .d_scol2 = " 85"});
   applicant(home.cl_no, 2, "B");
-  const Workbook book = fund_workbook(office, applicants(Aid::low_income, "B"));
+  const Workbook book = fund_workbook(office, {115, Semester::second}, applicants(Aid::low_income, "B"));
+  EXPECT_THAT(book.sheet().page.header, HasSubstr("115學年度第2學期清寒學生獎助學金申請名冊"));
   EXPECT_EQ(row_text(book.sheet(), 2),
             "|1|王小明|A123456789|高中職|3|機械科|3|王大明|07-1234567||82|85|中山路1號|5000");
   EXPECT_EQ(row_text(book.sheet(), 3), "|2|王小明||高中職|3|機械科|3||||0|0|中山路1號|5000");

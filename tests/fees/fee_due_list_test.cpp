@@ -23,7 +23,7 @@ TEST_F(FeesTest, TheFeeDueListNamesTheReductionsAndCountsThoseInClass) {
   const Workbook book = fee_due_list(office, {home, group}, "#");
   const Sheet& sheet = book.sheet();
   EXPECT_EQ(sheet.name(), "應繳費學生資料");
-  EXPECT_EQ(sheet.text("A1"), "一佰十五學年度第一學期應繳費學生資料列表");
+  EXPECT_EQ(sheet.text("A1"), "高級職業學校一佰十五學年度第一學期應繳費學生資料列表");
   EXPECT_EQ(row_text(sheet, 3), "機械三1|310002|01| 王小明");
   EXPECT_EQ(row_text(sheet, 4), "機械三1|310001|02|#林美華|低收入戶學費減免：全免      雜費減免：2/3");
   EXPECT_EQ(row_text(sheet, 5), R"(機械三A|310004|01|??--??)");

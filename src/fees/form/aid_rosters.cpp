@@ -46,7 +46,7 @@ class AidRosterScreen : public Screen {
 
   void to_workbook() {
     const std::vector<Applicant> rows = aid_applicants(store_, aid, choice_);
-    hand_over(office_, fund_workbook(office_, rows), "清寒學生獎助學金");
+    hand_over(office_, fund_workbook(office_, choice_.term, rows), "清寒學生獎助學金");
   }
 
   const AidRoster& roster_ = aid_roster(aid);
