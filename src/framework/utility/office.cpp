@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
 #include "school/installation.h"
 #include "school/tables.h"
 
@@ -21,6 +22,7 @@ Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::strin
       clerk(clerk),
       settings(settings_file(app_root)),
       store(location.empty() ? store_location(app_root, settings) : location, catalog()) {
+  finish_staged_files(store);
   follow_settings();
 }
 

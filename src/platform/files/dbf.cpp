@@ -33,6 +33,14 @@ Value value_of(const Field& field, std::string_view bytes) {
 }  // namespace
 
 std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+  StagedFile staged(file);
+  std::string losses = write_dbf(table, staged);
+  staged.commit();
+  return losses;
+}
+
+std::string write_dbf(const Table& table, StagedFile& staged) {
+  const std::filesystem::path& file = staged.target();
   const std::vector<Field> fields = storable_fields(table, file);
   CellEncoder encoder(path_text(file));
   std::string body;
@@ -44,7 +52,7 @@ std::string write_dbf(const Table& table, const std::filesystem::path& file) {
   }
   body += DbfHeader::end_mark;
   body.insert(0, DbfHeader::bytes(fields, table.size(), body));
-  replace_file(file, body);
+  staged.write(body);
   return encoder.losses();
 }
 

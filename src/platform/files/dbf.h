@@ -9,10 +9,13 @@
 namespace ostrel {
 
 class OpenFile;
+class StagedFile;
 
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
+/// Into a staged file, which the caller commits.
+[[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
 
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.

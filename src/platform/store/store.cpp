@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/store/file_notes.h"
 #include "platform/store/holds.h"
 #include "platform/store/migration.h"
 #include "platform/store/sql.h"
@@ -116,7 +117,9 @@ struct Store::State {
 Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   const bool is_url = location.find("://") != std::string::npos;
   state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
-  explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, catalog, mode); });
+  Catalog with_notes = catalog;
+  with_notes.tables.push_back(&schema_of<FileNote>());
+  explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, with_notes, mode); });
 }
 
 Store::~Store() = default;
