@@ -73,6 +73,11 @@ void find_changes(const Schema& schema, const Store::Revision& revision, std::ve
   }
 }
 
+/// An edit writes to the row that it was begun on, or nowhere.
+Failure row_gone() {
+  return Failure("這筆資料已被其他使用者刪除，所做的修改沒有寫入");
+}
+
 }  // namespace
 
 struct Store::State {
@@ -209,14 +214,16 @@ void Store::update(const Schema& schema, std::span<const Revision> revisions) {
   }
   if (by_columns.empty()) return;
   state_->together(revisions.size(), [&] {
-    for (const auto& [columns, alike] : by_columns)
-      in_batches(std::span(alike),
-                 [&](auto batch) { state_->write(schema, sql::update(schema, columns, batch)); });
+    for (const auto& [columns, alike] : by_columns) {
+      in_batches(std::span(alike), [&](auto batch) {
+        if (state_->write(schema, sql::update(schema, columns, batch)) < std::ssize(batch)) throw row_gone();
+      });
+    }
   });
 }
 
 void Store::set(const Schema& schema, Record& row, Member member, const Value& value) {
-  set({.schema = &schema, .ids = std::vector{row.id}}, member, value);
+  if (set({.schema = &schema, .ids = std::vector{row.id}}, member, value) == 0) throw row_gone();
   member.set(row, schema.field_of(member).fitted(value));
 }
 
