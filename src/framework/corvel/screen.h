@@ -65,6 +65,9 @@ class Screen : public QDialog {
     holds_.push_back(store_.hold(Row::table_name, Access::exclusive));
   }
 
+  /// Lets one PC at a time have the screen open. The name is the one that every PC holds it by.
+  void one_at_a_time(const std::string& name);
+
   void done(int result) override;
 
  protected:

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <thread>
 #include <unordered_map>
 
 #include <sqlite3.h>
@@ -174,6 +176,8 @@ class SqliteEngine final : public Engine {
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode) {
   // SQLite would take an empty path for a temporary store, and all that was typed into it would be lost.
   if (path.empty()) throw Failure("未指定資料庫");
+  if (std::error_code unknown; std::filesystem::is_directory(path, unknown))
+    throw Failure(fmt::format("無法開啟資料庫 {}：這是一個資料夾，不是資料庫檔。請將它改名或移走。", path));
   return std::make_unique<SqliteEngine>(path, mode);
 }
 

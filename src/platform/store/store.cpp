@@ -1,6 +1,7 @@
 #include "platform/store/store.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/store/file_notes.h"
@@ -86,7 +87,20 @@ struct Store::State {
   std::unique_ptr<Engine> engine;
   const Dialect& dialect = engine->dialect();
   std::shared_ptr<Holds> holds = std::make_shared<Holds>(*engine);
-  int depth = 0;  ///< of open Transactions
+  int depth = 0;                                          ///< of open Transactions
+  std::set<std::pair<std::string, std::string>> lacking;  ///< a read-only store's table and column
+
+  /// An older store that is only read lacks what later versions added, and the engine would name it in
+  /// English.
+  void check_readable(const Schema& schema, std::span<const int> columns) const {
+    for (const int column : columns) {
+      if (!lacking.contains({schema.name, schema.fields[column].name})) continue;
+      throw Failure(
+          fmt::format("無法讀取資料表 {}：這份資料庫是較舊版本的程式所建立，沒有欄位 {}。"
+                      "請先以本版程式開啟它所屬的系統一次，讓它更新後再讀取",
+                      schema.name, schema.fields[column].name));
+    }
+  }
 
   /// An engine may end a transaction itself when a statement fails. What follows must not be kept alone.
   Engine& sound_engine() const {
@@ -124,7 +138,8 @@ Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
   Catalog with_notes = catalog;
   with_notes.tables.push_back(&schema_of<FileNote>());
-  explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, with_notes, mode); });
+  explained("開啟資料庫", state_->engine->name(),
+            [&] { state_->lacking = migrate(*state_->engine, with_notes, mode); });
 }
 
 Store::~Store() = default;
@@ -138,6 +153,13 @@ Hold Store::hold(const std::string& table, Access access) {
   });
 }
 
+Hold Store::try_hold(const std::string& table, Access access) {
+  return explained("開啟資料表", table, [&] {
+    state_->sound_engine();
+    return state_->holds->take(table, access);
+  });
+}
+
 bool Store::in_transaction() const {
   return state_->depth > 0;
 }
@@ -145,6 +167,7 @@ bool Store::in_transaction() const {
 void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
+  state_->check_readable(schema, columns);
   state_->read(schema, sql::select(state_->dialect, selection, columns), [&](const Cells& cells) {
     Record& row = next_row();
     row.id = cells.whole(0);

@@ -95,6 +95,8 @@ class Store {
 
   /// Holds of one Store never refuse each other, so a dialog shares its caller's.
   [[nodiscard]] Hold hold(const std::string& table, Access access);
+  /// The same, but null while another PC holds it.
+  [[nodiscard]] Hold try_hold(const std::string& table, Access access);
 
   bool in_transaction() const;
 
