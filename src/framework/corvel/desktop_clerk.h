@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QProgressDialog>
+
 #include "framework/utility/clerk.h"
 
 namespace ostrel {
@@ -12,6 +15,13 @@ class DesktopClerk : public Clerk {
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
   void print(const Printout& printout, PrintTo destination) override;
+  bool keeps_waiting(std::chrono::milliseconds waited) override;
+
+ private:
+  /// Once the waits have stopped coming for a while.
+  void stop_waiting();
+
+  QPointer<QProgressDialog> waiting_;
 };
 
 }  // namespace ostrel

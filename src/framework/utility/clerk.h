@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,6 +70,8 @@ class Clerk {
   /// Hands a file to the desktop's program for it; false when there is none.
   virtual bool open_document(const std::filesystem::path& file) = 0;
   virtual void print(const Printout& printout, PrintTo destination) = 0;
+  /// While the store waits for another PC's work: true waits on. Asked again and again, each time briefly.
+  virtual bool keeps_waiting(std::chrono::milliseconds /*waited*/) { return true; }
 
   std::function<void(std::string_view)> status_line;
 };

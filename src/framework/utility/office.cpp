@@ -22,6 +22,7 @@ Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::strin
       clerk(clerk),
       settings(settings_file(app_root)),
       store(location.empty() ? store_location(app_root, settings) : location, catalog()) {
+  store.while_waiting = [&clerk](std::chrono::milliseconds waited) { return clerk.keeps_waiting(waited); };
   finish_staged_files(store);
   follow_settings();
 }

@@ -1,8 +1,10 @@
+#include <array>
 #include <charconv>
 #include <map>
 #include <unordered_map>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include "platform/store/engine.h"
 #include "platform/text/failure.h"
@@ -186,9 +188,33 @@ class PostgresEngine final : public Engine {
 
   /// Not prepared: the best plan for a range or a list depends on its values.
   Result once(const Statement& statement) {
-    return checked(PQexecParams(connected(), statement.sql.c_str(),
-                                static_cast<int>(statement.parameters.size()), nullptr,
-                                TextArguments().of(statement.parameters), nullptr, nullptr, 0));
+    if (!PQsendQueryParams(connected(), statement.sql.c_str(), static_cast<int>(statement.parameters.size()),
+                           nullptr, TextArguments().of(statement.parameters), nullptr, nullptr, 0))
+      give_up();
+    await_answer();
+    Result result(PQgetResult(link()));
+    while (const Result rest{PQgetResult(link())}) {
+    }
+    if (!result) give_up();
+    if (!succeeded(result)) fail(result);
+    return result;
+  }
+
+  /// While the server waits for another PC's lock, the clerk may give up, which cancels the statement.
+  void await_answer() {
+    using namespace std::chrono;
+    const auto since = steady_clock::now();
+    for (bool cancelled = false; PQisBusy(link());) {
+      pollfd socket{.fd = PQsocket(link()), .events = POLLIN, .revents = 0};
+      ::poll(&socket, 1, 100);
+      if (!PQconsumeInput(link())) return;  // lost, as the answer will say
+      const auto waited = duration_cast<milliseconds>(steady_clock::now() - since);
+      if (cancelled || waited < 100ms || !waiting || waiting(waited)) continue;
+      cancelled = true;
+      const std::unique_ptr<PGcancel, Releaser<PQfreeCancel>> cancel(PQgetCancel(link()));
+      std::array<char, 256> reason{};
+      if (cancel) PQcancel(cancel.get(), reason.data(), static_cast<int>(reason.size()));
+    }
   }
 
   std::string prepared(const std::string& sql) {
@@ -217,6 +243,7 @@ class PostgresEngine final : public Engine {
 
     Result failed;
     for (std::size_t time = 0; time < statement.times; ++time) {
+      await_answer();
       Result result(PQgetResult(link()));
       if (!result || lost()) give_up();
       if (succeeded(result)) {

@@ -136,6 +136,9 @@ struct Store::State {
 Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   const bool is_url = location.find("://") != std::string::npos;
   state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
+  state_->engine->waiting = [this](std::chrono::milliseconds waited) {
+    return !while_waiting || while_waiting(waited);
+  };
   Catalog with_notes = catalog;
   with_notes.tables.push_back(&schema_of<FileNote>());
   explained("開啟資料庫", state_->engine->name(),

@@ -131,5 +131,31 @@ TEST_P(Sharing, AWriteWaitsForAnotherTransaction) {
   EXPECT_EQ(everyone().where(&Pupil::name, "甲").where(&Pupil::order, 2).count(), 1);
 }
 
+TEST_P(Sharing, AWaitIsToldAsItGoesAndMayBeGivenUp) {
+  store->insert(pupil("a"));
+  const auto other = open();
+  std::optional<Transaction> transaction(std::in_place, *store);
+  everyone().set(&Pupil::name, "甲");
+  std::vector<std::chrono::milliseconds> told;
+  other->while_waiting = [&](std::chrono::milliseconds waited) {
+    told.push_back(waited);
+    return told.size() < 3;
+  };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_THAT([&] { other->from<Pupil>().set(&Pupil::order, 2); }, FailsSaying("其他使用者正在寫入"));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(told));
+
+  // The other PC ends its work while this one is told that it waits.
+  other->while_waiting = [&](std::chrono::milliseconds) {
+    if (transaction) transaction->commit();
+    transaction.reset();
+    return true;
+  };
+  other->from<Pupil>().set(&Pupil::order, 2);
+  EXPECT_EQ(everyone().where(&Pupil::name, "甲").where(&Pupil::order, 2).count(), 1);
+}
+
 }  // namespace
 }  // namespace ostrel::testing
