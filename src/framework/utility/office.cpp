@@ -11,6 +11,9 @@ namespace ostrel {
 namespace {
 
 std::filesystem::path laid_out(const std::filesystem::path& root) {
+  // An installation in use that has lost its settings file is asked about as one whose file is empty.
+  if (std::filesystem::is_directory(root / "data") && !std::filesystem::exists(settings_file(root)))
+    replace_file(settings_file(root), "");
   lay_out_installation(root);
   return std::filesystem::absolute(root);
 }
@@ -22,8 +25,8 @@ Settings read_settings(const std::filesystem::path& root, Clerk& clerk, bool loc
   settings.check(setting::first_values());
   if (!settings.empty()) return settings;
   const std::string where = local ? "並在這部電腦上使用一個新的本機資料庫" : "";
-  if (!clerk.ask(fmt::format("設定檔 {} 是空的，學校名稱、學年度與資料庫的位置都已遺失。\n"
-                             "若這個檔案是被誤刪內容的，請選「否」，再從其他電腦或備份複製回來。\n"
+  if (!clerk.ask(fmt::format("設定檔 {} 不見了或是空的，學校名稱、學年度與資料庫的位置都已遺失。\n"
+                             "若這個檔案是被誤刪的，請選「否」，再從其他電腦或備份複製回來。\n"
                              "要以預設的設定開始{}嗎?",
                              settings.file().string(), where),
                  Icon::exclamation))

@@ -23,19 +23,25 @@ TEST_F(OfficeStart, ASettingThatDoesNotReadStopsItBeforeTheStoreOpens) {
   EXPECT_FALSE(std::filesystem::exists(own_store));
 }
 
-TEST_F(OfficeStart, AnEmptiedSettingsFileStartsOnANewLocalStoreOnlyWhenTheClerkSaysSo) {
-  write_bytes(settings, "\n");
-  clerk.will_say_no();
-  EXPECT_THROW(Office(root.path(), clerk), Cancelled);
-  EXPECT_THAT(clerk.heard(), ElementsAre(AllOf(HasSubstr("sch.toml 是空的"), HasSubstr("新的本機資料庫"))));
-  EXPECT_FALSE(std::filesystem::exists(own_store));
-  EXPECT_EQ(bytes_of(settings), "\n");
+TEST_F(OfficeStart, AnEmptiedOrLostSettingsFileStartsOnANewLocalStoreOnlyWhenTheClerkSaysSo) {
+  const std::function<void()> losses[]{[&] { write_bytes(settings, "\n"); },
+                                       [&] { std::filesystem::remove(settings); }};
+  for (const auto& lose : losses) {
+    lose();
+    clerk.will_say_no();
+    EXPECT_THROW(Office(root.path(), clerk), Cancelled);
+    EXPECT_THAT(clerk.heard(),
+                ElementsAre(AllOf(HasSubstr("sch.toml 不見了或是空的"), HasSubstr("新的本機資料庫"))));
+    EXPECT_FALSE(std::filesystem::exists(own_store));
+    EXPECT_FALSE(Settings(settings).has(setting::s_ttl));
 
-  clerk.will_say_yes();
-  const Office office(root.path(), clerk);
-  EXPECT_TRUE(office.settings.has(setting::s_ttl));
-  EXPECT_TRUE(std::filesystem::exists(own_store));
-  EXPECT_NO_THROW(Office(root.path(), clerk)) << "asks once";
+    clerk.will_say_yes();
+    EXPECT_TRUE(Office(root.path(), clerk).settings.has(setting::s_ttl));
+    EXPECT_TRUE(std::filesystem::exists(own_store));
+    EXPECT_NO_THROW(Office(root.path(), clerk));
+    EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("不見了或是空的"))) << "asked once";
+    std::filesystem::remove(own_store);
+  }
 }
 
 }  // namespace
