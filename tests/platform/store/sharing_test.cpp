@@ -68,6 +68,24 @@ TEST_P(Sharing, EditsToDifferentFieldsOfOneRowBothSurvive) {
   EXPECT_EQ(everyone().first()->score, 60);
 }
 
+TEST_P(Sharing, AnEditOfARowThatAnotherPcDeletedWritesNothing) {
+  Pupil mine = store->insert(pupil("a", "甲"));
+  const Pupil next = store->insert(pupil("b", "乙"));
+  open()->remove(mine);
+  EXPECT_THAT([&] { store->set(mine, &Pupil::name, "丙"); }, FailsSaying("已被其他使用者刪除"));
+  EXPECT_THAT([&] { store->update(mine, [](Pupil& changed) { changed.order = 9; }); },
+              FailsSaying("已被其他使用者刪除"));
+  EXPECT_EQ(mine.name, "甲");
+
+  // Of several rows saved together, none is written.
+  Pupil after_mine = mine, after_next = next;
+  after_mine.order = after_next.order = 9;
+  const Store::Revision both[]{{&next, &after_next}, {&mine, &after_mine}};
+  EXPECT_THAT([&] { store->update(schema_of<Pupil>(), both); }, FailsSaying("已被其他使用者刪除"));
+  EXPECT_THAT(codes(everyone()), ElementsAre("b"));
+  EXPECT_FALSE(everyone().where(&Pupil::order, 9).exists());
+}
+
 TEST_P(Sharing, HoldsRefuseOtherProcessesUntilTheirOwnerDies) {
   for (const Access theirs : {Access::shared, Access::exclusive}) {
     {
