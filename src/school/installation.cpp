@@ -1,5 +1,6 @@
 #include "school/installation.h"
 
+#include "platform/files/open_file.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -8,7 +9,7 @@ namespace {
 void make_folder(const std::filesystem::path& folder) {
   std::error_code trouble;
   std::filesystem::create_directories(folder, trouble);
-  if (trouble) throw Failure(fmt::format("無法建立資料夾 {}：{}", folder.string(), trouble.message()));
+  if (trouble) throw Failure(fmt::format("無法建立資料夾 {}：{}", folder.string(), in_chinese(trouble)));
 }
 
 /// The settings file is in the shared folder, where every user of it can read it.

@@ -73,6 +73,12 @@ TEST_F(SettingsFile, IsLaidOutOnceAndSaysWhereTheStoreIs) {
   EXPECT_THROW(store_location(root.path(), settings), Failure);
 }
 
+TEST(Installation, AFolderThatCannotBeMadeIsNamedWithItsReasonInChinese) {
+  // Even the system's own user may not write here.
+  EXPECT_THAT([] { lay_out_installation("/sys/ostrel"); },
+              ThrowsMessage<Failure>(HasSubstr("無法建立資料夾 /sys/ostrel/data/upload：沒有權限")));
+}
+
 TEST_F(SettingsFile, AServerWithItsPasswordInTheSharedFileIsRefused) {
   Settings settings(file);
   for (const char* url : {"postgresql://staff:hush@office/school", "postgres://staff:hush@office:5433/school",
