@@ -123,6 +123,14 @@ void Screen::run() {
   Desk::current().run(*this);
 }
 
+void Screen::one_at_a_time(const std::string& name) {
+  Hold hold = store_.try_hold(name, Access::exclusive);
+  if (!hold)
+    throw Failure(fmt::format("另一部電腦正在使用「{}」，一次只能由一部電腦使用，請等它離開後再開啟。",
+                              windowTitle().toStdString()));
+  holds_.push_back(std::move(hold));
+}
+
 void Screen::done(int result) {
   if (closed_) return QDialog::done(result);
   bool stored = false;

@@ -67,6 +67,9 @@ class Screen : public QDialog {
   /// A table or file by its name.
   void hold_alone(const std::string& name) { holds_.push_back(store_.hold(name, Access::exclusive)); }
 
+  /// Lets one PC at a time have the screen open. The name is the one that every PC holds it by.
+  void one_at_a_time(const std::string& name);
+
   void done(int result) override;
 
  protected:

@@ -53,6 +53,12 @@ std::string write_dbf(const Table& table, const std::filesystem::path& file) {
   return std::move(written.losses);
 }
 
+std::string write_dbf(const Table& table, StagedFile& staged) {
+  DbfBytes written = dbf_bytes(table, staged.target());
+  staged.write(written.bytes);
+  return std::move(written.losses);
+}
+
 DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {
   DbfTable::reload();
 }

@@ -158,4 +158,15 @@ std::string decode(std::string_view bytes) {
   return text;
 }
 
+bool is_big5(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto lead = static_cast<std::uint8_t>(bytes[at]);
+    if (lead < 0x80) continue;
+    const auto trail = static_cast<std::uint8_t>(at + 1 < bytes.size() ? bytes[at + 1] : 0);
+    if (!code_page().character[lead << 8 | trail]) return false;
+    ++at;
+  }
+  return true;
+}
+
 }  // namespace ostrel::big5
