@@ -1,24 +1,30 @@
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleOption>
+#include <QTableView>
 
+#include "app/accounts.h"
 #include "credits/failed_files.h"
 #include "framework/corvel/directory.h"
 #include "platform/files/dbf_rows.h"
-#include "tests/support/form/screen_test.h"
+#include "tests/app/form/program_test.h"
 
 namespace ostrel::testing {
 namespace {
 
-/// What a display of 1366×768 leaves inside the frames, the menu bar and the task bar.
-constexpr QSize room{1350, 680};
+/// What the display's title bar and borders add to a window, beyond those of the test's display.
+constexpr QMargins frame{8, 32, 8, 8};
 
-class EveryScreenTest : public ScreenTest, public ::testing::WithParamInterface<Data> {
+/// In the program's main window, whose workspace holds the child windows.
+class EveryScreenTest : public app::ProgramTest, public ::testing::WithParamInterface<Data> {
  protected:
-  EveryScreenTest() : ScreenTest(GetParam()) {}
+  EveryScreenTest() : ProgramTest(GetParam()) {}
 };
 
 std::string where(const QWidget& widget) {
@@ -61,18 +67,40 @@ int text_room(const QComboBox& list) {
       .width();
 }
 
-/// Every button, box and list in sight or in reach by scrolling, every box as wide as its text and every
-/// drop-down as wide as its longest entry.
+/// A window fits, frame and all, inside the display; a child window inside the workspace.
+void expect_in_room(const QWidget& screen) {
+  const QWidget& window = screen.isWindow() ? screen : *screen.parentWidget();
+  const QRect room = window.isWindow() ? screen.screen()->availableGeometry() : window.parentWidget()->rect();
+  const QSize taken = window.size().grownBy(window.isWindow() ? frame : QMargins());
+  EXPECT_TRUE(room.contains(window.geometry()) && taken.boundedTo(room.size()) == taken)
+      << fmt::format("{}x{} at {},{} in {}x{}", taken.width(), taken.height(), window.x(), window.y(),
+                     room.width(), room.height());
+}
+
+/// Every control and list in sight or in reach by scrolling, none smaller than it asks to be, every box as
+/// wide as its text, every drop-down as wide as its longest entry and every list as wide as its columns.
 void expect_usable(const QWidget& screen) {
-  const QRect display = screen.screen()->availableGeometry(), frame = screen.frameGeometry();
-  EXPECT_TRUE(display.contains(frame)) << fmt::format("{}x{} at {},{}", frame.width(), frame.height(),
-                                                      frame.x(), frame.y());
+  expect_in_room(screen);
   const auto seen = [&](const QWidget* widget) { return widget->isVisibleTo(&screen); };
   for (const QWidget* control : screen.findChildren<QWidget*>()) {
     const bool checked = qobject_cast<const QAbstractButton*>(control) ||
-                         qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control);
-    if (!checked || !seen(control)) continue;
+                         qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+                         qobject_cast<const QLabel*>(control) || qobject_cast<const QTableView*>(control);
+    // The box inside a spinner or a drop-down is its own.
+    const QWidget* owner = control->parentWidget();
+    if (!checked || !seen(control) || qobject_cast<const QAbstractSpinBox*>(owner) ||
+        qobject_cast<const QComboBox*>(owner))
+      continue;
     EXPECT_TRUE(in_reach(*control)) << where(*control) << " is out of reach";
+    const QSize least = control->minimumSizeHint();
+    EXPECT_TRUE(control->width() >= least.width() && control->height() >= least.height())
+        << where(*control) << " is squeezed to " << control->width() << "x" << control->height();
+  }
+  // A list as wide as 50 Chinese characters fits any display; a wider one scrolls its columns.
+  for (const QTableView* list : screen.findChildren<QTableView*>()) {
+    const int columns = list->horizontalHeader()->length();
+    if (!seen(list) || columns > 50 * list->fontMetrics().horizontalAdvance(u'國')) continue;
+    EXPECT_LE(columns, list->viewport()->width()) << where(*list) << " hides columns";
   }
   for (const QLineEdit* box : screen.findChildren<QLineEdit*>()) {
     const QString text = box->displayText().isEmpty() ? box->placeholderText() : box->displayText();
@@ -89,6 +117,10 @@ void expect_usable(const QWidget& screen) {
 }
 
 TEST_P(EveryScreenTest, OpensFitsAndCloses) {
+  app::set_account(store, "mei", 1, "");
+  ASSERT_TRUE(start("mei\n\n\n"));
+  clerk.heard();                      // the welcome
+  QCoreApplication::processEvents();  // which lays the menu bar out above the workspace
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
   // The retake screens report a missing failed-credit file.
   ASSERT_EQ(write_dbf(std::vector<credits::Ntgsco>(),
@@ -98,8 +130,6 @@ TEST_P(EveryScreenTest, OpensFitsAndCloses) {
     SCOPED_TRACE(name);
     guarded(clerk, [&] {
       const Driver screen = open(name);
-      const QSize size = screen.widget().size();
-      EXPECT_EQ(size.boundedTo(room), size) << size.width() << "x" << size.height();
       expect_usable(screen.widget());
       screen.close();
       EXPECT_FALSE(screen.is_open());
