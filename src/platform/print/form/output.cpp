@@ -31,7 +31,8 @@ QString qt(std::string_view text) {
 /// Says which page is on its way, and lets the operator give up.
 class PageProgress {
  public:
-  PageProgress(std::string_view doing, int pages, QWidget* parent) : dialog_(parent), doing_(qt(doing)) {
+  PageProgress(std::string_view doing, int pages, QWidget* parent)
+      : dialog_(parent), doing_(qt(doing)), step_(std::max(1, pages / most_steps)) {
     dialog_.setWindowTitle(doing_);
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setCancelButtonText("取消(&C)");
@@ -44,6 +45,7 @@ class PageProgress {
 
   /// So many pages are done. Once the operator has given up it throws Cancelled.
   void at(int done) {
+    if (done % step_ != 0) return;
     dialog_.setLabelText(
         QString("%1\n第 %L2 頁，共 %L3 頁").arg(doing_).arg(done + 1).arg(dialog_.maximum()));
     dialog_.setValue(done);
@@ -51,8 +53,12 @@ class PageProgress {
   }
 
  private:
+  /// Each step repaints the window: one for each of thousands of pages slows them down noticeably.
+  static constexpr int most_steps = 200;
+
   QProgressDialog dialog_;
   QString doing_;
+  int step_;
 };
 
 /// What was painted goes nowhere: a printer drops the job, and a file that it was writing is removed.
