@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTableView>
 
@@ -33,15 +34,23 @@ std::string where(const QWidget& widget) {
                      (text.isEmpty() ? widget.objectName() : text).toStdString());
 }
 
-/// Whole inside each of its parents up to the window, or up to the content of a scroll area, within whose
-/// bounds the operator scrolls to it.
+/// The part of a scroll area's content that the operator brings into sight by scrolling.
+QRect reach_of(const QScrollArea& area) {
+  return {0, 0, area.viewport()->width() + area.horizontalScrollBar()->maximum(),
+          area.viewport()->height() + area.verticalScrollBar()->maximum()};
+}
+
+/// Whole inside each of its parents up to the window, where the content of a scroll area counts as far as
+/// it scrolls.
 bool in_reach(const QWidget& widget) {
-  const QWidget* parent = widget.parentWidget();
-  for (QRect rect = widget.geometry(); parent;
-       rect.translate(parent->pos()), parent = parent->parentWidget()) {
+  QRect rect = widget.geometry();
+  for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+    const QWidget* viewport = parent->parentWidget();
+    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area && area->widget() == parent) return reach_of(*area).contains(rect) && in_reach(*area);
     if (!parent->rect().contains(rect)) return false;
-    if (parent->isWindow() || qobject_cast<const QScrollArea*>(parent->parentWidget()->parentWidget()))
-      return true;
+    if (parent->isWindow()) return true;
+    rect.translate(parent->pos());
   }
   return true;
 }
@@ -129,7 +138,10 @@ TEST_P(EveryScreenTest, OpensFitsAndCloses) {
   for (const std::string& name : offered_screens()) {
     SCOPED_TRACE(name);
     guarded(clerk, [&] {
-      const Driver screen = open(name);
+      const Driver screen(open_screen(office, name));
+      activate(screen.widget());
+      QCoreApplication::processEvents();  // which lays out a child window of the active main window
+      screen.picture();
       expect_usable(screen.widget());
       screen.close();
       EXPECT_FALSE(screen.is_open());
