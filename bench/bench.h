@@ -14,9 +14,12 @@ class AgreeableClerk : public Clerk {
     documents->push_back(file);
     return true;
   }
-  void print(const Printout&, PrintTo) override {}
 
   std::vector<std::filesystem::path>* documents = nullptr;
+  std::vector<Printout>* printouts = nullptr;
+
+ protected:
+  void send_to_print(const Printout& printout, PrintTo) override { printouts->push_back(printout); }
 };
 
 /// The large school on one engine, where jobs and their floors are timed.

@@ -19,7 +19,7 @@
 namespace ostrel::testing {
 namespace {
 
-/// What the display's title bar and borders add to a window, beyond those of the test's display.
+/// What a desktop's title bar and borders add to a window; the test's display adds none.
 constexpr QMargins frame{8, 32, 8, 8};
 
 /// In the program's main window, whose workspace holds the child windows.
