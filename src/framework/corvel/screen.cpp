@@ -24,12 +24,23 @@ class Room : public QScrollArea {
     setWidgetResizable(true);
     setWidget(&content);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+      if (now && widget()->isAncestorOf(now)) bring_into_sight(*now);
     });
   }
 
   /// Unlike QScrollArea's own, not bounded to a fixed number of lines.
   QSize sizeHint() const override { return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()); }
+
+ private:
+  /// Whole, where QScrollArea would show only a box's text cursor, and with what is around it, such as its
+  /// label, as far as the room allows.
+  void bring_into_sight(const QWidget& control) {
+    constexpr int around = 50;
+    const QPoint centre = control.mapTo(widget(), control.rect().center());
+    const QSize half = viewport()->size() / 2, wanted = control.size() / 2 + QSize(around, around);
+    ensureVisible(centre.x(), centre.y(), std::min(wanted.width(), half.width()),
+                  std::min(wanted.height(), half.height()));
+  }
 };
 
 }  // namespace
