@@ -1,5 +1,7 @@
 #include "framework/panels/clmark_pick.h"
 
+#include "framework/utility/runs.h"
+
 namespace ostrel {
 namespace {
 
@@ -60,6 +62,14 @@ Button ClmarkPick::grade_button(int grade, std::string_view tip) {
     show_marked();
   };
   return Button{std::to_string(grade), mark}.tip(tip);
+}
+
+std::vector<Class> ClmarkPick::found_picked() const {
+  return found(picked(), marked_classes(box_mark));
+}
+
+std::vector<Class> ClmarkPick::found_shown() const {
+  return found(shown(), marked_only_ ? "作上記號的班級" : "班級");
 }
 
 Term ClmarkPick::term() const {
