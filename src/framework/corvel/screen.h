@@ -38,6 +38,9 @@ class Screen : public QDialog {
   void focus(QWidget& control);
   void focus_beside(QWidget& control, bool forward);
 
+  /// Its natural size, or what it can have of it in this room, where its controls scroll.
+  QSize size_within(QSize room) const;
+
   /// Shows the screen as a dialog, and returns when it has been closed.
   void run();
 

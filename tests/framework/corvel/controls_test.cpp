@@ -89,6 +89,19 @@ TEST_F(ControlsTest, APasteIsCutAtTheLimitAsTypingIsAndLosesItsNulsAlone) {
   EXPECT_EQ(screen.text("座號"), "B12") << "a mask takes as much as fits";
 }
 
+TEST_F(ControlsTest, AScreenGivenLessRoomScrollsToTheControlThatTakesTheFocus) {
+  const Driver screen = open("controls");
+  QWidget& window = screen.widget();
+  window.resize(window.sizeHint().width() / 2, window.sizeHint().height() / 3);
+  // From 座號 to 生日, 學分費, 血型 and 上學期, each a box's width from the last.
+  for (int tab = 0; tab < 4; ++tab) {
+    screen.keys("\t");
+    const QWidget& focused = *QApplication::focusWidget();
+    EXPECT_EQ(focused.visibleRegion().boundingRect(), focused.rect()) << focused.metaObject()->className();
+  }
+  EXPECT_TRUE(screen.focused("上學期"));
+}
+
 TEST_F(ControlsTest, AStoredValueThatBreaksTheMaskIsShownAndKept) {
   const Driver screen = open("controls");
   screen.keys("\n");
