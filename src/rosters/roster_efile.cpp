@@ -1,5 +1,7 @@
 #include "rosters/roster_efile.h"
 
+#include <deque>
+
 #include "credits/failed_files.h"
 #include "framework/utility/documents.h"
 #include "framework/utility/runs.h"
@@ -79,12 +81,20 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
     }
     review(files.emplace_back(dbf_of(office, each)), each);
   }
+  // Both copies are written before either replaces the one before it.
   std::string losses;
+  std::deque<std::pair<StagedFile, std::string>> copies;
   for (DbfTable& file : files) {
     file.reload();
+    std::string lost;
+    std::string bytes = fixed_width_text(file, &lost);
+    losses += lost;
     std::filesystem::path text = file.file();
-    losses += write_fixed_width_text(file, text.replace_extension(".txt"));
+    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+                        std::forward_as_tuple(std::move(bytes)));
   }
+  for (auto& [copy, bytes] : copies) copy.write(bytes);
+  for (auto& [copy, bytes] : copies) copy.commit();
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));
