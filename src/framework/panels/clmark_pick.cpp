@@ -1,5 +1,7 @@
 #include "framework/panels/clmark_pick.h"
 
+#include "framework/utility/runs.h"
+
 namespace ostrel {
 namespace {
 
@@ -67,6 +69,14 @@ Button ClmarkPick::grade_button(int grade, std::string_view tip) {
 Button ClmarkPick::disabled_if_asked(Button button, std::string_view caption) const {
   if (options_.disabled_buttons.find(caption) == std::string::npos) return button;
   return button.enabled_when([] { return false; });
+}
+
+std::vector<Class> ClmarkPick::found_picked() const {
+  return found(picked(), marked_classes(box_mark));
+}
+
+std::vector<Class> ClmarkPick::found_shown() const {
+  return found(shown(), marked_only_ ? "作上記號的班級" : "班級");
 }
 
 Term ClmarkPick::term() const {

@@ -41,6 +41,10 @@ class ClmarkPick : public QWidget {
   const std::vector<Class>& shown() const { return list.rows(); }
   /// Those of the term that carry the mark in the 班級記號 box; none while it is empty.
   std::vector<Class> picked() const { return marks().marked(box_mark); }
+  /// For a run: those picked, or NothingFound naming the mark that matched no class.
+  std::vector<Class> found_picked() const;
+  /// For a run: those shown, or NothingFound saying that no class is marked.
+  std::vector<Class> found_shown() const;
   /// Of the current class; blank when the list is empty.
   ClassCode code() const { return list.empty() ? ClassCode() : list.current()->cl_no; }
   Term term() const;
