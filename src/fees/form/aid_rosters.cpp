@@ -25,7 +25,7 @@ class AidRosterScreen : public Screen {
     }
     buttons.push_back(Stretch{});
     buttons.push_back(CloseButton{}.tip("不玩了!"));
-    lay_out(Column{Group{"[說明]", Label{roster_.description}.wrapped(40)},
+    lay_out(Column{Group{"[說明]", Label{roster_.description}.wrapped(46)},
                    Form{{Spinner{"[學年度]", choice_.term.year, 1, 999}},
                         {Choice{"[學期]", choice_.term.semester, {"上學期", "下學期"}}},
                         {Box{"[特殊身份代碼]", choice_.code}.mask(roster_.takes_range() ? "!/!" : "!")},

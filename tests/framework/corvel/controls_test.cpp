@@ -93,8 +93,8 @@ TEST_F(ControlsTest, AScreenGivenLessRoomScrollsToTheControlThatTakesTheFocus) {
   const Driver screen = open("controls");
   QWidget& window = screen.widget();
   window.resize(window.sizeHint().width() / 2, window.sizeHint().height() / 3);
-  // From 座號 to 生日, 學分費, 血型 and 上學期, each a box's width from the last.
-  for (int tab = 0; tab < 4; ++tab) {
+  // From 座號 to 生日, 學分費, 血型, 姓名 and 上學期, each a box's width or a row from the last.
+  for (int tab = 0; tab < 5; ++tab) {
     screen.keys("\t");
     const QWidget& focused = *QApplication::focusWidget();
     EXPECT_EQ(focused.visibleRegion().boundingRect(), focused.rect()) << focused.metaObject()->className();
