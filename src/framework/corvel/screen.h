@@ -62,8 +62,11 @@ class Screen : public QDialog {
 
   template <Declared Row>
   void hold_alone() {
-    holds_.push_back(store_.hold(Row::table_name, Access::exclusive));
+    hold_alone(Row::table_name);
   }
+
+  /// The same for a work table that is a file of this name.
+  void hold_alone(const std::string& table) { holds_.push_back(store_.hold(table, Access::exclusive)); }
 
   void done(int result) override;
 
