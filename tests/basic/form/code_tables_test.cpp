@@ -3,6 +3,7 @@
 namespace ostrel::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using CodeTablesTest = ScreenTest;
 using BasicSampleTest = SampleScreenTest;
@@ -26,10 +27,10 @@ TEST_F(BasicSampleTest, EveryScreenOpensWithItsFirstBoxOpenOrClosed) {
 TEST_F(BasicSampleTest, LabelsAreForTheMarkedTeachers) {
   const Driver screen = open("sir");
   screen.click("記號").click("標籤").fill("mark_for_all", "").click("記號").click("標籤");
-  ASSERT_EQ(clerk.printouts.size(), 2);
+  ASSERT_EQ(clerk.printouts.size(), 1);
   EXPECT_EQ(clerk.printouts[0].first.row_count(), store.from<Sir>().count());
   EXPECT_THAT(clerk.printouts[0].first.page(1).unknown_names, IsEmpty());
-  EXPECT_EQ(clerk.printouts[1].first.row_count(), 0);
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到可以列印的資料。"));
 }
 
 TEST_F(CodeTablesTest, PostalCodesLeftWithoutACodeGoWhenTheScreenCloses) {

@@ -116,7 +116,7 @@ TEST_F(ReportScreensTest, TheListsPrintWhatTheirBoxesSay) {
 
   const Driver progress = open("proaw");
   progress.click("列印");
-  EXPECT_EQ(clerk.workbook().sheet().last_row(), 2);
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("班級記號是空白的")));
   progress.fill("班級記號", "3").fill("【指定名次】", "4").click("列印");
   EXPECT_EQ(clerk.workbook().sheet().last_row(), 2 + 8);
 
