@@ -1,6 +1,7 @@
 #pragma once
 
 #include "certificates/work_table.h"
+#include "framework/utility/lookups.h"
 #include "platform/print/printout.h"
 
 /// What the four certificate screens share when they print their work tables.
@@ -18,6 +19,16 @@ std::vector<WorkRow> in_print_order(std::vector<WorkRow> rows, const PrintRange&
 
 /// Every field of the row under its own name.
 PrintRow print_row(const WorkRow& row);
+
+/// The course texts of each grade as the lists courses1 … courses3, with the courses' names, and the
+/// aggregate and earned-credit cells by semester: a11u, a11l, gwt1u, gwtb1l, awt1u, …
+void add_credit_lists(PrintRow& page, const WorkRow& row, int slots, const Lookups& names);
+
+/// The hour system's aggregate cells a11 … a63 by their three scores: a11u, a11l and the year's a11t.
+void add_area_cells(PrintRow& page, const WorkRow& row);
+
+/// The changes as the list "changes": date, code, name and doc.
+void add_change_list(PrintRow& page, const WorkRow& row, const Lookups& names);
 
 /// A certificate's kind, as the title texts spell it.
 enum class Kind { transfer = 1, study, scores, blank };

@@ -183,45 +183,8 @@ std::string cvt_a2(const WorkRow& row, bool graded) {
 
 PrintRow prove_page(const WorkRow& row, const ProveOptions& options, const Lookups& names) {
   PrintRow page = print_row(row);
-  for (int grade = 1; grade <= 3; ++grade) {
-    std::vector<NamedValues>& courses = page.lists[fmt::format("courses{}", grade)];
-    for (int slot = 1; slot <= course_slots; ++slot) {
-      const Text text = row.text(fmt::format("cr_data{:02}{}", slot, grade));
-      if (text.blank()) break;
-      courses.push_back({{"cr_no", text.mid(1, 5)},
-                         {"cr_name", Text(names.Fdcr_name(text.mid(1, 5)))},
-                         {"type", text.mid(6, 1)},
-                         {"w_u", text.mid(7, 2).trimmed()},
-                         {"s_u", text.mid(9, 3)},
-                         {"b_u", text.mid(12, 3)},
-                         {"w_l", text.mid(15, 2).trimmed()},
-                         {"s_l", text.mid(17, 3)},
-                         {"b_l", text.mid(20, 3)},
-                         {"kind", text.mid(23, 1)}});
-    }
-    for (const char* earned : {"gwt", "gwtb"}) {
-      const Text text = row.text(fmt::format("{}{}", earned, grade));
-      page.values[fmt::format("{}{}u", earned, grade)] = text.mid(1, 2);
-      page.values[fmt::format("{}{}l", earned, grade)] = text.mid(3, 2);
-    }
-    const Text running = row.text(fmt::format("awt{}", grade));
-    page.values[fmt::format("awt{}u", grade)] = running.mid(1, 3);
-    page.values[fmt::format("awt{}l", grade)] = running.mid(4, 3);
-    for (int area = 1; area <= 6; ++area) {
-      const Text cell = row.text(fmt::format("a{}{}", area, grade));
-      page.values[fmt::format("a{}{}u", area, grade)] = cell.mid(1, 3);
-      page.values[fmt::format("a{}{}l", area, grade)] = cell.mid(4, 3);
-    }
-  }
-  std::vector<NamedValues>& changes = page.lists["changes"];
-  for (int number = 1; number <= 5; ++number) {
-    const Text code = row.text(fmt::format("ecode{}", number));
-    if (code.blank()) continue;
-    changes.push_back({{"date", row.get(fmt::format("edate{}", number))},
-                       {"code", code},
-                       {"name", Text(names.FdECode(code))},
-                       {"doc", row.text(fmt::format("edoc{}", number))}});
-  }
+  add_credit_lists(page, row, course_slots, names);
+  add_change_list(page, row, names);
   page.values["t_kind"] = title_text(options.kind);
   page.values["t_kind1"] = title_text(options.kind1);
   page.values["t_yy"] = options.t_yy;

@@ -7,6 +7,11 @@ std::string score_slot(const Score& score) {
   return score.padded(3);
 }
 
+std::string either_half(const CreditText& credits) {
+  const Text first = credits.half(Semester::first);
+  return (first.blank() ? credits.half(Semester::second) : first).padded(2);
+}
+
 int root_times_ten(int value) {
   if (value <= 0) return 0;
   // The whole square root r of 400v; then 2n-1 <= r < 2n+1.

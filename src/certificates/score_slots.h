@@ -8,6 +8,9 @@ namespace ostrel::certificates {
 /// A score in a slot of three bytes as stored; a locked score too wide for it ("B100") is its number alone.
 std::string score_slot(const Score& score);
 
+/// A grade's credits in a line of the hour system: the first half, or the second when the first is blank.
+std::string either_half(const CreditText& credits);
+
 /// Ten times the square root, rounded half up, found in whole numbers: the n with
 /// (2n−1)² ≤ 400v < (2n+1)².
 int root_times_ten(int value);

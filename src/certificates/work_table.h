@@ -22,6 +22,7 @@ class WorkFields {
   const std::vector<Field>& all() const { return fields_; }
   /// A name that the list lacks is a fault of the program, not of the data.
   int column(std::string_view name) const;
+  bool has(std::string_view name) const { return std::ranges::count(fields_, name, &Field::name) > 0; }
 
  private:
   std::vector<Field> fields_;
@@ -42,6 +43,7 @@ class WorkRow {
   /// Stores it as the field keeps it: a text cut at its width, at a whole character.
   void set(std::string_view name, const Value& value);
   const Value& get(std::string_view name) const;
+  bool has(std::string_view name) const { return fields_->has(name); }
   Text text(std::string_view name) const;
   /// The text at its declared width, as a merge source holds it.
   std::string padded(std::string_view name) const;

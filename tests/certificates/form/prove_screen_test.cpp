@@ -40,6 +40,12 @@ TEST_F(ProveScreenTest, LeaversBoxesExcludeEachOther) {
 }
 
 TEST_F(ProveScreenTest, TheWorkTableIsHeldWhileTheScreenIsOpen) {
+  {
+    ScriptedClerk their_clerk;
+    Office another_pc(office.app_root, their_clerk, "");
+    const Hold theirs = another_pc.store.hold("prvtmp", Access::exclusive);
+    EXPECT_THAT([&] { open_screen(office, "prove"); }, FailsSaying("prvtmp"));
+  }
   open("prove");
   EXPECT_THAT([&] { open_screen(office, "prove"); }, FailsSaying("prvtmp"));
 }
