@@ -36,8 +36,14 @@ std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice
 Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order)
     : term_(office.term), order_(order), students_(std::move(students)), marks_(office.store) {
   Store& store = office.store;
-  personal_ = store.from<Perdata>().where(&Perdata::p_no, one_of(students_, &Studata::st_no)).all();
-  std::ranges::stable_sort(personal_, {}, &Perdata::p_no);
+  // The store sorts, which spares copying the rows around.
+  personal_ =
+      store.from<Perdata>()
+          .where(&Perdata::p_no, one_of(students_, &Studata::st_no))
+          .order_by(Perdata::by_number())
+          .only({&Perdata::p_no, &Perdata::p_name, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_add,
+                 &Perdata::p_id, &Perdata::p_tel, &Perdata::p_pname, &Perdata::p_rela, &Perdata::p_task})
+          .all();
   departments_ = store.from<Deptno>().order_by(Deptno::by_code()).all();
   std::vector<Text> codes;
   for (const Studata& student : students_)
@@ -48,12 +54,15 @@ Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order)
   classes_ = store.from<Class>().where(&Class::cl_no, one_of(codes)).all();
   std::ranges::stable_sort(classes_, {}, &Class::cl_no);
   changes_ = store.from<Stue>().where(&Stue::c_non, one_of(students_, &Studata::st_no)).all();
-  std::ranges::stable_sort(changes_, {}, &Stue::c_non);
-  records_ = store.from<Stusco>().where(&Stusco::d_no, one_of(students_, &Studata::st_no)).all();
-  std::ranges::stable_sort(records_, [](const Stusco& a, const Stusco& b) {
-    return std::tie(a.d_no, a.d_clano) < std::tie(b.d_no, b.d_clano);
+  std::ranges::stable_sort(changes_, [](const Stue& a, const Stue& b) {
+    return std::tie(a.c_non, a.c_eno) < std::tie(b.c_non, b.c_eno);
   });
-  for (const Corse& course : store.from<Corse>().all()) kinds_.emplace(course.cr_no, course.cr_kind);
+  records_ = store.from<Stusco>()
+                 .where(&Stusco::d_no, one_of(students_, &Studata::st_no))
+                 .order_by(Stusco::by_student())
+                 .all();
+  for (const Corse& course : store.from<Corse>().only({&Corse::cr_no, &Corse::cr_kind}).all())
+    kinds_.emplace(course.cr_no, course.cr_kind);
 }
 
 const Perdata* Cohort::personal(const Studata& student) const {

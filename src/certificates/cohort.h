@@ -43,7 +43,7 @@ class Cohort {
   };
   /// The class of the student's present grade: the school year of that grade, then by the order.
   FoundClass class_of(const Studata& student) const;
-  /// The change records applied to the student's number, in order of entry.
+  /// The change records applied to the student's number, by change code and then in order of entry.
   std::span<const Stue> changes(const Studata& student) const;
   /// In course-code order.
   std::span<const Stusco> record(const Studata& student) const;

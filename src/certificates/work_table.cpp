@@ -7,19 +7,22 @@
 
 namespace ostrel::certificates {
 
-WorkFields& WorkFields::text(std::string name, int width) {
-  fields_.push_back({.name = std::move(name), .type = FieldType::text, .width = width});
+WorkFields& WorkFields::add(Field field) {
+  columns_.emplace(field.name, static_cast<int>(fields_.size()));
+  fields_.push_back(std::move(field));
   return *this;
+}
+
+WorkFields& WorkFields::text(std::string name, int width) {
+  return add({.name = std::move(name), .type = FieldType::text, .width = width});
 }
 
 WorkFields& WorkFields::date(std::string name) {
-  fields_.push_back({.name = std::move(name), .type = FieldType::date, .width = 8});
-  return *this;
+  return add({.name = std::move(name), .type = FieldType::date, .width = 8});
 }
 
 WorkFields& WorkFields::number(std::string name, int width) {
-  fields_.push_back({.name = std::move(name), .type = FieldType::number, .width = width});
-  return *this;
+  return add({.name = std::move(name), .type = FieldType::number, .width = width});
 }
 
 WorkFields& WorkFields::each(const std::vector<std::string>& names,
@@ -29,9 +32,9 @@ WorkFields& WorkFields::each(const std::vector<std::string>& names,
 }
 
 int WorkFields::column(std::string_view name) const {
-  const auto found = std::ranges::find(fields_, name, &Field::name);
-  if (found == fields_.end()) throw std::logic_error(fmt::format("no work-table field {}", name));
-  return static_cast<int>(found - fields_.begin());
+  const auto found = columns_.find(name);
+  if (found == columns_.end()) throw std::logic_error(fmt::format("no work-table field {}", name));
+  return found->second;
 }
 
 std::vector<std::string> slot_names(std::string_view prefix, int slots, int grades) {

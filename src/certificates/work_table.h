@@ -22,10 +22,13 @@ class WorkFields {
   const std::vector<Field>& all() const { return fields_; }
   /// A name that the list lacks is a fault of the program, not of the data.
   int column(std::string_view name) const;
-  bool has(std::string_view name) const { return std::ranges::count(fields_, name, &Field::name) > 0; }
+  bool has(std::string_view name) const { return columns_.contains(name); }
 
  private:
+  WorkFields& add(Field field);
+
   std::vector<Field> fields_;
+  std::map<std::string, int, std::less<>> columns_;  ///< a row is filled by name, field by field
 };
 
 /// "cr_data011" … "cr_data303": a prefix, the slot in two digits and then the grade digit.

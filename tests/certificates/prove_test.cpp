@@ -124,6 +124,7 @@ TEST_F(ProveTest, ConductMeanNeedsTheLastAcademicScore) {
 
 TEST_F(ProveTest, StudentFieldsKeepTheirStoredWidthsAndWholeYears) {
   hand_made_record();
+  add(Stue{.c_non = student, .c_eno = "311", .c_edate = Date::roc(114, 9, 1)});
   add(Stue{.c_non = student, .c_eno = "211", .c_edate = Date::roc(114, 2, 1)});
   const WorkRow row = built();
   EXPECT_EQ(row.text("year"), "一佰十五");
@@ -140,6 +141,7 @@ TEST_F(ProveTest, StudentFieldsKeepTheirStoredWidthsAndWholeYears) {
   EXPECT_EQ(row.text("cl_exp"), "普通班");
   EXPECT_EQ(row.text("ecode1"), "211");
   EXPECT_EQ(std::get<Date>(row.get("edate1")), Date::roc(114, 2, 1));
+  EXPECT_EQ(row.text("ecode2"), "311");
 }
 
 TEST_F(ProveTest, InTheYear95TheNumeralsAreTwoDigits) {

@@ -27,11 +27,10 @@ class TranscriptScreen : public CertificateScreen {
     Items scores{Spinner{"學期數(4-6)", options_.semesters, 4, 6},
                  Check{"Sqrt*10", options_.square_root}.tip("特殊計算模式(秘密)")};
     if (hours) scores.push_back(Check{"重修顯示", options_.make_ups}.tip("將重修成績放置於原成績位置"));
-    scores.push_back(Group{"[證書格式]", kinds.columns(1)});
     scores.push_back(
         Choice{"", options_.destination, {{"預覽列印", PrintTo::preview}, {"直接列印", PrintTo::printer}}});
     lay_out(
-        Column{Row{registry_boxes(false), Column(scores)},
+        Column{Row{registry_boxes(false), Column(scores)}, Group{"[證書格式]", kinds.columns(3)},
                Row{range_boxes(), Stretch{}, Column{Button{"列印(&P)", [this] { print(); }}, CloseButton{}}},
                explanation(), status_line()});
   }
