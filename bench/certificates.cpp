@@ -31,8 +31,8 @@ void rebuild_tprvtmp2(Run& run) {
           [&] { return certificates::build_tprvtmp2(run.office, options); });
 }
 
-const Job prove{"credit certificates of one entry year", 3, rebuild_prvtmp};
-const Job transcripts{"credit transcripts of one entry year", 3, rebuild_tprvtmp2};
+const Job prove{"rebuild the credit certificates of one entry year", 3, rebuild_prvtmp};
+const Job transcripts{"rebuild the credit transcripts of one entry year", 3, rebuild_tprvtmp2};
 
 }  // namespace
 }  // namespace ostrel::bench

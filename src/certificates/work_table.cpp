@@ -83,9 +83,33 @@ std::string WorkRow::padded(std::string_view name) const {
 WorkTable::WorkTable(const Office& office, std::string name, const WorkFields& fields)
     : name_(std::move(name)), fields_(fields), file_(office.app_root / "data" / (name_ + ".dbf")) {}
 
+namespace {
+
+/// The rows as a table to be written, without copying them: their values are kept as their fields hold them.
+class Written : public Table {
+ public:
+  Written(std::string name, const WorkFields& fields, const std::vector<WorkRow>& rows)
+      : name_(std::move(name)), fields_(fields), rows_(rows) {}
+
+  std::string name() const override { return name_; }
+  std::span<const Field> fields() const override { return fields_.all(); }
+  int size() const override { return static_cast<int>(rows_.size()); }
+  RowId id(int row) const override { return row + 1; }
+  Value get(int row, int column) const override { return rows_[row].values()[column]; }
+  void set(int, int, const Value&) override { throw std::logic_error("a written work table is not edited"); }
+  void append() override { throw std::logic_error("a written work table is not edited"); }
+  void remove(int) override { throw std::logic_error("a written work table is not edited"); }
+
+ private:
+  std::string name_;
+  const WorkFields& fields_;
+  const std::vector<WorkRow>& rows_;
+};
+
+}  // namespace
+
 void WorkTable::write(const std::vector<WorkRow>& rows, Clerk& clerk) const {
-  MemoryTable table(name_, fields_.all());
-  for (const WorkRow& row : rows) table.add(row.values());
+  const Written table(name_, fields_, rows);
   StagedFile staged(file_);
   tell_losses(clerk, write_dbf(table, staged.path()));
   staged.commit();

@@ -134,6 +134,7 @@ std::strong_ordering compare(std::string_view left, std::string_view right) {
 }
 
 std::string encode(std::string_view text, std::string* lost) {
+  if (plain_ascii(text)) return std::string(text);
   std::string bytes;
   while (!text.empty()) {
     const Character next = take(text);
