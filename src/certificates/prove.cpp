@@ -1,5 +1,6 @@
 #include "certificates/prove.h"
 
+#include "certificates/earned_fields.h"
 #include "certificates/score_slots.h"
 #include "credits/earned_credits.h"
 #include "framework/utility/lookups.h"
@@ -7,8 +8,6 @@
 
 namespace ostrel::certificates {
 namespace {
-
-using credits::CreditsByGrade;
 
 WorkFields make_fields() {
   WorkFields fields;
@@ -81,40 +80,6 @@ void write_aggregates(WorkRow& row, std::span<const Stusco> record) {
   }
 }
 
-std::string half(int credits, int width) {
-  return credits == 0 ? std::string(width, ' ') : Number(credits).text(width);
-}
-
-void write_earned(WorkRow& row, const CreditsByGrade& sums) {
-  int total = 0, required = 0, all_halves = 0, required_halves = 0;
-  for (int grade = 1; grade <= 3; ++grade) {
-    const auto& [earned, of_required] = sums[grade - 1];
-    if (earned.total() == 0) continue;
-    row.set(fmt::format("gwt{}", grade), Text(half(earned.first, 2) + half(earned.second, 2)));
-    row.set(fmt::format("gwtb{}", grade), Text(half(of_required.first, 2) + half(of_required.second, 2)));
-    std::string running(3, ' '), running_required(3, ' ');
-    if (earned.first != 0) {
-      total += earned.first;
-      required += of_required.first;
-      running = Number(total).text(3);
-      running_required = Number(required).text(3);
-    }
-    if (earned.second != 0) {
-      total += earned.second;
-      required += of_required.second;
-      running += Number(total).text(3);
-      running_required += Number(required).text(3);
-    }
-    row.set(fmt::format("awt{}", grade), Text(running));
-    row.set(fmt::format("awtb{}", grade), Text(running_required));
-    all_halves += earned.total();
-    required_halves += of_required.total();
-  }
-  row.set("gra_twt", Text(Number(all_halves).text(3)));
-  row.set("gra_bwt", Text(Number(required_halves).text(3)));
-  row.set("gra_swt", Text(Number(all_halves - required_halves).text(3)));
-}
-
 Layout prove_layout(Office& office) {
   return find_layout(office.app_root, "prove");
 }
@@ -156,7 +121,8 @@ std::vector<WorkRow> build_prvtmp(Office& office, const RegistryChoice& choice) 
       crowded.add(fmt::format("{} {}", padded(student, &Studata::st_no), personal->p_name.str()));
     write_aggregates(row, record);
     write_earned(
-        row, credits::earned_by_grade(record, cohort.pass_marks(student), {.certified_without_score = true}));
+        row, credits::earned_by_grade(record, cohort.pass_marks(student), {.certified_without_score = true}),
+        true);
   }
   missing.tell(office.clerk, "個人資料檔中找不到學號：", Icon::stop);
   crowded.tell(

@@ -1,5 +1,6 @@
 #include "certificates/tprove2.h"
 
+#include "certificates/earned_fields.h"
 #include "certificates/score_slots.h"
 #include "credits/earned_credits.h"
 #include "framework/utility/lookups.h"
@@ -86,23 +87,6 @@ void write_record(WorkRow& row, const Cohort& cohort, const Build& build, std::s
   }
 }
 
-std::string half(int credits, int width) {
-  return credits == 0 ? std::string(width, ' ') : Number(credits).text(width);
-}
-
-void write_earned(WorkRow& row, const credits::CreditsByGrade& sums) {
-  int total = 0;
-  for (int grade = 1; grade <= 3; ++grade) {
-    const credits::SemesterCredits& earned = sums[grade - 1].earned;
-    if (earned.total() == 0) continue;
-    std::string running(3, ' ');
-    if (earned.first != 0) running = Number(total += earned.first).text(3);
-    if (earned.second != 0) running += Number(total += earned.second).text(3);
-    row.set(fmt::format("awt{}", grade), Text(running));
-    row.set(fmt::format("gwt{}", grade), Text(half(earned.first, 2) + half(earned.second, 2)));
-  }
-}
-
 }  // namespace
 
 const WorkFields& tprvtmp2_fields() {
@@ -141,7 +125,8 @@ std::vector<WorkRow> build_tprvtmp2(Office& office, const TranscriptOptions& opt
     bool too_many = false;
     write_record(row, cohort, build, cohort.record(student), too_many);
     if (too_many) crowded.add(fmt::format("{} {}", padded(student, &Studata::st_no), personal->p_name.str()));
-    write_earned(row, credits::earned_by_grade(cohort.record(student), cohort.pass_marks(student), scope));
+    write_earned(row, credits::earned_by_grade(cohort.record(student), cohort.pass_marks(student), scope),
+                 false);
     write_transcript_averages(row, options.semesters,
                               [](const AreaScores& academic) { return academic.avg4sems_r(5, 2); });
   }
