@@ -128,6 +128,17 @@ TEST_F(Tprove2Test, FourSemestersWriteNothingOfGrade3) {
   EXPECT_TRUE(row.text("gwt3").blank());
 }
 
+TEST_F(Tprove2Test, EachGradeNumbersItsOwnSlotsAndALoneSlashTakesOne) {
+  add(Stusco{.d_no = student, .d_clano = "30101", .d_mslt = "1", .d_wt1 = "02/02", .d_wt2 = "  /  "});
+  add(Stusco{.d_no = student, .d_clano = "30102", .d_mslt = "2", .d_wt2 = "03/03", .d_wt3 = ""});
+  const WorkRow row = built({.semesters = 6});
+  EXPECT_EQ(row.padded("cr_data011"), "30101102      02      0 ");
+  EXPECT_TRUE(row.text("cr_data021").blank());
+  EXPECT_EQ(row.padded("cr_data012"), "301011                0 ");
+  EXPECT_EQ(row.padded("cr_data022"), "30102203      03      0 ");
+  EXPECT_TRUE(row.text("cr_data013").blank());
+}
+
 TEST_F(Tprove2Test, SquareRootModeTransformsScoresAndTheirPasses) {
   course("30101", "1", 1, "02/02", " 36", "", " 35");
   add(Stusco{.d_no = student, .d_clano = "A1", .d_scou1 = " 58", .d_scoub1 = " 61"});
