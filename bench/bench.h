@@ -14,6 +14,7 @@ class AgreeableClerk : public Clerk {
     documents->push_back(file);
     return true;
   }
+
   std::vector<std::filesystem::path>* documents = nullptr;
 
  protected:

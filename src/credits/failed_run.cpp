@@ -17,6 +17,7 @@ FeeAccount& bill(std::vector<FeeAccount>& accounts, const auto& row, const Text&
 
 void show_accounts(Office& office, std::span<const FeeAccount> accounts, std::string_view name) {
   Workbook book = from_template(office, "ntg_fee");
+  write_heading(office, book.sheet(), name, fee_date_column);
   fee_summary_fill(book.sheet(), accounts, CreditPrices::of(office.settings));
   hand_over(office, book, name);
 }
@@ -32,8 +33,9 @@ RunFile::RunFile(Office& office, const FailedRunOptions& options, std::filesyste
 }
 
 std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark) {
-  if (!mark.blank()) std::erase_if(classes, [&](const Class& each) { return each.cl_mark1 != mark; });
-  return classes;
+  if (mark.blank()) return found(classes, "清單中的班級");
+  std::erase_if(classes, [&](const Class& each) { return each.cl_mark1 != mark; });
+  return found(classes, marked_classes(mark));
 }
 
 void walk_run(Office& office, std::span<const Class> classes, const FailedRunOptions& options,
@@ -42,9 +44,16 @@ void walk_run(Office& office, std::span<const Class> classes, const FailedRunOpt
   const ClassWalk walk(office.store, options.semester, classes,
                        {.quit = options.with_leavers ? taken : left_out, .mark = options.student_mark});
   for (const Class& each : classes) {
-    office.clerk.progress(each.cl_name + "處理中...");
+    office.clerk.progress(padded(each, &Class::cl_name) + "處理中...");
     for (const WalkedStudent& student : walk.members(each)) meet(each, student);
   }
+}
+
+Workbook run_listing(Office& office, const Table& table, const Titles& titles, bool sheet_per_class,
+                     std::string_view title) {
+  Workbook book = sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles);
+  for (int number = 1; number <= book.size(); ++number) head_pages(office, book.sheet(number), title);
+  return book;
 }
 
 const char* type_word(int type, const char* otherwise) {

@@ -6,6 +6,7 @@
 #include "framework/utility/wording.h"
 #include "platform/store/keyed.h"
 #include "reports/study_semesters.h"
+#include "school/queries.h"
 
 namespace ostrel::reports {
 namespace {
@@ -57,7 +58,7 @@ class OverviewWriter {
     sheet.repeat_row(first_member_row + member_rows - 1, std::ssize(roster) - member_rows + 1);
     if (!sheet.columns().empty())
       widen_to(sheet, first_course_column - 1 + std::ssize(columns), totals_row - 1);
-    sheet.set("A1", yrul_title(office_.term, "班級學籍成績一覽表"));
+    sheet.set("A1", school_title(office_, fmt::format("班級學籍成績一覽表　班級：{}", of.cl_name.trimmed())));
     for (int column = first_course_column; const auto& [course, credits] : columns) {
       sheet.set(2, column, course->cr_no);
       sheet.set(3, column, course->cr_name.trimmed());
@@ -111,6 +112,9 @@ class OverviewWriter {
 }  // namespace
 
 void print_score_overview(Office& office, const std::vector<Class>& classes, const Text& girl_marker) {
+  if (std::ranges::none_of(classes,
+                           [&](const Class& each) { return members_of(office.store, each.cl_no).exists(); }))
+    throw NothingFound(nothing_found_text("這些班級的學生"));
   Workbook book = from_template(office, "stuscolst");
   const OverviewWriter writer(office, girl_marker);
   for (const Class& each : classes) writer.write(book.next_sheet(each.cl_name), each);

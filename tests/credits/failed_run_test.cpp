@@ -118,7 +118,8 @@ TEST_F(FailedRunTest, TheSheetsShowEveryFieldAndTheFees) {
   office.settings.set(s_scofee1, 500);
   run.clear = false;
   ntg_summary(office, {home}, run, comparison);
-  EXPECT_THAT(rows_from(clerk.workbook().sheet(), 2),
+  EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校重補修繳費總表");
+  EXPECT_THAT(rows_from(clerk.workbook().sheet(), 4),
               ElementsAre("機械三1|王小明|310001|01|課301A11下( 2)、課301A11下( 2)|課301P11上( "
                           "4)、課301P11上( 4)|4|500|8|800|8400|100|"
                           "02-2345678|中山路1號"));
@@ -148,8 +149,10 @@ TEST_F(FailedRunTest, MarksPickTheStudentsAndMissingRowsAreReported) {
   const Studata nameless = add(Studata{.st_no = "310003"});
   run.student_mark = "B";
   EXPECT_THAT(compare(), IsEmpty());
-  EXPECT_THAT(clerk.heard(),
-              ElementsAre("您確定要清除NTGSCO內所有資料嗎?", "在[STUDATA]中找不到310002", "找不到310003"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("您確定要清除NTGSCO內所有資料嗎?",
+                                         "下列學生沒有學籍資料，沒有列入：\n在[STUDATA]中找不到310002  ",
+                                         "下列學生沒有個人基本資料，沒有列入：\n找不到310003  ",
+                                         "找不到未達畢業學分標準的學分。"));
   EXPECT_EQ(fresh(nameless).st_ntg, "1");
   EXPECT_EQ(fresh(student).st_ntg, "");
 }
@@ -165,7 +168,8 @@ TEST_F(FailedRunTest, TheMakeupListTakesTheFailedScoresOfThisSemester) {
   EXPECT_THAT(candidates({}), ElementsAre("301A2:59", "301A3:40", "301A4:39", "301A5:0"));
   EXPECT_THAT(candidates({.lower_limit = 40, .aggregates = {"A3"}}),
               ElementsAre("301A2:59", "301A3:40", "A3:50"));
-  EXPECT_EQ(clerk.workbook().sheet().text("E2"), "國文3上( 2)、國文3上( 2)、國文3上( 0)");
+  EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校補考繳費總表");
+  EXPECT_EQ(clerk.workbook().sheet().text("E4"), "國文3上( 2)、國文3上( 2)、國文3上( 0)");
 
   add(Ent2{.et_num = "5", .et_name = "僑生", .et_sco3 = 59});
   store.set(student, &Studata::st_entno3, "5");
@@ -173,7 +177,7 @@ TEST_F(FailedRunTest, TheMakeupListTakesTheFailedScoresOfThisSemester) {
   clerk.heard();
   clerk.will_say_yes();
   makeup_list(office, {home}, run, {.lower_limit = 39});
-  EXPECT_EQ(clerk.heard().back(), "15301311301A4");
+  EXPECT_EQ(clerk.heard().back(), "下列班級課程不在班級開課表中，沒有教師：\n15301311301A4");
   EXPECT_THAT(rows_from(clerk.workbook().sheet(), 1),
               ElementsAre(::testing::EndsWith("成績|必/選|rsco|mark1|特殊|退"),
                           "15301311|機械三1|301A3|國文|T1|林老師|-|2||310001|01|王小明|40|必|0|0|僑生  59",

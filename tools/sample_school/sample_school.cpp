@@ -2,6 +2,8 @@
 
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
+#include "sample_school/failed_credits.h"
+#include "sample_school/fees.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "school/installation.h"
@@ -43,6 +45,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
     register_cohort(store, cohort);
   }
   retakes.save(store);
+  fill_fees(store, sample_term);
   transaction.commit();
 }
 
@@ -62,10 +65,13 @@ std::vector<SettingValue> sample_settings() {
 
 void make_sample_school(const std::filesystem::path& root, const SampleOptions& options) {
   lay_out_installation(root);
-  Settings settings(settings_file(root));
-  Store store(store_location(root, settings), catalog());
-  fill_sample_school(store, options);
-  settings.set_all(sample_settings());
+  {
+    Settings settings(settings_file(root));
+    Store store(store_location(root, settings), catalog());
+    fill_sample_school(store, options);
+    settings.set_all(sample_settings());
+  }
+  sample::compare_credits(root);
 }
 
 }  // namespace ostrel

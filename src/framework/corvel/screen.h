@@ -64,9 +64,8 @@ class Screen : public QDialog {
   void hold_alone() {
     hold_alone(Row::table_name);
   }
-
-  /// The same for a work table that is a file of this name.
-  void hold_alone(const std::string& table) { holds_.push_back(store_.hold(table, Access::exclusive)); }
+  /// A table or file by its name.
+  void hold_alone(const std::string& name) { holds_.push_back(store_.hold(name, Access::exclusive)); }
 
   void done(int result) override;
 
