@@ -1,5 +1,6 @@
 #include "sample_school/sample_school.h"
 
+#include "registry/promotion.h"
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
 #include "sample_school/failed_credits.h"
@@ -46,6 +47,8 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
   }
   retakes.save(store);
   fill_fees(store, sample_term);
+  // As an office does before the second semester, so that the screens of that semester have classes.
+  registry::promote(store, sample_term, false);
   transaction.commit();
 }
 
