@@ -1,0 +1,33 @@
+#include "bench/bare_cells.h"
+#include "framework/utility/documents.h"
+#include "statistics/overview_one.h"
+#include "statistics/overview_two.h"
+
+namespace ostrel::bench {
+namespace {
+
+void overview_of_the_year(Run& run) {
+  run.store.where(&Class::cl_no, run.office.term.classes_of_year()).set(&Class::cl_mark1, "A");
+  const statistics::OverviewOptions options{.frame = statistics::StatisticsFrame::of(run.office)};
+  run.timed([&] {
+    hand_over(run.office, statistics::overview_one(run.office, statistics::SchoolFormat::day, options),
+              "calstu1");
+  });
+  floor_of_cells(run, run.documents().back());
+}
+
+void second_overview_of_the_year(Run& run) {
+  run.store.where(&Class::cl_no, run.office.term.classes_of_year()).set(&Class::cl_mark1, "A");
+  const statistics::OverviewTwoOptions options{.frame = statistics::StatisticsFrame::of(run.office)};
+  run.timed([&] {
+    hand_over(run.office, statistics::overview_two(run.office, statistics::SchoolFormat::day, options).sheet,
+              "calstu2");
+  });
+  floor_of_cells(run, run.documents().back());
+}
+
+const Job overview_one{"class overview I of the school year", 3, overview_of_the_year};
+const Job overview_two{"class overview II of the school year", 3, second_overview_of_the_year};
+
+}  // namespace
+}  // namespace ostrel::bench

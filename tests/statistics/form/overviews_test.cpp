@@ -1,0 +1,41 @@
+#include "tests/support/form/screen_test.h"
+#include "tests/support/workbooks.h"
+
+namespace ostrel::testing {
+namespace {
+
+using OverviewsTest = SampleScreenTest;
+
+TEST_F(OverviewsTest, TheFirstOverviewHasARowForEachDepartmentOfTheMarkedClasses) {
+  const Driver screen = open("calstu1");
+  screen.type("[性質]", "c").click("日校格式(95)");
+  const Workbook day = clerk.workbook();
+  EXPECT_THAT(day.sheet().text(10, 1).str(), ::testing::EndsWith("科"));
+  EXPECT_GT(day.sheet().text(10, 21).number(), 0);
+  EXPECT_EQ(day.sheet().text(5, 7), "C");
+  screen.picture();
+  screen.click("進學格式(95)");
+  EXPECT_EQ(clerk.workbook().sheet().text(10, 7), "核定");
+  EXPECT_TRUE(clerk.heard().empty());
+}
+
+TEST_F(OverviewsTest, TheSecondOverviewCountsByAgeAndListsTheStudentsOnRequest) {
+  const Driver screen = open("calstu2");
+  screen.click("流覽名細").click("日校格式(95)");
+  ASSERT_EQ(clerk.documents.size(), 2);
+  const Workbook sheet = read_workbook(clerk.documents.front());
+  int students = 0;
+  for (int row = 18; row <= 23; ++row)
+    for (int column = 10; column <= 34; column += 3)
+      students += sheet.sheet().text(row, column).number().to_int();
+  EXPECT_GT(students, 0);
+  EXPECT_EQ(clerk.workbook().sheet().text(1, 7), "age_lev");
+  EXPECT_NE(clerk.workbook().sheet().text(2, 7), "");
+  screen.picture();
+  screen.click("普通科").click("流覽名細").click("進校格式(95)");
+  EXPECT_EQ(clerk.workbook().sheet().text(5, 7), "B");
+  EXPECT_TRUE(clerk.heard().empty());
+}
+
+}  // namespace
+}  // namespace ostrel::testing
