@@ -54,7 +54,7 @@ void count_last_year(DepartmentOverview& overview, const YearRoster& roster, con
     const int sex = found->person->p_sex - 1, grade = member.sc_no.grade();
     if (is_repeater(count.format, roster.first_change(member.sc_stno))) {
       if (has_column(grade)) ++overview.repeaters[grade - 1][sex];
-    } else if (grade == 3 && found->registry->st_neano.at(1) != count.leaving_digit.at(1)) {
+    } else if (grade == 3 && !found->registry->has_left(count.leaving_digit)) {
       ++overview.graduates[sex];
     }
   }

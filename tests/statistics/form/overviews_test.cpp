@@ -37,5 +37,16 @@ TEST_F(OverviewsTest, TheSecondOverviewCountsByAgeAndListsTheStudentsOnRequest) 
   EXPECT_TRUE(clerk.heard().empty());
 }
 
+TEST_F(OverviewsTest, TheSpecialClassOverviewFillsTheBlockOfTheChosenKind) {
+  const Driver screen = open("calstu2s");
+  screen.click("音樂班").click("列印");
+  const Workbook book = clerk.workbook();
+  EXPECT_GT(book.sheet().text(8, 17).number(), 0);
+  EXPECT_GT(book.sheet().text(14, 17).number(), 0);
+  EXPECT_EQ(book.sheet().text(8, 32), "");
+  screen.picture();
+  EXPECT_TRUE(clerk.heard().empty());
+}
+
 }  // namespace
 }  // namespace ostrel::testing
