@@ -48,5 +48,14 @@ TEST_F(OverviewsTest, TheSpecialClassOverviewFillsTheBlockOfTheChosenKind) {
   EXPECT_TRUE(clerk.heard().empty());
 }
 
+TEST_F(OverviewsTest, TheRegistryListGivesEachMarkedClassASheet) {
+  const Driver screen = open("perlst");
+  screen.click("A").type("班級記號", "a").click("列印");
+  const Workbook book = clerk.workbook();
+  EXPECT_EQ(book.size(), static_cast<int>(classes_of(store, office.term).count()));
+  EXPECT_NE(book.sheet(1).text(3, 5), "");
+  screen.picture();
+}
+
 }  // namespace
 }  // namespace ostrel::testing

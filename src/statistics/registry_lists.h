@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/utility/office.h"
+#include "platform/sheet/workbook.h"
+#include "school/tables.h"
+
+namespace ostrel::statistics {
+
+/// The members of these classes of the term with their registry and personal data, read once.
+class TermMembers {
+ public:
+  TermMembers(Store& store, Term term, const std::vector<Class>& classes);
+
+  /// In seat order, those who have left included.
+  std::span<const Scou> of(const ClassCode& code) const;
+  const Perdata* person(const Text& student) const;
+  const Studata* registry(const Text& student) const;
+
+ private:
+  std::vector<Scou> members_;
+  std::map<Text, std::span<const Scou>> by_class_;
+  std::map<Text, Perdata> people_;
+  std::map<Text, Studata> registry_;
+};
+
+/// A sheet for each class, which its students check against the registry and sign.
+Workbook registry_list_sheets(Office& office, const std::vector<Class>& classes);
+
+}  // namespace ostrel::statistics
