@@ -43,7 +43,7 @@ class RunFile {
   Hold hold_;
 };
 
-/// Those that carry the mark, or all when it is blank.
+/// Those that carry the mark, or all when it is blank; when none is left the run ends with NothingFound.
 std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark);
 
 /// Meets the students of the run class by class, and says on the status line where it is.

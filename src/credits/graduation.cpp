@@ -55,14 +55,17 @@ template <class Row>
 std::vector<Row> student_rows(Office& office, std::span<const Class> classes, const Text& mark, auto fill) {
   const ClassWalk walk(office.store, office.term.semester, classes, members_marked(mark));
   std::vector<Row> rows;
+  Warnings unregistered;
   for (const Class& home : classes) {
     for (const WalkedStudent& student : walk.members(home)) {
-      if (!is_registered(student, office.clerk)) continue;
+      if (!is_registered(student, unregistered)) continue;
       rows.push_back(
           {{}, home.cl_no, home.cl_name, student.number(), student.member.sc_clno, student.name()});
       fill(rows.back(), home, student);
     }
   }
+  tell_unregistered(office.clerk, unregistered);
+  found(rows, "這些班級中有學籍資料的學生");
   return rows;
 }
 
@@ -122,6 +125,7 @@ void list_short_of_credits(Office& office, std::span<const Class> classes) {
         row.gra2 = earned_credits(student).earned.total();
       });
   std::erase_if(rows, [](const Calwt& row) { return row.gra2 >= row.std2; });
+  found(rows, "學分數未達標準的學生");
   Workbook book = listing_of(table_of(std::move(rows)),
                              {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"});
   head_pages(office, book.sheet(), "未達畢業學分名單");

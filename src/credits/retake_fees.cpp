@@ -28,7 +28,10 @@ struct Rescotmp : Record {
 };
 // clang-format on
 
+constexpr std::string_view retakes_looked_for = "所選的重補修資料";
+
 Printout retake_list(Office& office, std::string_view layout, std::span<const Ntgsco> rows) {
+  found(rows, retakes_looked_for);
   std::vector<Rescotmp> lines;
   for (const Ntgsco& row : rows) {
     lines.push_back({{},
@@ -115,6 +118,8 @@ Printout fee_receipt(Office& office, std::span<const Ntgsco> listed) {
                                            {"fee", row.paid_word()}});
     (row.is_practice() ? practice : general) += row.d_wt;
   }
+  found(pages.front().lists["lines"],
+        fmt::format("學號{}已選修並已繳費的科目", padded(payer, &Ntgsco::st_no)));
 
   const CreditPrices prices = CreditPrices::of(office.settings);
   Printout receipt(find_layout(office.app_root, "ntgsco"), std::move(pages));
@@ -148,6 +153,7 @@ std::vector<Ntgsco> narrowed(std::vector<Ntgsco> rows, RetakeRows which) {
 }
 
 void export_retakes(Office& office, std::span<const Ntgsco> rows) {
+  found(rows, retakes_looked_for);
   office.clerk.progress("開啟 EXCEL...");
   Workbook book = from_template(office, "NTGSCO");
   for (int line = 2; const Ntgsco& row : rows) {

@@ -32,8 +32,8 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
              &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
       "15|011|012345|07|2|001|14|3");
   const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
-  EXPECT_THAT(clerk.heard(), ElementsAre(start + "長度為六碼", start + "長度為六碼",
-                                         start + "設定為文字格式且為長度為六碼"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "長度為六碼\n" + start +
+                                         "長度為六碼\n" + start + "設定為文字格式且為長度為六碼"));
 }
 
 TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
@@ -44,7 +44,8 @@ TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
   clerk.will_say_no();
   transfer_staged_students(office, {.term = office.term, .birthplace = false});
   EXPECT_THAT(clerk.heard(), ElementsAre("身份證字號錯誤!A123456788\n是不是忽略這樣的錯誤",
-                                         "(無號)沒有學號，這一筆不會轉入", "轉入    1筆，新增    0筆資料"));
+                                         "下列學生沒有學號：\n(無號)沒有學號，這一筆不會轉入",
+                                         "轉入    1筆，新增    0筆資料"));
   EXPECT_THAT(listed(store.from<Perdata>(), &Perdata::p_name, &Perdata::p_id, &Perdata::p_bplace),
               ElementsAre("林美|A123456789|臺中市"));
   EXPECT_EQ(fresh(record).st_kcode, 4);

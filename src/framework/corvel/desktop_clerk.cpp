@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,7 +35,11 @@ int put_long(const Message& message, QMessageBox::StandardButtons buttons,
   QDialog box(QApplication::activeWindow());
   box.setWindowTitle(qt(message.title));
   auto& layout = *new QVBoxLayout(&box);
-  auto& list = *new QPlainTextEdit(qt(message.text).replace('\r', '\n'));
+  // The heading stays in view while the lines under it scroll.
+  const QString text = qt(message.text).replace('\r', '\n');
+  const auto heading_end = text.indexOf('\n');
+  layout.addWidget(new QLabel(text.left(heading_end)));
+  auto& list = *new QPlainTextEdit(text.mid(heading_end + 1));
   list.setReadOnly(true);
   list.setLineWrapMode(QPlainTextEdit::NoWrap);
   list.setMinimumSize(list.fontMetrics().averageCharWidth() * 60, list.fontMetrics().height() * 16);

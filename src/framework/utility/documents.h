@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utility/office.h"
+#include "framework/utility/runs.h"
 #include "platform/print/printout.h"
 #include "platform/sheet/workbook.h"
 

@@ -32,7 +32,7 @@ Value value_of(const Field& field, std::string_view bytes) {
 
 }  // namespace
 
-std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
   const std::vector<Field> fields = storable_fields(table, file);
   CellEncoder encoder(path_text(file));
   std::string body;
@@ -44,8 +44,13 @@ std::string write_dbf(const Table& table, const std::filesystem::path& file) {
   }
   body += DbfHeader::end_mark;
   body.insert(0, DbfHeader::bytes(fields, table.size(), body));
-  replace_file(file, body);
-  return encoder.losses();
+  return {std::move(body), encoder.losses()};
+}
+
+std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+  DbfBytes written = dbf_bytes(table, file);
+  replace_file(file, written.bytes);
+  return std::move(written.losses);
 }
 
 DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {

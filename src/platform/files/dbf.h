@@ -14,6 +14,13 @@ class OpenFile;
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
 
+/// What `write_dbf` writes, for a writer that stages several files and puts them in place together.
+struct DbfBytes {
+  std::string bytes;
+  std::string losses;
+};
+DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file);
+
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.
 /// The file is open only during a call.

@@ -147,7 +147,7 @@ TEST_F(CreditScreensTest, TheListsOfThePlacementScreenFilterAndDeleteTheVeryRow)
   EXPECT_THAT(each_as(store.from<Recrslt>().all(), &Recrslt::ul), ElementsAre("1"));
   screen.grid("enrolled").right_click(0);
   EXPECT_EQ(clerk.heard().back(),
-            "原班級：機械三1\n學號：310001\n座號：\n姓名：\n選課代碼名稱：15001(國文)"
+            "原班級：機械三1\n學號：310001  \n座號：   \n姓名：\n選課代碼名稱：15001(國文)"
             "\n送入學籍成績代碼名稱：301A1?301A1\n第1年段第1學期");
 }
 

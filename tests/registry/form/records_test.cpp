@@ -68,7 +68,8 @@ TEST_F(RecordsTest, ChangesAreSearchedByNumberAndStampedByTerm) {
     stamp.fill("異動學期次", "151").type("異動文號", "115/10/01A1").click("沒錯了!");
   });
   EXPECT_EQ(screen.click("文號").text("異動文號"), "115/10/01A1");
-  EXPECT_THAT(clerk.heard(), ElementsAre("學號：(999999)找不到學籍資料"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("下列異動記錄的核准文號沒有寫入學籍資料：\n學號：(999999  )找不到學籍資料"));
   EXPECT_THAT(listed(store.from<Studata>(), &Studata::st_neadoc),
               ElementsAre("", "115/10/01A1", "115/10/01A1"));
 }
