@@ -2,6 +2,7 @@
 #include "framework/utility/documents.h"
 #include "statistics/overview_one.h"
 #include "statistics/overview_two.h"
+#include "statistics/registry_upload.h"
 
 namespace ostrel::bench {
 namespace {
@@ -26,6 +27,13 @@ void second_overview_of_the_year(Run& run) {
   floor_of_cells(run, run.documents().back());
 }
 
+void upload_the_whole_school(Run& run) {
+  const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
+  run.timed(
+      [&] { statistics::generate_registry_upload(run.office, classes, [](Table&, const std::string&) {}); });
+}
+
+const Job upload{"registry upload file of the whole school", 3, upload_the_whole_school};
 const Job overview_one{"class overview I of the school year", 3, overview_of_the_year};
 const Job overview_two{"class overview II of the school year", 3, second_overview_of_the_year};
 

@@ -4,6 +4,8 @@
 namespace ostrel::testing {
 namespace {
 
+using ::testing::ElementsAre;
+
 using OverviewsTest = SampleScreenTest;
 
 TEST_F(OverviewsTest, TheFirstOverviewHasARowForEachDepartmentOfTheMarkedClasses) {
@@ -55,6 +57,18 @@ TEST_F(OverviewsTest, TheRegistryListGivesEachMarkedClassASheet) {
   EXPECT_EQ(book.size(), static_cast<int>(classes_of(store, office.term).count()));
   EXPECT_NE(book.sheet(1).text(3, 5), "");
   screen.picture();
+
+  screen.right_click("轉成電子檔");
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::StartsWith("要先按左鍵產生")));
+  in_dialog([](const Driver& students) { students.picture(); });
+  in_dialog();
+  screen.type("班級記號", "").click("轉成電子檔");
+  EXPECT_THAT(clerk.heard().back(), ::testing::StartsWith("共轉出學生數合計："));
+  in_dialog();
+  in_dialog();
+  screen.right_click("轉成電子檔");
+  EXPECT_THAT(clerk.heard().back(), ::testing::StartsWith("學籍資料文字檔在"));
+  EXPECT_TRUE(std::filesystem::exists(office.app_root / "data" / "upload" / "115bst.txt"));
 }
 
 }  // namespace
