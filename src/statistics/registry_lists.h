@@ -26,4 +26,11 @@ class TermMembers {
 /// A sheet for each class, which its students check against the registry and sign.
 Workbook registry_list_sheets(Office& office, const std::vector<Class>& classes);
 
+/// The same sheets with the junior high and its class, for the junior highs' lists.
+Workbook junior_high_class_sheets(Office& office, const std::vector<Class>& classes);
+
+/// Every student who entered in the year, with the junior high, the class of the term among `listed`
+/// ("??" for another) and the seat there; one who is not in that class is marked as gone.
+Workbook entry_year_list(Office& office, int year, const std::vector<Class>& listed);
+
 }  // namespace ostrel::statistics

@@ -1,5 +1,6 @@
 #include "statistics/registry_lists.h"
 
+#include "platform/text/big5.h"
 #include "tests/support/office_test.h"
 #include "tests/support/workbooks.h"
 
@@ -61,6 +62,57 @@ TEST_F(RegistryListsTest, EachClassGetsASheetOfItsMembersAndTheCountOfThoseStill
       sheet.text(7, 1),
       "合計人數： 1 男： 1 女： 0    以上學籍資料需呈報教育部，請同學們仔細校對後在備註欄簽名確認無誤。");
   EXPECT_TRUE(book.sheet(2).text(3, 1).starts_with("合計人數： 0 男： 0 女： 0    "));
+}
+
+}  // namespace
+}  // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+using namespace statistics;
+
+class JuniorHighListsTest : public OfficeTest {
+ protected:
+  JuniorHighListsTest() {
+    student("510001", "1", 1, "");
+    student("510002", "1", 2, "Y");
+    add(Studata{.st_no = "510003", .st_year = "15", .st_dept = "301", .st_grade = "1", .st_class = "2"});
+    add(Studata{.st_no = "410001", .st_year = "14", .st_dept = "301", .st_grade = "2", .st_class = "1"});
+  }
+
+  void student(const char* number, const char* character, int sex, const char* quit) {
+    add(Studata{.st_no = number,
+                .st_year = "15",
+                .st_dept = "301",
+                .st_grade = "1",
+                .st_class = character,
+                .st_kbsch = "青禾國中",
+                .st_kclass = " 901"});
+    add(Perdata{.p_no = number, .p_name = "王小明", .p_sex = sex});
+    add(Scou{.sc_no = "15301111", .sc_stno = number, .sc_clno = "01", .sc_quit = quit});
+  }
+
+  std::vector<Class> listed{{.cl_no = "15301111", .cl_name = "機械一1"}};
+};
+
+TEST_F(JuniorHighListsTest, TheEntryYearListNamesTheListedClassAndMarksThoseNoLongerInIt) {
+  const Workbook book = entry_year_list(office, 115, listed);
+  const Sheet& sheet = book.sheet();
+  EXPECT_EQ(book.sheet_names().front(), "入學前國中資料");
+  EXPECT_EQ(sheet.text(1, 1), "115學年度入學學生基本資料(國中)一覽表");
+  const std::string school = big5::fit("青禾國中", 30) + "901";
+  EXPECT_EQ(row_text(sheet, 3), "15|機械一1|||510001|01|王小明||男||||||||" + school);
+  EXPECT_EQ(row_text(sheet, 4), "15|機械一1|||510002|01|王小明||女||||||||" + school);
+  EXPECT_EQ(row_text(sheet, 5), "15|?\?|||||?\?--?\?||||||||||||||已退學");
+  EXPECT_EQ(sheet.text(6, 1), "合計人數：   1 男：   1 女：   0");
+}
+
+TEST_F(JuniorHighListsTest, TheClassSheetsAddTheJuniorHighsClass) {
+  const Workbook book = junior_high_class_sheets(office, listed);
+  EXPECT_EQ(book.sheet().text(1, 1), "一佰十五學年度第一學期學生基本資料(國中)一覽表");
+  EXPECT_EQ(book.sheet().text(3, 17), big5::fit("青禾國中", 30) + "901");
+  EXPECT_EQ(book.sheet().text(4, 21), "退學");
 }
 
 }  // namespace
