@@ -5,9 +5,10 @@
 namespace ostrel::statistics {
 
 SpecialClasses count_special_classes(Store& store, int year, const Text& mark, Warnings& unknown) {
+  const std::vector<MarkedDepartment> departments =
+      found(marked_departments(store, year, mark), marked_classes(mark));
   std::vector<Class> classes;
-  for (const MarkedDepartment& department :
-       found(marked_departments(store, year, mark), marked_classes(mark)))
+  for (const MarkedDepartment& department : departments)
     for (const Class& each : department.classes)
       if (each.cl_no.grade() >= 1 && each.cl_no.grade() <= 3) classes.push_back(each);
 

@@ -98,6 +98,16 @@ TEST_F(RegistryUploadTest, ASerialOfThreeDigitsStopsTheRunBeforeEitherFileIsTouc
   EXPECT_EQ(bytes("115bst.dbf"), before);
 }
 
+TEST_F(RegistryUploadTest, AFullDiskStopsTheRunAndKeepsTheEarlierFiles) {
+  generate_registry_upload(office, {first}, glance);
+  const std::string before = bytes("115bst.dbf");
+  {
+    const SmallDisk full(300);
+    EXPECT_THROW(generate_registry_upload(office, {first, second}, glance), Failure);
+  }
+  EXPECT_EQ(bytes("115bst.dbf"), before);
+}
+
 TEST_F(RegistryUploadTest, TheApprovalFieldsTakeEitherDateFormAndTextsWithoutTheirMarks) {
   std::vector<UploadStudent> students;
   for (const char* document : {"106/09/20教中字第1060001", "106/09/20教中", ApprovalDocument::preset})
