@@ -1,5 +1,6 @@
 #include "bench/bare_cells.h"
 #include "framework/utility/documents.h"
+#include "platform/files/replace.h"
 #include "statistics/overview_one.h"
 #include "statistics/overview_two.h"
 #include "statistics/registry_upload.h"
@@ -27,10 +28,18 @@ void second_overview_of_the_year(Run& run) {
   floor_of_cells(run, run.documents().back());
 }
 
+/// The floor writes the bytes of both files alone.
 void upload_the_whole_school(Run& run) {
   const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
   run.timed(
       [&] { statistics::generate_registry_upload(run.office, classes, [](Table&, const std::string&) {}); });
+  const std::filesystem::path folder = run.root / "data" / "upload";
+  std::vector<std::string> files;
+  for (const char* name : {"115bst.dbf", "115bstc.dbf"}) files.push_back(read_file(folder / name));
+  run.floor([&] {
+    for (int each = 0; const std::string& bytes : files)
+      replace_file(folder / fmt::format("floor{}.dbf", each++), bytes);
+  });
 }
 
 const Job upload{"registry upload file of the whole school", 3, upload_the_whole_school};

@@ -25,6 +25,9 @@ std::vector<MarkedDepartment> marked_departments(Store& store, int year, const T
 class YearRoster {
  public:
   YearRoster(Store& store, int year, Semester semester, const std::vector<MarkedDepartment>& departments);
+  /// Its lists point into its own rows.
+  YearRoster(const YearRoster&) = delete;
+  YearRoster& operator=(const YearRoster&) = delete;
 
   /// Of one department.
   std::span<const Scou> of(const Text& department) const;

@@ -97,10 +97,11 @@ Workbook class_sheets(Office& office, const std::vector<Class>& classes, bool ju
 
 }  // namespace
 
-TermMembers::TermMembers(Store& store, Term term, const std::vector<Class>& classes)
+TermMembers::TermMembers(Store& store, Term term, const std::vector<Class>& classes, const Fields& fields)
     : members_(memberships(store, term.semester)
                    .where(&Scou::sc_no, one_of(classes, &Class::cl_no))
                    .order_by(Scou::by_seat())
+                   .only({&Scou::sc_no, &Scou::sc_stno, &Scou::sc_clno, &Scou::sc_quit})
                    .all()) {
   for (auto start = members_.begin(); start != members_.end();) {
     const auto end =
@@ -109,10 +110,12 @@ TermMembers::TermMembers(Store& store, Term term, const std::vector<Class>& clas
     start = end;
   }
   const Match students = one_of(members_, &Scou::sc_stno);
-  people_ = first_of_each(store.where(&Perdata::p_no, students).order_by(Perdata::by_number()).all(),
-                          &Perdata::p_no);
-  registry_ = first_of_each(store.where(&Studata::st_no, students).order_by(Studata::by_number()).all(),
-                            &Studata::st_no);
+  Query<Perdata> people = store.where(&Perdata::p_no, students).order_by(Perdata::by_number());
+  Query<Studata> registry = store.where(&Studata::st_no, students).order_by(Studata::by_number());
+  if (!fields.person.empty()) people = people.only(fields.person);
+  if (!fields.registry.empty()) registry = registry.only(fields.registry);
+  people_ = first_of_each(people.all(), &Perdata::p_no);
+  registry_ = first_of_each(registry.all(), &Studata::st_no);
 }
 
 std::span<const Scou> TermMembers::of(const ClassCode& code) const {

@@ -9,7 +9,16 @@ namespace ostrel::statistics {
 /// The members of these classes of the term with their registry and personal data, read once.
 class TermMembers {
  public:
-  TermMembers(Store& store, Term term, const std::vector<Class>& classes);
+  /// What is read of the personal data and the registry record; all of them while empty.
+  struct Fields {
+    Order<Perdata> person;
+    Order<Studata> registry;
+  };
+
+  TermMembers(Store& store, Term term, const std::vector<Class>& classes, const Fields& fields = {});
+  /// Its lists point into its own rows.
+  TermMembers(const TermMembers&) = delete;
+  TermMembers& operator=(const TermMembers&) = delete;
 
   /// In seat order, those who have left included.
   std::span<const Scou> of(const ClassCode& code) const;

@@ -113,7 +113,11 @@ void check_serials(const std::vector<Class>& classes) {
 
 std::vector<UploadStudent> upload_students(Store& store, Term term, const std::vector<Class>& classes,
                                            Warnings& missing) {
-  const TermMembers members(store, term, classes);
+  const TermMembers members(
+      store, term, classes,
+      {.person = {&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_birth},
+       .registry = {&Studata::st_year, &Studata::st_dept, &Studata::st_code, &Studata::st_entno1,
+                    &Studata::st_indoc, &Studata::st_neadoc, &Studata::st_kbsch}});
   std::vector<UploadStudent> students;
   for (const Class& each : classes) {
     for (const Scou& member : members.of(each.cl_no)) {
