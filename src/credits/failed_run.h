@@ -5,6 +5,7 @@
 #include "credits/fee_summary.h"
 #include "credits/listing.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/replace.h"
 
 /// What the make-up list and the failed-credit comparison have in common.
 namespace ostrel::credits {
@@ -35,6 +36,16 @@ class RunFile {
     DbfEdits<Row> file(file_);
     for (Row& row : rows) file.add(std::move(row));
     return file.save();
+  }
+
+  /// The same into a staged copy of the file, which the caller commits with its transaction.
+  template <Declared Row>
+  [[nodiscard]] std::string write(std::vector<Row> rows, StagedFile& staged) const {
+    if (anew_) return write_dbf(std::move(rows), staged);
+    staged.write(read_file(file_));
+    DbfEdits<Row> copy(staged.path());
+    for (Row& row : rows) copy.add(std::move(row));
+    return copy.save();
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "credits/graduation_flag.h"
 #include "credits/listing.h"
 #include "framework/utility/documents.h"
+#include "platform/files/replace.h"
 
 namespace ostrel::credits {
 namespace {
@@ -110,10 +111,11 @@ void judge_graduation(Office& office, std::span<const Class> classes, const Grad
   head_pages(office, book.sheet(), "畢業判定");
 
   const auto file = file_of_year(office, "gralst");
+  StagedFile staged(file, office.store);
+  write_xlsx(book, staged);
   Transaction transaction(office.store);
   office.store.from<Studata>().with_ids(approved).set(&Studata::st_ntg, graduation_flag::approved);
-  write_xlsx(book, file);
-  transaction.commit();
+  staged.commit_with(transaction);
   open_for_operator(office.clerk, file);
 }
 

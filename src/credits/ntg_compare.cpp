@@ -121,16 +121,17 @@ RunFile open_file(Office& office, const FailedRunOptions& run) {
   return {office, run, failed_credit_file(office, run.stem), "您確定要清除NTGSCO內所有資料嗎?"};
 }
 
-/// The file comes last, as it is the one thing that a rollback cannot undo.
+/// The flags and the file together: a rollback cannot undo a file, so it is staged before and renamed after.
 void store_result(Office& office, const RunFile& file, std::vector<Ntgsco> rows,
                   const std::map<RowId, Text>& flags) {
   std::map<Text, std::vector<RowId>> by_flag;
   for (const auto& [id, flag] : flags) by_flag[flag].push_back(id);
+  StagedFile staged(file.path(), office.store);
+  const std::string losses = file.write(std::move(rows), staged);
   Transaction transaction(office.store);
   for (const auto& [flag, ids] : by_flag)
     office.store.from<Studata>().with_ids(ids).set(&Studata::st_ntg, flag);
-  const std::string losses = file.write(std::move(rows));
-  transaction.commit();
+  staged.commit_with(transaction);
   tell_losses(office.clerk, losses);
   office.clerk.progress("處理完畢!");
 }

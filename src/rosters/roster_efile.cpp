@@ -1,5 +1,7 @@
 #include "rosters/roster_efile.h"
 
+#include <deque>
+
 #include "credits/failed_files.h"
 #include "framework/utility/documents.h"
 #include "framework/utility/runs.h"
@@ -19,18 +21,31 @@ std::string shown_path(const Office& office, const std::string& name) {
   return path_text(upload_folder(office) / name);
 }
 
-MemoryTable table_of(const EfileTable& file) {
-  std::vector<Field> fields;
-  for (const EfileField& each : file.fields) fields.push_back({.name = each.name, .width = each.width});
-  MemoryTable table(file.name, std::move(fields));
-  for (const auto& row : file.rows) {
-    std::vector<Value> values;
-    for (std::size_t column = 0; column < file.fields.size(); ++column)
-      values.emplace_back(Text(column < row.size() ? row[column] : std::string()));
-    table.add(std::move(values));
+/// The rows as a table to be written, without a copy.
+class EfileView : public Table {
+ public:
+  explicit EfileView(const EfileTable& file) : file_(file) {
+    for (const EfileField& each : file.fields) fields_.push_back({.name = each.name, .width = each.width});
   }
-  return table;
-}
+
+  std::string name() const override { return file_.name; }
+  std::span<const Field> fields() const override { return fields_; }
+  int size() const override { return static_cast<int>(file_.rows.size()); }
+  RowId id(int row) const override { return row + 1; }
+  Value get(int row, int column) const override {
+    const std::vector<std::string>& values = file_.rows.at(row);
+    return Text(column < std::ssize(values) ? values[column] : std::string());
+  }
+  void set(int, int, const Value&) override { read_only(); }
+  void append() override { read_only(); }
+  void remove(int) override { read_only(); }
+
+ private:
+  [[noreturn]] static void read_only() { throw std::logic_error("an upload file is built, not edited"); }
+
+  const EfileTable& file_;
+  std::vector<Field> fields_;
+};
 
 struct HeldPair {
   Hold roster, cover;
@@ -53,8 +68,8 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   if (pair.roster.rows.empty()) throw NothingFound(nothing);
   // Both are written before either is put in place.
   StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
-  const DbfBytes roster_bytes = dbf_bytes(table_of(pair.roster), dbf_of(office, pair.roster.name));
-  const DbfBytes cover_bytes = dbf_bytes(table_of(pair.cover), dbf_of(office, pair.cover.name));
+  const DbfBytes roster_bytes = dbf_bytes(EfileView(pair.roster), dbf_of(office, pair.roster.name));
+  const DbfBytes cover_bytes = dbf_bytes(EfileView(pair.cover), dbf_of(office, pair.cover.name));
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
   roster.commit();
@@ -79,12 +94,20 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
     }
     review(files.emplace_back(dbf_of(office, each)), each);
   }
+  // Both copies are written before either replaces the one before it.
   std::string losses;
+  std::deque<std::pair<StagedFile, std::string>> copies;
   for (DbfTable& file : files) {
     file.reload();
+    std::string lost;
+    std::string bytes = fixed_width_text(file, &lost);
+    losses += lost;
     std::filesystem::path text = file.file();
-    losses += write_fixed_width_text(file, text.replace_extension(".txt"));
+    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+                        std::forward_as_tuple(std::move(bytes)));
   }
+  for (auto& [copy, bytes] : copies) copy.write(bytes);
+  for (auto& [copy, bytes] : copies) copy.commit();
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));

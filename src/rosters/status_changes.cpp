@@ -63,7 +63,7 @@ ChangeLine line_for(const Stue& change, const ChangeReads& reads, const ChangeRu
       .grade = day ? change.c_grade : change.c_graden,
       .st_no = day ? change.c_no : change.c_non,
       .p_name = day ? change.c_name : change.c_namen,
-      .p_id = day ? change.c_ido : change.c_idn,
+      .p_id = (day ? change.c_ido : change.c_idn).left(10),
       .c_eno = change.c_eno,
       .c_edate = change.c_edate,
       .c_edoc = change_document(change, reads, output),
@@ -71,9 +71,9 @@ ChangeLine line_for(const Stue& change, const ChangeReads& reads, const ChangeRu
       .spc = spc_kind(
           identity, day || output == ChangeOutput::continuing ? LabelForm::joined : LabelForm::spaced_single,
           10),
-      .note = day ? change_note(change) : former_value(change, division)};
+      .note = (day ? change_note(change) : former_value(change, division)).left(10)};
   if (day) return line;
-  if (line.p_id.blank() && personal) line.p_id = personal->p_id.trimmed();
+  if (line.p_id.blank() && personal) line.p_id = personal->p_id.trimmed().left(10);
   line.p_sex = sex_digit(change.c_sexn);
   line.p_birth = change.c_bdaten.blank() && personal ? personal->p_birth : change.c_bdaten;
   line.c_odeptno = change.c_odeptno;

@@ -1,6 +1,7 @@
 #include "registry/new_student_import.h"
 
 #include "tests/registry/rows.h"
+#include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
 namespace ostrel::testing {
@@ -10,6 +11,22 @@ using namespace registry;
 using ::testing::ElementsAre;
 
 using NewStudentsTest = OfficeTest;
+
+TEST_F(NewStudentsTest, ATextFileThatIsEmptyOrNotBig5IsRefusedByName) {
+  const auto file = folder / "新生.txt";
+  const std::pair<std::string, const char*> refused[]{
+      {"", "新生.txt 是空的"},
+      {" \r\n\r\n", "新生.txt 是空的"},
+      {"710001  王小明", "新生.txt 不是 Big5"},
+      {std::string("710001  A\0B", 11), "新生.txt 不是 Big5"},
+      {big5::encode("710001  王小明") + "\xFF", "新生.txt 不是 Big5"}};
+  for (const auto& [bytes, reason] : refused) {
+    write_bytes(file, bytes);
+    EXPECT_THAT([&] { new_students_in_text(file); }, FailsSaying(reason)) << bytes;
+  }
+  write_bytes(file, big5::encode("710001  王小明\r\n"));
+  EXPECT_EQ(new_students_in_text(file).rows.size(), 1);
+}
 
 TEST_F(NewStudentsTest, IdNumbersAreCheckedByTheirDigit) {
   for (const char* good : {"A123456789", "I100000003", "W100000001", ""}) EXPECT_TRUE(chk_id(good)) << good;

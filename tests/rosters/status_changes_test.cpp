@@ -343,6 +343,24 @@ TEST_F(HeldPairTest, APairHeldOnAnotherPcIsNeitherBuiltNorCopied) {
   EXPECT_EQ(bytes("1151bchang.txt"), "310001    \r\n") << "free again once the other PC lets go";
 }
 
+TEST_F(StatusChangesTest, ALineCutsTheIdNumberAndTheNoteToTheirTenBytes) {
+  change({.c_no = "310008",
+          .c_non = "310008",
+          .c_name = "王六",
+          .c_namen = "王六",
+          .c_deptn = "301",
+          .c_grade = "2",
+          .c_graden = "2",
+          .c_ido = "XY1234567890",
+          .c_idn = "AB1234567890",
+          .c_eno = "304"});
+  const std::vector<ChangeLine> lines = change_lines(office, run, ChangeOutput::day);
+  const auto line = std::ranges::find(lines, Text("310008"), &ChangeLine::st_no);
+  ASSERT_NE(line, lines.end());
+  EXPECT_EQ(line->p_id, "XY12345678");
+  EXPECT_EQ(line->note, "AB12345678");
+}
+
 TEST(ChangeNotes, TheFirstDifferenceOrTheFormerValueOfTheContinuingSchool) {
   const Stue same{.c_no = "310001",
                   .c_non = "310001",

@@ -1,8 +1,10 @@
 #include "sample_school/sample_school.h"
 
+#include "registry/promotion.h"
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
 #include "sample_school/failed_credits.h"
+#include "sample_school/fees.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "school/installation.h"
@@ -44,6 +46,9 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
     register_cohort(store, cohort);
   }
   retakes.save(store);
+  fill_fees(store, sample_term);
+  // As an office does before the second semester, so that the screens of that semester have classes.
+  registry::promote(store, sample_term, false);
   transaction.commit();
 }
 

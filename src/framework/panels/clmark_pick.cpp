@@ -7,9 +7,11 @@ namespace {
 
 Grid<Class>::Columns columns_for(const ClmarkOptions& options) {
   using enum ClmarkOptions::Columns;
-  Grid<Class>::Columns columns{mark_column("記", options.mark), column("班級代碼", &Class::cl_no),
-                               column("班級名稱", &Class::cl_name)};
-  if (options.columns >= teacher) columns.push_back(column("導師", &Class::cl_sir).width(8));
+  Grid<Class>::Columns columns{mark_column("記", options.mark)};
+  if (options.shows_code) columns.push_back(column("班級代碼", &Class::cl_no));
+  columns.push_back(column("班級名稱", &Class::cl_name));
+  if (options.columns >= teacher && options.shows_teacher)
+    columns.push_back(column("導師", &Class::cl_sir).width(8));
   if (options.columns >= head_counts) {
     columns.push_back(column("(上)", &Class::cl_numu));
     columns.push_back(column("(下)", &Class::cl_numl));
@@ -43,7 +45,7 @@ Items ClmarkPick::controls() {
                  grade_button(3, "選擇三年級")};
   if (options_.all_button) {
     all_button.emplace("A", [this] { mark_all(); });
-    controls.push_back(disabled_if_asked(all_button->tip("篩選出全校所有班級"), "A"));
+    controls.push_back(disabled_if_asked(all_button->tip(options_.all_tip), "A"));
   }
   if (options_.s_button) {
     const auto marking = [this](bool elective_groups) {

@@ -20,6 +20,7 @@ struct ClmarkOptions {
   std::function<bool(const Class&)> only;  ///< which classes of the term it lists
   bool buttons = true;                     ///< false: keys only, and no 記號 box
   bool all_button = true;
+  std::string all_tip = "篩選出全校所有班級";
   bool s_button = false;
   bool mark_box = false;  ///< 班級記號
   bool grades_mark_this_term = false;
@@ -30,6 +31,8 @@ struct ClmarkOptions {
   bool marked_only = true;  ///< at opening
   /// Narrows the list when the screen opens, until the 記號 box or a button changes the view.
   std::function<bool(const Class&)> at_opening;
+  bool shows_code = true;
+  bool shows_teacher = true;
 };
 
 /// The class-mark list: the classes of the term, marked by key or by button for a screen's work.

@@ -9,10 +9,13 @@
 namespace ostrel {
 
 class OpenFile;
+class StagedFile;
 
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
+/// Into a staged file, which the caller commits.
+[[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
 
 /// What `write_dbf` writes, for a writer that stages several files and puts them in place together.
 struct DbfBytes {

@@ -70,6 +70,9 @@ class Engine {
 
   /// Takes, changes or frees this connection's lock on a name. When refused, the lock stays as it was.
   virtual bool lock(std::int32_t key, std::optional<Access> access) = 0;
+
+  /// Asked about ten times a second while a statement waits for another PC; false gives up the wait.
+  std::function<bool(std::chrono::milliseconds waited)> waiting;
 };
 
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);

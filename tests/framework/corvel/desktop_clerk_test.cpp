@@ -4,8 +4,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "framework/utility/runs.h"
@@ -35,6 +37,33 @@ TEST(DesktopClerkTest, ALongListOfWarningsScrollsAndItsButtonStaysOnTheScreen) {
   DesktopClerk clerk;
   missing.tell(clerk, "下列學生沒有學籍資料，沒有列入：");
   EXPECT_TRUE(seen);
+}
+
+using namespace std::chrono_literals;
+
+QProgressDialog* waiting_window() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+TEST(DesktopClerkTest, ALongWaitShowsAWindowWhoseButtonGivesItUp) {
+  DesktopClerk clerk;
+  EXPECT_TRUE(clerk.keeps_waiting(300ms));
+  EXPECT_EQ(waiting_window(), nullptr) << "a short wait goes unseen";
+
+  EXPECT_TRUE(clerk.keeps_waiting(2500ms));
+  QProgressDialog* window = waiting_window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->labelText().contains("其他電腦正在寫入資料庫"));
+  EXPECT_TRUE(window->labelText().contains("已等候 2 秒"));
+  QTest::mouseClick(window->findChild<QPushButton*>(), Qt::LeftButton);
+  EXPECT_FALSE(clerk.keeps_waiting(2600ms));
+
+  EXPECT_TRUE(clerk.keeps_waiting(1500ms)) << "the next wait asks anew";
+  ASSERT_NE(waiting_window(), nullptr);
+  QTest::qWait(700);
+  EXPECT_EQ(waiting_window(), nullptr) << "the window goes once the waits stop";
 }
 
 }  // namespace
