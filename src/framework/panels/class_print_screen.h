@@ -22,6 +22,9 @@ class ClassPrintScreen : public Screen {
                   }};
   }
 
+  /// For a button of its own.
+  ClmarkPick& classes() { return classes_; }
+
   void lay_out_beside_classes(Items options, const Items& buttons) {
     options.push_back(Stretch{});
     options.insert(options.end(), buttons.begin(), buttons.end());
