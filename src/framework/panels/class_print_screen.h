@@ -12,10 +12,11 @@ class ClassPrintScreen : public Screen {
 
   using Screen::Screen;
 
-  /// Afterwards the list shows the marked classes.
+  /// Afterwards the list shows the marked classes, unless the print closed the screen.
   Button print_button(Print print, std::string_view caption = "列印(&P)") {
     return Button{caption, [this, print] {
                     print(classes_.found_picked());
+                    if (isHidden()) return;
                     classes_.show_marked();
                     classes_.list.focus();
                   }};
