@@ -28,6 +28,8 @@ struct Dialect {
   const char* returning_id;   ///< ends an INSERT
   const char* after_restore;  ///< follows rows that came with their own ids; {0} is the table; may be empty
   const char* reindex;        ///< goes before a table's name
+  const char* compact_table;  ///< goes before a table's name; frees its room and refreshes its statistics
+  const char* compact_store;  ///< what `compact_table` leaves to the whole store; may be empty
   const char* in_list;        ///< {0} is the parameter, {1} the type of its items
   const char* list_brackets;
   bool escapes_controls;  ///< in the texts of a list

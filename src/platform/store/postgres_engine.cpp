@@ -25,6 +25,8 @@ constexpr Dialect postgres_dialect{
     .returning_id = " RETURNING id",
     .after_restore = "SELECT setval(pg_get_serial_sequence('{0}', 'id'), max(id)) FROM {0}",
     .reindex = "REINDEX TABLE ",
+    .compact_table = "VACUUM (ANALYZE) ",
+    .compact_store = "",
     .in_list = " = ANY(CAST({0} AS {1}[]))",
     .list_brackets = "{}",
     .escapes_controls = false,

@@ -24,6 +24,8 @@ constexpr Dialect sqlite_dialect{
     .returning_id = "",
     .after_restore = "",
     .reindex = "REINDEX ",
+    .compact_table = "ANALYZE ",
+    .compact_store = "VACUUM",
     .in_list = " IN (SELECT value FROM json_each({0}))",
     .list_brackets = "[]",
     .escapes_controls = true,

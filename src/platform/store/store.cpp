@@ -269,6 +269,16 @@ void Store::reorganise(const Schema& schema) {
   explained("重整資料表", schema.name, [&] { state_->sound_engine().run(script); });
 }
 
+void Store::compact(const std::vector<const Schema*>& tables) {
+  if (in_transaction()) throw Failure("資料表只能在交易之外壓縮");
+  for (const Schema* schema : tables) {
+    const std::string script = state_->dialect.compact_table + sql::identifier(schema->name);
+    explained("壓縮資料表", schema->name, [&] { state_->sound_engine().run(script); });
+  }
+  if (const std::string whole = state_->dialect.compact_store; !whole.empty())
+    explained("壓縮資料庫", state_->engine->name(), [&] { state_->sound_engine().run(whole); });
+}
+
 Transaction::Transaction(Store& store) : store_(store) {
   Store::State& state = *store_.state_;
   const bool reading = state.mode == Store::Mode::read_only;

@@ -135,6 +135,9 @@ class Store {
   int remove(const Selection& selection);
   /// Builds the table's indexes anew, without the gaps that deleted rows have left.
   void reorganise(const Schema& schema);
+  /// Frees the room of the tables' deleted rows and refreshes what plans their queries; ids stay. Outside any
+  /// transaction, and only while no other PC is working, since some engines rewrite the whole store.
+  void compact(const std::vector<const Schema*>& tables);
 
  private:
   friend class Transaction;

@@ -28,6 +28,19 @@ TEST_P(Rows, AreFittedToTheirFieldsAndReadBackExactly) {
   EXPECT_EQ(store->insert(Pupil{}).id, 2) << "an id is never used again";
 }
 
+TEST_P(Rows, KeepTheirIdsWhenTheTableIsCompactedOutsideATransaction) {
+  std::vector rows{pupil("a", "一"), pupil("b", "二"), pupil("c", "三")};
+  store->insert_all(rows);
+  store->remove(rows[1]);
+  store->compact({&schema_of<Pupil>()});
+  std::vector<RowId> ids;
+  for (const Pupil& row : everyone().all()) ids.push_back(row.id);
+  EXPECT_THAT(ids, ::testing::UnorderedElementsAre(rows[0].id, rows[2].id));
+
+  Transaction open(*store);
+  EXPECT_THROW(store->compact({&schema_of<Pupil>()}), Failure);
+}
+
 TEST_P(Rows, OrderByBig5AndThenByEntry) {
   std::vector rows{pupil("a", "三"), pupil("d", "二"), pupil("c", "一"), pupil("b", "二")};
   store->insert_all(rows);
