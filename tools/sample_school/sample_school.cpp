@@ -2,8 +2,10 @@
 
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
+#include "sample_school/portal_folder.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
+#include "sample_school/timetables.h"
 #include "school/installation.h"
 
 namespace ostrel {
@@ -43,6 +45,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
     register_cohort(store, cohort);
   }
   retakes.save(store);
+  fill_timetables(store);
   transaction.commit();
 }
 
@@ -57,7 +60,9 @@ std::vector<SettingValue> sample_settings() {
           s_fax.as("04-00001235"),
           s_year.as(sample_term.year),
           s_ul.as(number_of(sample_term.semester)),
-          s_exam.as(5)};
+          s_exam.as(5),
+          Setting<Text>{"s_wdir"}.as(R"(\ostrel\web\)"),
+          Setting<Text>{"s_wpwd"}.as("1234")};
 }
 
 void make_sample_school(const std::filesystem::path& root, const SampleOptions& options) {
@@ -65,6 +70,7 @@ void make_sample_school(const std::filesystem::path& root, const SampleOptions& 
   Settings settings(settings_file(root));
   Store store(store_location(root, settings), catalog());
   fill_sample_school(store, options);
+  sample::lay_out_portal_folder(root / "web");
   settings.set_all(sample_settings());
 }
 

@@ -4,15 +4,25 @@
 
 #include "platform/files/dbf_header.h"
 #include "platform/files/fixed_width.h"
+#include "platform/store/store.h"
 #include "platform/store/table.h"
 
 namespace ostrel {
 
 class OpenFile;
 
+/// A field as a .dbf file declares it: a date 8 wide, every width from 1 to 254.
+Field dbf_field(Field field);
+/// C, N, D or L.
+char dbf_type_letter(FieldType type);
+
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
+/// The same for the rows that a selection picks, as the store gives them, a few at a time: however long the
+/// table, it is never whole in memory. Secret fields are written blank.
+[[nodiscard]] std::string write_dbf(Store& store, const Selection& selection,
+                                    const std::filesystem::path& file);
 
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.
@@ -38,6 +48,10 @@ class DbfTable : public Table {
   int column(std::string_view name) const;
   /// Tells an empty number from 0.
   bool blank(int row, int column) const { return trim(bytes_of(row, column)).empty(); }
+  /// What `get` would give once `value` were written into the column: encoded and cut to its width.
+  Value as_written(int column, const Value& value) const;
+  /// The head of the file, which a table built anew in its place keeps.
+  const DbfHeader& header() const { return header_; }
 
   /// Makes all of the changes or none. Added rows stand last, in the order given.
   void apply(std::span<const Change> changes);

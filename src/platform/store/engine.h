@@ -70,6 +70,10 @@ class Engine {
 
   /// Takes, changes or frees this connection's lock on a name. When refused, the lock stays as it was.
   virtual bool lock(std::int32_t key, std::optional<Access> access) = 0;
+
+  /// Copies the whole store, as it stands at one moment, into a new SQLite file. Null when the engine
+  /// cannot; then a repeatable-read transaction is its snapshot.
+  virtual bool back_up(const std::string& file) = 0;
 };
 
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);

@@ -111,6 +111,30 @@ class SqliteEngine final : public Engine {
     return locks_->lock(key, access);
   }
 
+  /// Writers of other connections wait only while the pages are copied.
+  bool back_up(const std::string& file) override {
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, Releaser<sqlite3_close>> target(opened);
+    if (result != SQLITE_OK) throw Failure(fmt::format("無法建立檔案 {}：{}", file, sqlite3_errmsg(opened)));
+    sqlite3_busy_timeout(opened, std::chrono::milliseconds(patience).count());
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database_.get(), "main");
+    if (!backup) throw Failure(sqlite3_errmsg(opened));
+    // The source's busy handler is not called here, so another PC's commit is waited for by hand.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int step = SQLITE_OK;
+    do {
+      step = sqlite3_backup_step(backup, -1);
+      if (step == SQLITE_BUSY || step == SQLITE_LOCKED) sqlite3_sleep(20);
+    } while (step == SQLITE_OK ||
+             ((step == SQLITE_BUSY || step == SQLITE_LOCKED) && std::chrono::steady_clock::now() < deadline));
+    sqlite3_backup_finish(backup);
+    if (step == SQLITE_BUSY || step == SQLITE_LOCKED) throw Failure(reasons::busy);
+    if (step != SQLITE_DONE) throw Failure(sqlite3_errstr(step));
+    return true;
+  }
+
  private:
   using Prepared = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_finalize>>;
   using Running = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_reset>>;

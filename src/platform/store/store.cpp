@@ -76,6 +76,8 @@ void find_changes(const Schema& schema, const Store::Revision& revision, std::ve
 
 struct Store::State {
   Store& store;
+  std::string location;
+  Catalog catalog;
   Mode mode;
   std::unique_ptr<Engine> engine;
   const Dialect& dialect = engine->dialect();
@@ -115,7 +117,8 @@ struct Store::State {
 
 Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   const bool is_url = location.find("://") != std::string::npos;
-  state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
+  state_.reset(new State{*this, location, catalog, mode,
+                         is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
   explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, catalog, mode); });
 }
 
@@ -231,6 +234,19 @@ int Store::remove(const Selection& selection) {
 void Store::reorganise(const Schema& schema) {
   const std::string script = state_->dialect.reindex + sql::identifier(schema.name);
   explained("重整資料表", schema.name, [&] { state_->sound_engine().run(script); });
+}
+
+bool Store::back_up(const std::string& file) {
+  return explained("備份資料庫", state_->engine->name(),
+                   [&] { return state_->sound_engine().back_up(file); });
+}
+
+std::unique_ptr<Store> Store::connect_again(Mode mode) const {
+  return std::make_unique<Store>(state_->location, state_->catalog, mode);
+}
+
+const Catalog& Store::catalog() const {
+  return state_->catalog;
 }
 
 Transaction::Transaction(Store& store) : store_(store) {

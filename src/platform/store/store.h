@@ -130,6 +130,13 @@ class Store {
   /// Builds the table's indexes anew, without the gaps that deleted rows have left.
   void reorganise(const Schema& schema);
 
+  /// Copies the whole store, as it stands at one moment, into a new SQLite file; other PCs wait only while
+  /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
+  bool back_up(const std::string& file);
+  /// A second connection to the same store.
+  std::unique_ptr<Store> connect_again(Mode mode) const;
+  const Catalog& catalog() const;
+
  private:
   friend class Transaction;
 
