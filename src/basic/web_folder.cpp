@@ -16,7 +16,8 @@ bool is_dbf(std::string_view path) {
 Text folder_text(std::string_view typed) {
   std::string folder(trim(typed));
   if (is_dbf(folder)) folder.erase(folder.find_last_of("\\/:") + 1);
-  if (!folder.empty() && !folder.ends_with('\\') && !folder.ends_with('/')) folder += '\\';
+  const bool slashed = folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
+  if (!folder.empty() && !folder.ends_with('\\') && !folder.ends_with('/')) folder += slashed ? '/' : '\\';
   return folder;
 }
 

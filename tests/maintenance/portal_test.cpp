@@ -214,6 +214,7 @@ TEST(WebFolder, AFileMeansItsFolderAndAnEmptyOneStaysEmpty) {
   EXPECT_EQ(basic::folder_text(R"( \\srv\web\SLTCOR.DBF )"), R"(\\srv\web\)");
   EXPECT_EQ(basic::folder_text(R"(h:\web)"), R"(h:\web\)");
   EXPECT_EQ(basic::folder_text("/srv/web/"), "/srv/web/");
+  EXPECT_EQ(basic::folder_text("/srv/web"), "/srv/web/");
   EXPECT_EQ(basic::folder_text("  "), "");
 }
 

@@ -32,13 +32,16 @@ class PortalUsersTest : public OfficeTest {
   PortalUsersTest() {
     office.settings.set(s_wpwd, "1234");
     student("510001", "王小明", "");
-    student("510002", "李大同", "311");  // has left
-    student("410001", "陳一", "");       // of another year
+    student("510002", "李大同", "311");                                         // has left
+    student("410001", "陳一", "");                                              // of another year
+    add(Perdata{.p_no = "4100001", .p_name = "張長號", .p_id = "D100000001"});  // a longer number
+    add(Studata{.st_no = "4100001"});
     add(Perdata{.p_no = "510003", .p_name = "林無籍", .p_id = "C100000003"});
     add(Sir{.sr_no = "T0001", .sr_name = "王老師"});
     add(Sir{.sr_no = "T0002", .sr_name = "離職者", .sr_quit = true});
     users = {{.usrname = "510002", .p_id = "B100000002", .level = "1", .visits = "9"},
              {.usrname = "5100010012", .p_id = "X", .level = "1"},  // a longer number, without personal data
+             {.usrname = "4100001", .p_id = "D100000001", .p_name = "張長號", .level = "1"},
              {.usrname = "", .level = "1"},
              {.usrname = "T0002", .passwd = "old", .p_name = "離職者", .level = "2"}};
     save();
@@ -71,9 +74,9 @@ TEST_F(PortalUsersTest, StudentsOfTheYearAndTeachersGetAccountsAndLeaversLoseThe
   const UserCounts first = run();
   EXPECT_EQ(user_counts_text(first, Leavers::left_school),
             "新增學生共：   2筆資料\r新增教師共：   1筆資料\r刪除已退學學生共：   1筆資料");
-  EXPECT_THAT(accounts(),
-              ElementsAre("5100010012||X||1|", "T0002|old|T0002|離職者|2|", "510001||A151000100|王小明|1|",
-                          "510003||C100000003|林無籍|1|", "T0001|1234|T0001|王老師|2|"));
+  EXPECT_THAT(accounts(), ElementsAre("5100010012||X||1|", "4100001||D100000001|張長號|1|",
+                                      "T0002|old|T0002|離職者|2|", "510001||A151000100|王小明|1|",
+                                      "510003||C100000003|林無籍|1|", "T0001|1234|T0001|王老師|2|"));
   const UserCounts again = run();
   EXPECT_EQ(std::tie(again.students, again.teachers, again.deleted), std::tuple(0, 0, 0));
 
@@ -84,8 +87,8 @@ TEST_F(PortalUsersTest, StudentsOfTheYearAndTeachersGetAccountsAndLeaversLoseThe
   // Without personal data or a registry record the wider pass deletes, the longer number too.
   const UserCounts wide = run(Leavers::unregistered);
   EXPECT_EQ(std::tie(wide.students, wide.deleted), std::tuple(0, 2));
-  EXPECT_THAT(accounts(), ElementsAre("T0002|old|T0002|離職者|2|", "510001||A999999999|王大明|1|",
-                                      "T0001|1234|T0001|王老師|2|"));
+  EXPECT_THAT(accounts(), ElementsAre("4100001||D100000001|張長號|1|", "T0002|old|T0002|離職者|2|",
+                                      "510001||A999999999|王大明|1|", "T0001|1234|T0001|王老師|2|"));
 
   EXPECT_EQ(delete_departed_teachers(office, folder.path()), 1);
   EXPECT_EQ(run().teachers, 0);  // the teacher who left gets no account again

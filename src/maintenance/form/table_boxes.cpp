@@ -4,18 +4,14 @@
 
 namespace ostrel::maintenance {
 
-Column table_boxes(std::span<const TableBox> boxes, Ticked& ticked) {
-  Items lines;
-  for (std::size_t first = 0; first < boxes.size(); first += 2) {
-    Items line;
-    for (const TableBox& box : boxes.subspan(first, std::min<std::size_t>(2, boxes.size() - first))) {
-      const bool offered = box.offered;
-      line.push_back(Check{box.caption, ticked[box.table]}.enabled_when([offered] { return offered; }));
-    }
-    line.push_back(Stretch{});
-    lines.push_back(Row(line));
+Row table_boxes(std::span<const TableBox> boxes, Ticked& ticked) {
+  Items halves[2];
+  for (std::size_t each = 0; each < boxes.size(); ++each) {
+    const bool offered = boxes[each].offered;
+    halves[each % 2].push_back(
+        Check{boxes[each].caption, ticked[boxes[each].table]}.enabled_when([offered] { return offered; }));
   }
-  return Column(lines);
+  return Row{Column(halves[0]), Column(halves[1]), Stretch{}};
 }
 
 std::vector<std::string> ticked_tables(const Ticked& ticked, std::span<const char* const> tables) {

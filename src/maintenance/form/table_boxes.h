@@ -15,8 +15,8 @@ struct TableBox {
 
 using Ticked = std::map<std::string, bool, std::less<>>;
 
-/// The boxes two to a line, each bound to its table's entry of `ticked`.
-Column table_boxes(std::span<const TableBox> boxes, Ticked& ticked);
+/// The boxes in two columns, read line by line, each bound to its table's entry of `ticked`.
+Row table_boxes(std::span<const TableBox> boxes, Ticked& ticked);
 
 /// The ticked ones among `tables`, in their order.
 std::vector<std::string> ticked_tables(const Ticked& ticked, std::span<const char* const> tables);

@@ -14,7 +14,7 @@ class UsrtableScreen : public Screen {
     lay_out(
         Column{portal_folder_box(office_, "[網站資料庫來源目錄]", folder_),
                Group{"[指定]", Row{Spinner{"入學年度", entry_year_, 1, 999}, Stretch{}}},
-               Label{[this] { return explanation(); }}.wrapped(60),
+               Label{[this] { return explanation(); }},
                Row{Stretch{},
                    Button{"開始新增", [this] { add(Leavers::left_school); }}
                        .on_right_click([this] { add(Leavers::unregistered); })
@@ -28,8 +28,9 @@ class UsrtableScreen : public Screen {
   std::string explanation() const {
     const bool has_password = !office_.settings.get(s_wpwd).trimmed().blank();
     return fmt::format(
-        "此項功能會將目前系統中新進的學生和新進的教師資料，【新增】至電子翠微坊中的【使用者】的清單"
-        "中，預設學生的等級為【1】沒有密碼，而教師的等級為【2】，密碼預設為【{}】。",
+        "此項功能會將目前系統中新進的學生和新進的教師資料，【新增】至電子翠微坊中的\n"
+        "【使用者】的清單中，預設學生的等級為【1】沒有密碼，而教師的等級為【2】，\n"
+        "密碼預設為【{}】。",
         has_password ? "****" : "尚未設定");
   }
 

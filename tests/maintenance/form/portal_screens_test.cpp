@@ -88,6 +88,7 @@ TEST_F(PortalScreensTest, TheMergeShowsALinePerTableAndNoSuccessAfterAFailure) {
     EXPECT_EQ(screen.shows("absence 共新增0筆資料，更新0筆資料!"), run == 1);
     EXPECT_TRUE(screen.shows("全部檔案上傳完畢!"));
   }
+  screen.picture();
   EXPECT_FALSE(read_dbf<Absence>(web() / "absence.dbf").empty());
 }
 
