@@ -14,9 +14,11 @@ class AgreeableClerk : public Clerk {
     documents->push_back(file);
     return true;
   }
-  void print(const Printout&, PrintTo) override {}
 
   std::vector<std::filesystem::path>* documents = nullptr;
+
+ protected:
+  void send_to_print(const Printout&, PrintTo) override {}
 };
 
 /// The large school on one engine, where jobs and their floors are timed.

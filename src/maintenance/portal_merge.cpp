@@ -122,45 +122,36 @@ std::string emptied(const fs::path& file) {
   return bytes + DbfHeader::end_mark;
 }
 
-/// The rows of the portal's table by their keys, and what the run changes in them.
+/// The rows of the portal's table by their keys, and what the run changes in them. Keys and values are
+/// compared as the file would hold them, byte for byte, and by value only where the bytes differ.
 class Merge {
  public:
-  Merge(DbfTable& portal, const Schema& local, const MergeRule& rule) : portal_(portal) {
-    for (const std::string& name : rule.key) key_.push_back({member_named(local, name), portal.column(name)});
-    for (const std::string& name : rule.listed)
-      listed_.push_back({member_named(local, name), portal.column(name)});
+  Merge(DbfTable& portal, const Schema& local, const MergeRule& rule)
+      : portal_(portal), encoder_(portal.name()) {
+    for (const std::string& name : rule.key) key_.push_back(column(local, name));
+    for (const std::string& name : rule.listed) listed_.push_back(column(local, name));
+    found_.reserve(portal.size());
     for (int row = 0; row < portal.size(); ++row) {
       std::string key;
-      for (const Column& part : key_) key += to_text(portal.get(row, part.column)) + '\x1f';
+      for (const Column& part : key_) key += portal.raw(row, part.column);
       found_.try_emplace(std::move(key), Target{row});
     }
   }
 
   void take(const Record& local) {
     std::string key;
-    std::vector<DbfTable::Cell> cells;
-    for (const Column& part : key_) {
-      cells.push_back({part.column, portal_.as_written(part.column, part.member.get(local))});
-      key += to_text(cells.back().value) + '\x1f';
-    }
+    for (const Column& part : key_) key += encoded(part, local);
     const auto [target, added] = found_.try_emplace(std::move(key), Target{-1, changes_.size()});
     if (added) {
-      for (const Column& field : listed_)
-        cells.push_back({field.column, portal_.as_written(field.column, field.member.get(local))});
-      changes_.push_back({.cells = std::move(cells)});
+      DbfTable::Change& change = changes_.emplace_back();
+      for (const std::vector<Column>* fields : {&key_, &listed_}) {
+        for (const Column& field : *fields) change.cells.push_back({field.column, field.member.get(local)});
+      }
       ++counts.added;
       return;
     }
     bool written = false;
-    for (const Column& field : listed_) {
-      Value value = portal_.as_written(field.column, field.member.get(local));
-      if (Value* pending = cell(target->second, field.column)) {
-        written |= std::exchange(*pending, value) != value;
-      } else if (portal_.get(target->second.row, field.column) != value) {
-        change_of(target->second).cells.push_back({field.column, std::move(value)});
-        written = true;
-      }
-    }
+    for (const Column& field : listed_) written |= write(target->second, field, local);
     counts.updated += written;
   }
 
@@ -172,12 +163,38 @@ class Merge {
   struct Column {
     Member member;
     int column;
+    const Field* field;  ///< as the portal's file has it
   };
   /// A row of the file, or -1 for one that this run appends.
   struct Target {
     int row;
     std::size_t change = std::string::npos;
   };
+
+  Column column(const Schema& local, const std::string& name) const {
+    const int column = portal_.column(name);
+    return {member_named(local, name), column, &portal_.fields()[column]};
+  }
+
+  std::string encoded(const Column& field, const Record& local) {
+    return encoder_.cell(*field.field, field.member.get(local), 0);
+  }
+
+  /// Whether the field differed and is written.
+  bool write(Target& target, const Column& field, const Record& local) {
+    Value value = field.member.get(local);
+    if (Value* pending = cell(target, field.column)) {
+      const bool differs =
+          portal_.as_written(field.column, *pending) != portal_.as_written(field.column, value);
+      *pending = std::move(value);
+      return differs;
+    }
+    if (encoded(field, local) == portal_.raw(target.row, field.column) ||
+        portal_.get(target.row, field.column) == portal_.as_written(field.column, value))
+      return false;
+    change_of(target).cells.push_back({field.column, std::move(value)});
+    return true;
+  }
 
   DbfTable::Change& change_of(Target& target) {
     if (target.change == std::string::npos) {
@@ -196,6 +213,7 @@ class Merge {
   }
 
   DbfTable& portal_;
+  CellEncoder encoder_;
   std::vector<Column> key_, listed_;
   std::unordered_map<std::string, Target> found_;
   std::vector<DbfTable::Change> changes_;

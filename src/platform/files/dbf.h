@@ -48,6 +48,8 @@ class DbfTable : public Table {
   int column(std::string_view name) const;
   /// Tells an empty number from 0.
   bool blank(int row, int column) const { return trim(bytes_of(row, column)).empty(); }
+  /// The cell as the file holds it: Big5, at the field's width.
+  std::string_view raw(int row, int column) const { return bytes_of(row, column); }
   /// What `get` would give once `value` were written into the column: encoded and cut to its width.
   Value as_written(int column, const Value& value) const;
   /// The head of the file, which a table built anew in its place keeps.

@@ -25,11 +25,13 @@ Snapshot::Snapshot(Store& live) {
   try {
     if (live.back_up(file_.string())) {
       store_ = std::make_unique<Store>(file_.string(), live.catalog(), Store::Mode::read_only);
+      store_->on_statement = live.on_statement;
       return;
     }
     fs::remove(file_);
     file_.clear();
     store_ = live.connect_again(Store::Mode::read_only);
+    store_->on_statement = live.on_statement;
     reading_.emplace(*store_);
     // A repeatable read fixes what it sees at its first statement, not at its beginning.
     if (!live.catalog().tables.empty()) store_->exists({.schema = live.catalog().tables.front()});

@@ -9,7 +9,7 @@ namespace ostrel {
 
 /// The store as it stood at one moment, read-only, for a run that reads many tables and must not see them
 /// half written: on SQLite a private copy made with the backup API, on PostgreSQL one repeatable-read
-/// transaction of a second connection.
+/// transaction of a second connection. Its statements are told to the live store's `on_statement`.
 class Snapshot {
  public:
   explicit Snapshot(Store& live);

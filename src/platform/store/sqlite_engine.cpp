@@ -111,16 +111,23 @@ class SqliteEngine final : public Engine {
     return locks_->lock(key, access);
   }
 
-  /// Writers of other connections wait only while the pages are copied.
+  /// Writers of other connections wait only while the pages are copied. A file is read through a connection
+  /// of its own, which sees what has been committed even while this one is inside a transaction.
   bool back_up(const std::string& file) override {
-    sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, Releaser<sqlite3_close>> target(opened);
-    if (result != SQLITE_OK) throw Failure(fmt::format("無法建立檔案 {}：{}", file, sqlite3_errmsg(opened)));
-    sqlite3_busy_timeout(opened, std::chrono::milliseconds(patience).count());
-    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database_.get(), "main");
-    if (!backup) throw Failure(sqlite3_errmsg(opened));
+    const auto opened = [](const std::string& path, int access) {
+      sqlite3* database = nullptr;
+      const int result = sqlite3_open_v2(path.c_str(), &database, access, nullptr);
+      std::unique_ptr<sqlite3, Releaser<sqlite3_close>> owned(database);
+      if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite3_errmsg(database)));
+      return owned;
+    };
+    const auto target = opened(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const char* own_file = sqlite3_db_filename(database_.get(), "main");
+    const bool in_memory = !own_file || !*own_file;
+    const auto reader = in_memory ? nullptr : opened(own_file, SQLITE_OPEN_READONLY);
+    sqlite3_backup* backup =
+        sqlite3_backup_init(target.get(), "main", in_memory ? database_.get() : reader.get(), "main");
+    if (!backup) throw Failure(sqlite3_errmsg(target.get()));
     // The source's busy handler is not called here, so another PC's commit is waited for by hand.
     const auto deadline = std::chrono::steady_clock::now() + patience;
     int step = SQLITE_OK;

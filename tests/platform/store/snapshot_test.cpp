@@ -38,5 +38,13 @@ TEST_P(Snapshots, StandStillWhileOthersWriteAndLeaveNothingBehind) {
   usual.empty() ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", usual.c_str(), 1);
 }
 
+TEST_P(Snapshots, CanBeTakenWithinATransactionAndSeeWhatIsCommitted) {
+  store->insert(pupil("a"));
+  const Transaction open(*store);
+  store->insert(pupil("b"));
+  Snapshot snapshot(*store);
+  EXPECT_THAT(codes(snapshot.store().from<Pupil>()), ElementsAre("a"));
+}
+
 }  // namespace
 }  // namespace ostrel::testing
