@@ -2,6 +2,7 @@
 
 #include "courses/course_label.h"
 #include "courses/selection.h"
+#include "framework/utility/documents.h"
 #include "framework/utility/lookups.h"
 #include "platform/files/paths.h"
 #include "platform/store/keyed.h"
@@ -171,6 +172,7 @@ Workbook offering_workbook(Office& office, const std::vector<Class>& classes) {
   Workbook book = read_template(*file);
   Sheet& sheet = book.sheet();
   book.rename(sheet, "班級開課課程表");
+  head_pages(office, sheet, "班級開課課程表");
 
   const auto offering =
       office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).order_by(Scotab::by_course()).all();

@@ -85,7 +85,7 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
   int listed = 0;
   for (const Class& each : classes) {
-    for (Sheet* sheet : {&courses, &summary}) sheet->set("A1", yrul_title(office.term, "學分超過1/2名單"));
+    for (Sheet* sheet : {&courses, &summary}) sheet->set("A1", school_title(office, "學分超過1/2名單"));
     const int grade = each.cl_no.grade();
     const CreditScope this_year{grade, grade};
     const SemesterCredits required = required_credits(office.store, each, this_year);
@@ -119,7 +119,7 @@ void print_retake_score_list(Office& office, const std::vector<Class>& classes) 
   CourseLines lines(office.store, book.sheet());
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
   for (const Class& each : classes) {
-    book.sheet().set("A1", yrul_title(office.term, "學分重修名單"));
+    book.sheet().set("A1", school_title(office, "學分重修名單"));
     const int grade = each.cl_no.grade();
     for (const WalkedStudent& student : walk.members(each)) {
       lines.add(each, student, [&](const Stusco& course, Semester semester) -> std::vector<Value> {
@@ -138,7 +138,7 @@ void print_credit_accumulation(Office& office, const std::vector<Class>& classes
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
   for (const Class& each : classes) {
     Sheet& sheet = book.next_sheet(each.cl_name);
-    sheet.set("A1", yrul_title(office.term, fmt::format("學分累計名單【{}】", each.cl_name)));
+    sheet.set("A1", school_title(office, fmt::format("學分累計名單【{}】", each.cl_name)));
     const CreditScope so_far{1, std::min(each.cl_no.grade(), graduating_grade)};
     const int required = required_credits(office.store, each, so_far).total();
     const std::vector<WalkedStudent> members = walk.members(each);

@@ -17,6 +17,7 @@ FeeAccount& bill(std::vector<FeeAccount>& accounts, const auto& row, const Text&
 
 void show_accounts(Office& office, std::span<const FeeAccount> accounts, std::string_view name) {
   Workbook book = from_template(office, "ntg_fee");
+  write_heading(office, book.sheet(), name, fee_date_column);
   fee_summary_fill(book.sheet(), accounts, CreditPrices::of(office.settings));
   hand_over(office, book, name);
 }
@@ -45,6 +46,13 @@ void walk_run(Office& office, std::span<const Class> classes, const FailedRunOpt
     office.clerk.progress(each.cl_name + "處理中...");
     for (const WalkedStudent& student : walk.members(each)) meet(each, student);
   }
+}
+
+Workbook run_listing(Office& office, const Table& table, const Titles& titles, bool sheet_per_class,
+                     std::string_view title) {
+  Workbook book = sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles);
+  for (int number = 1; number <= book.size(); ++number) head_pages(office, book.sheet(number), title);
+  return book;
 }
 
 const char* type_word(int type, const char* otherwise) {

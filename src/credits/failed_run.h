@@ -3,6 +3,7 @@
 #include "credits/class_walk.h"
 #include "credits/failed_files.h"
 #include "credits/fee_summary.h"
+#include "credits/listing.h"
 #include "platform/files/dbf_rows.h"
 
 /// What the make-up list and the failed-credit comparison have in common.
@@ -60,6 +61,10 @@ Row row_for(const Class& home, const WalkedStudent& student) {
           .p_name = student.name(),
           .sc_quit = student.member.has_left() ? "退" : ""};
 }
+
+/// The rows of a run's file as a list, or as a sheet for each class, under the title on every page.
+Workbook run_listing(Office& office, const Table& table, const Titles& titles, bool sheet_per_class,
+                     std::string_view title);
 
 /// "必", "選" or "零".
 const char* type_word(int type, const char* otherwise);

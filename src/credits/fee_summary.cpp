@@ -53,7 +53,7 @@ CreditPrices CreditPrices::of(Settings& settings) {
 }
 
 int fee_summary_fill(Sheet& sheet, std::span<const FeeAccount> accounts, CreditPrices prices) {
-  int row = 2;
+  int row = 4;
   for (const FeeAccount& account : accounts) {
     if (!account.courses.empty()) write_account(sheet, row, account, prices);
     ++row;

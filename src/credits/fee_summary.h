@@ -30,8 +30,11 @@ struct FeeAccount {
   Text zip, tel, address;
 };
 
-/// Fills a sheet of the template "ntg_fee" and returns its next free row. An account without courses
-/// leaves its line empty.
+/// Where the template's heading puts the day it was made.
+constexpr int fee_date_column = 8;
+
+/// Fills a sheet of the template "ntg_fee" from its row 4 on and returns its next free row. An account
+/// without courses leaves its line empty.
 int fee_summary_fill(Sheet& sheet, std::span<const FeeAccount> accounts, CreditPrices prices);
 
 }  // namespace ostrel::credits

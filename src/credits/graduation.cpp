@@ -101,10 +101,10 @@ void judge_graduation(Office& office, std::span<const Class> classes, const Grad
     row.memo = verdict(row, options.ignore_retakes);
     if (row.memo == approval) approved.push_back(student.registry->id);
   };
-  const Workbook book =
-      listing_of(table_of(student_rows<Gralst>(office, classes, options.student_mark, judge)),
-                 {"班級代碼", "班級名稱", "學號", "座號", "姓名", "必修標準", "合計標準", "實得必修",
-                  "實得合計", "NTG", "畢業判定"});
+  Workbook book = listing_of(table_of(student_rows<Gralst>(office, classes, options.student_mark, judge)),
+                             {"班級代碼", "班級名稱", "學號", "座號", "姓名", "必修標準", "合計標準",
+                              "實得必修", "實得合計", "NTG", "畢業判定"});
+  head_pages(office, book.sheet(), "畢業判定");
 
   const auto file = file_of_year(office, "gralst");
   Transaction transaction(office.store);
@@ -122,10 +122,11 @@ void list_short_of_credits(Office& office, std::span<const Class> classes) {
         row.gra2 = earned_credits(student).earned.total();
       });
   std::erase_if(rows, [](const Calwt& row) { return row.gra2 >= row.std2; });
+  Workbook book = listing_of(table_of(std::move(rows)),
+                             {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"});
+  head_pages(office, book.sheet(), "未達畢業學分名單");
   const auto file = file_of_year(office, "cal_wt");
-  write_xlsx(listing_of(table_of(std::move(rows)),
-                        {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"}),
-             file);
+  write_xlsx(book, file);
   open_for_operator(office.clerk, file);
 }
 

@@ -86,8 +86,7 @@ void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOpti
   store_rows(office, file, std::move(rows));
   if (!run.to_workbook) return;
   const auto table = table_of(read_dbf<NtgscoB>(file.path()));
-  hand_over(office, run.sheet_per_class ? listing_by_class(table, titles) : listing_of(table, titles),
-            "補考名單");
+  hand_over(office, run_listing(office, table, titles, run.sheet_per_class, "補考名單"), "補考名單");
 }
 
 void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunOptions& run,

@@ -79,6 +79,7 @@ int send_back_makeup_scores(Store& store, Term term) {
 void print_makeup_lists(Office& office, std::span<const Class> classes) {
   Workbook book = from_template(office, "beditsco");
   Sheet& sheet = book.sheet();
+  head_pages(office, sheet, "補考成績輸入單");
   const Sheet pattern = sheet;
   const auto rows =
       makeup_rows(office.store, office.term).order_by({&Beditsco::cr_no, &Beditsco::sc_clno}).all();
@@ -93,9 +94,12 @@ void print_makeup_lists(Office& office, std::span<const Class> classes) {
       if (!previous || previous->cr_no != row.cr_no) {
         above = start_block(sheet, pattern, blocks++);
         place = 0;
-        sheet.set(above + 2, 1, fmt::format("({}{})補考名單", office.term.year, office.term.gvarul()));
+        // The lines break where a reader does, not in the middle of a name.
+        sheet.set(above + 2, 1,
+                  fmt::format("{}學年度\n第{}學期\n補考名單", office.term.year, office.term.gvarul()));
         if (const Scotab* course = by_course.find(home.cl_no, row.cr_no))
-          sheet.set(above + 2, 2, fmt::format("【{}】{} 師", home.cl_name, course->ta_sr_na.trimmed()));
+          sheet.set(above + 2, 2,
+                    fmt::format("【{}】\n{} 師", home.cl_name.trimmed(), course->ta_sr_na.trimmed()));
         sheet.set(above + 2, 3, "科目：" + row.cr_name.trimmed());
       }
       write_candidate(sheet, above, place++, row);

@@ -136,9 +136,10 @@ void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOpti
   if (!run.to_workbook) return;
 
   const auto table = table_of(read_dbf<Ntgsco>(file.path()));
-  if (run.sheet_per_class) return hand_over(office, listing_by_class(table, titles), "不及格學分名單");
+  const Workbook book = run_listing(office, table, titles, run.sheet_per_class, "不及格學分名單");
+  if (run.sheet_per_class) return hand_over(office, book, "不及格學分名單");
   const auto workbook = std::filesystem::path(file.path()).replace_extension(".xlsx");
-  write_xlsx(listing_of(table, titles), workbook);
+  write_xlsx(book, workbook);
   open_for_operator(office.clerk, workbook);
 }
 

@@ -93,6 +93,8 @@ void print_promotion_details(Office& office, const std::vector<Class>& classes,
   const std::vector<ListedStudent> listed =
       students_with(options.status, walk, classes, division < 4 || division > 6);
   const Lookups names(office.store);
+  // The template's last column is a remark on the list of those who have failed half of their credits.
+  sheet.set(2, 9, "學年平均");
   int row = 3;
   for (const auto& [of, student, year_average, failed] : listed) {
     if (failed.empty()) continue;
@@ -127,11 +129,13 @@ void print_promotion_fees(Office& office, const std::vector<Class>& classes,
                                  failed.credits, course.is_practice()});
     }
   }
+  const std::string title = status_word(options.status) + "繳費總表";
+  write_heading(office, book.sheet(), title, fee_date_column);
   const int next_row = fee_summary_fill(book.sheet(), accounts, prices);
   // The two lists of courses wrap within their columns.
   book.sheet().fit_columns(1, 4);
   write_foot(book.sheet(), next_row, accounts.size(), options);
-  hand_over(office, book, status_word(options.status) + "繳費總表");
+  hand_over(office, book, title);
 }
 
 }  // namespace ostrel::credits

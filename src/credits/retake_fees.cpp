@@ -19,6 +19,7 @@ struct Rescotmp : Record {
     (p_name,  Text, 8),
     (cr_no,   Text, 5),
     (cr_na,   Text, 20),
+    (failed,  Text, 4),  // the grade and half of the year the course was failed in: "1上"
     (d_wt,    int,  2),
     (d_wt1,   int,  2),  // the credits, if chosen
     (d_wt2,   int,  2),  // if paid
@@ -37,6 +38,7 @@ Printout retake_list(Office& office, std::string_view layout, std::span<const Nt
                      row.p_name.left(8),
                      row.cr_no,
                      row.cr_na,
+                     row.grade + (semester_of(row.ul.number().to_int()) == Semester::first ? "上" : "下"),
                      row.d_wt,
                      row.chosen() ? row.d_wt : 0,
                      row.paid() ? row.d_wt : 0,

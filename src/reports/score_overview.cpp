@@ -57,7 +57,7 @@ class OverviewWriter {
     sheet.repeat_row(first_member_row + member_rows - 1, std::ssize(roster) - member_rows + 1);
     if (!sheet.columns().empty())
       widen_to(sheet, first_course_column - 1 + std::ssize(columns), totals_row - 1);
-    sheet.set("A1", yrul_title(office_.term, "班級學籍成績一覽表"));
+    sheet.set("A1", school_title(office_, fmt::format("班級學籍成績一覽表　班級：{}", of.cl_name.trimmed())));
     for (int column = first_course_column; const auto& [course, credits] : columns) {
       sheet.set(2, column, course->cr_no);
       sheet.set(3, column, course->cr_name.trimmed());

@@ -94,7 +94,8 @@ TEST_F(ClassListsTest, CreditsAccumulateByEachGradesOwnPassMark) {
   add(Scou{.sc_no = "15301211", .sc_stno = "3"});
   print_credit_accumulation(office, classes);
   EXPECT_THAT(lines(), ElementsAre("1|1|*林美|27|14|原住民40-60", "2|2|*林美|27|13|＊", "合計：  3"));
-  EXPECT_EQ(clerk.workbook().sheet("機械二甲").text("A1"), "一佰十五學年度第一學期學分累計名單【機械二甲】");
+  EXPECT_EQ(clerk.workbook().sheet("機械二甲").text("A1"),
+            "高級職業學校一佰十五學年度第一學期學分累計名單【機械二甲】");
 }
 
 TEST_F(ClassListsTest, ThoseWhoSitMakeUpExamsWithTheirFailedYearScores) {
@@ -115,8 +116,12 @@ TEST_F(ClassListsTest, ThoseWhoSitMakeUpExamsWithTheirFailedYearScores) {
               ElementsAre("機械二甲|2|2|#林美|30101|製圖| 2.50|55| 48", "||||30102|鉗工| 4.00",
                           "||合計人數：   2", "", "", "||補考日期：116/07/10", "||補考時間：上午8:30"));
 
+  EXPECT_EQ(clerk.workbook().sheet().text("I2"), "學年平均");
+
   print_promotion_fees(office, classes, {});
-  EXPECT_THAT(lines(1, 3)[0], StartsWith("機械二甲|*林美|2|2|製圖( 3)、( 0)|鉗工( 4)|2.5|600|4|800"));
+  EXPECT_EQ(lines(1, 1)[0], "高級職業學校補考繳費總表");
+  EXPECT_EQ(lines(1, 1)[1], "115學年度第1學期|||||||中華民國115年10月15日編製");
+  EXPECT_THAT(lines(1, 5)[0], StartsWith("機械二甲|*林美|2|2|製圖( 3)、( 0)|鉗工( 4)|2.5|600|4|800"));
 
   print_promotion_details(office, classes, {.status = PromotionListOptions::Status::retained});
   EXPECT_THAT(lines(), ElementsAre("||合計人數：   1"));

@@ -118,7 +118,8 @@ TEST_F(FailedRunTest, TheSheetsShowEveryFieldAndTheFees) {
   office.settings.set(s_scofee1, 500);
   run.clear = false;
   ntg_summary(office, {home}, run, comparison);
-  EXPECT_THAT(rows_from(clerk.workbook().sheet(), 2),
+  EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校重補修繳費總表");
+  EXPECT_THAT(rows_from(clerk.workbook().sheet(), 4),
               ElementsAre("機械三1|王小明|310001|01|課301A11下( 2)、課301A11下( 2)|課301P11上( "
                           "4)、課301P11上( 4)|4|500|8|800|8400|100|"
                           "02-2345678|中山路1號"));
@@ -165,7 +166,8 @@ TEST_F(FailedRunTest, TheMakeupListTakesTheFailedScoresOfThisSemester) {
   EXPECT_THAT(candidates({}), ElementsAre("301A2:59", "301A3:40", "301A4:39", "301A5:0"));
   EXPECT_THAT(candidates({.lower_limit = 40, .aggregates = {"A3"}}),
               ElementsAre("301A2:59", "301A3:40", "A3:50"));
-  EXPECT_EQ(clerk.workbook().sheet().text("E2"), "國文3上( 2)、國文3上( 2)、國文3上( 0)");
+  EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校補考繳費總表");
+  EXPECT_EQ(clerk.workbook().sheet().text("E4"), "國文3上( 2)、國文3上( 2)、國文3上( 0)");
 
   add(Ent2{.et_num = "5", .et_name = "僑生", .et_sco3 = 59});
   store.set(student, &Studata::st_entno3, "5");

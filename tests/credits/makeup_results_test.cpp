@@ -70,10 +70,10 @@ TEST_F(MakeupResultsTest, EachClassCourseGetsABlockAndEachCandidateALineOfTheNot
   }
   print_makeup_lists(office, {&home, 1});
   const Sheet lists = clerk.workbook().sheet();
-  EXPECT_EQ(row_text(lists, 2), "(1151)補考名單|【機械三1】林美玲 師|科目：國文|成績");
+  EXPECT_EQ(row_text(lists, 2), "115學年度\n第1學期\n補考名單|【機械三1】\n林美玲 師|科目：國文|成績");
   EXPECT_EQ(lists.text("AH3") + lists.text("AH4"), "王小明30");
   EXPECT_THAT(rows_from(lists, 6),
-              ElementsAre("(1151)補考名單||科目：國文|成績", "|||姓名|王小明", "|||座號|31"));
+              ElementsAre("115學年度\n第1學期\n補考名單||科目：國文|成績", "|||姓名|王小明", "|||座號|31"));
 
   print_makeup_notice(office);
   EXPECT_EQ(clerk.workbook().sheet().text("A1"), "本校 115學年度第1學期【補考成績公告單】");

@@ -62,6 +62,16 @@ TEST_F(RetakesTest, TheReceiptBillsOneStudentAtThePricesSetOverAsManyPagesAsItTa
     EXPECT_EQ(std::ssize(narrowed(rows, which)), count);
 }
 
+TEST_F(RetakesTest, ACourseFailedInTwoHalvesOfTheYearIsTwoDistinctLines) {
+  std::vector rows{failed("310001", "301A1", "1"), failed("310001", "301A1", "2")};
+  rows.push_back(failed("310001", "301A1", "1"));
+  rows.back().grade = "2";
+  for (const Printout& each : {retakes_by_student(office, rows), retakes_by_class(office, rows)}) {
+    EXPECT_THAT(each.texts(1), Contains("學期"));
+    for (const char* term : {"1上", "1下", "2上"}) EXPECT_THAT(each.texts(1), Contains(term).Times(1));
+  }
+}
+
 TEST_F(RetakesTest, DemandIsCountedForTheRowsShownAndNeverDoubled) {
   add(Recour{.cr_name = "國文", .grade = "1", .ul = "2", .rcnt = 7});
   add(Recour{.cr_name = "舊課", .grade = "1", .ul = "1", .d_wt = 2, .rcnt = 7});

@@ -189,6 +189,7 @@ TEST_F(RankingsTest, TheOverviewDividesByEachMembersOwnCredits) {
 
   const Workbook book = clerk.workbook();
   const Sheet& sheet = book.sheet("機械三甲");
+  EXPECT_EQ(sheet.text("A1"), "高級職業學校一佰十五學年度第一學期班級學籍成績一覽表　班級：機械三甲");
   EXPECT_EQ(row_text(sheet, 2), "學號|科目代碼|30101");
   EXPECT_EQ(sheet.number(4, 3), 4);
   EXPECT_EQ(row_text(sheet, 5), "1|#生1--退學--");

@@ -96,9 +96,12 @@ TEST_F(ScoreSheetsTest, AveragesRanksAndAwardsOfAClass) {
   EXPECT_EQ(line(sheet, 9, 4), "510005(05)|生05--休(退)學--||||-1|0|0||5|");
 
   const Workbook awards = clerk.workbook();
-  EXPECT_EQ(row_text(awards.sheet(), 2), "15301111|機械一甲|01|生01|第一名|90.25|50|機械科|一|甲|0||0|0");
-  EXPECT_EQ(row_text(awards.sheet(), 3), "15301111|機械一甲|02|生02|第一名|90.3|-1|機械科|一|甲|0||0|0");
-  EXPECT_EQ(awards.sheet().last_row(), 3);
+  // The award list shows the average as the score sheet rounds it, under the school, term and exam.
+  EXPECT_EQ(awards.sheet().text("A1"), "高級職業學校第一次段考獎狀名單");
+  EXPECT_EQ(row_text(awards.sheet(), 2), "115學年度第1學期|||||||中華民國115年10月15日編製");
+  EXPECT_EQ(row_text(awards.sheet(), 4), "15301111|機械一甲|01|生01|第一名|90.3|50|機械科|一|甲|0||0|0");
+  EXPECT_EQ(row_text(awards.sheet(), 5), "15301111|機械一甲|02|生02|第一名|90.3|-1|機械科|一|甲|0||0|0");
+  EXPECT_EQ(awards.sheet().last_row(), 5);
   EXPECT_EQ(fresh(printed).ta_mark, "A");
   EXPECT_EQ(fresh(unmarked).ta_mark, "");
   EXPECT_THAT(kept_ranks(), ElementsAre("51000001 01 1 0", "51000002 02 1 0", "510003 03 3 0",
@@ -128,7 +131,7 @@ TEST_F(ScoreSheetsTest, ClassesOfADepartmentShareASheetAndItsRanks) {
   EXPECT_EQ(line(book.sheet(1), 5, 1), "510001(01)|生01|70|70|0||2|");
   EXPECT_EQ(line(book.sheet(1), 84 + 5, 1), "510002(01)|生01|95|95|0||1|");
   EXPECT_EQ(line(book.sheet(2), 5, 2), "510003(01)|生01|50|50|50|1||1|");
-  EXPECT_EQ(clerk.workbook().sheet().last_row(), 1);
+  EXPECT_EQ(clerk.workbook().sheet().last_row(), 3);
 
   for (office.exam = 2; office.exam <= 3; ++office.exam) print_exam_sheets(office, {classes[0]}, {});
   EXPECT_THAT(kept_ranks(), ElementsAre("510001 01 1 1", "510002 01 1 0", "510003 01 1 0"));
@@ -193,9 +196,45 @@ TEST_F(ScoreSheetsTest, TheYearSheetReadsTheScoreRecordsAndShowsEveryRank) {
   EXPECT_EQ(line(book.sheet(), 5, 3), "510001(01)|生01|95|95||95|0|1|1|退(休)");
   EXPECT_EQ(line(book.sheet(), 6, 3), "510002(02)|生02|56|56|0|40|2|2|2|");
   EXPECT_EQ(line(book.sheet(), 7, 3), "510003(03)|生03||||0|0|3|3|補");
-  EXPECT_EQ(row_text(clerk.workbook().sheet(), 2), "15301112|機械一甲|01|生01|第一名|95|0");
+  EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校學年總獎狀名單");
+  EXPECT_EQ(row_text(clerk.workbook().sheet(), 4), "15301112|機械一甲|01|生01|第一名|95|0");
   EXPECT_EQ(fresh(earlier).ta_mark, "A");
   EXPECT_THAT(kept_ranks(), ElementsAre());
+}
+
+TEST_F(ScoreSheetsTest, AYearOfMoreCoursesThanTheFormHasColumnsGoesOnRightOfIt) {
+  office.term.semester = Semester::second;
+  add_class("15301112");
+  std::map<Text, const char*> taken;
+  for (int course = 10; course < 25; ++course) {
+    const Text code = fmt::format("301{}", course);
+    for (const char* home : {"15301111", "15301112"}) offer(home, code, "02");
+    taken[code] = "1";
+    add(Sltcor{.cl_no = "15301111", .cr_no = code, .sc_stno = "510001", .ocl_no = "15301111"});
+    add(Stusco{
+        .d_no = "510001", .d_clano = code, .d_wt1 = "02/02", .d_scot1 = fmt::format("{:3}", 50 + course)});
+  }
+  enrol("15301112", "510001", taken);
+  print_year_sheets(office, classes, {});
+
+  // Each course of both halves of the year takes two columns: 30 in all. The first 19 stay where the form
+  // has them, and so do the average, the ranks and the status.
+  const Workbook book = sheets();
+  const Sheet& sheet = book.sheet();
+  const auto column = [&](int number) {
+    return fmt::format("{}:{}:{}", sheet.text(3, number), sheet.text(4, number), sheet.text(5, number));
+  };
+  EXPECT_EQ(column(3), "課30110:2:60");
+  EXPECT_EQ(column(4), "課30110:2:60");
+  EXPECT_EQ(column(21), "課30119:2:69");
+  EXPECT_EQ(column(22), "平均::67");
+  EXPECT_EQ(sheet.number(5, 24), 1);
+  EXPECT_EQ(sheet.text(3, 26), "備註");
+  // The other 11 follow the status column.
+  EXPECT_EQ(column(27), "課30119:2:69");
+  EXPECT_EQ(column(28), "課30120:2:70");
+  EXPECT_EQ(column(37), "課30124:2:74");
+  EXPECT_EQ(column(38), "::");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "credits/failed_files.h"
+#include "credits/graduation_flag.h"
+#include "platform/files/dbf_rows.h"
 #include "platform/store/keyed.h"
 #include "school/installation.h"
 #include "school/queries.h"
@@ -70,6 +73,19 @@ TEST_F(SampleSchool, EveryTotalIsOfAnOfferedCourseAndOnRecord) {
     ASSERT_EQ(row->score(taken.cl_no.grade(), taken.cl_no.semester()).value(), taken.sco5);
     ASSERT_EQ(row->credits(taken.cl_no.grade(), taken.cl_no.semester()), course->credits());
   }
+}
+
+TEST_F(SampleSchool, CarriesTheFailedCreditFileOfItsTerm) {
+  const auto rows = read_dbf<credits::Ntgsco>(root / "data/NTGSCO.dbf");
+  ASSERT_GT(rows.size(), 100u);
+  const auto registry = store.from<Studata>().all();
+  const Keyed students(registry, &Studata::st_no);
+  for (const credits::Ntgsco& row : rows) {
+    ASSERT_TRUE(students.contains(row.st_no)) << row.st_no;
+    EXPECT_TRUE(row.cl_no.in(sample_term)) << row.cl_no;
+    EXPECT_LT(row.sco, 60) << row.st_no << ' ' << row.cr_no;
+  }
+  EXPECT_TRUE(store.where(&Studata::st_ntg, credits::graduation_flag::must_retake).exists());
 }
 
 TEST_F(SampleSchool, IsNeverMadeOverRealData) {

@@ -2,6 +2,7 @@
 
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
+#include "sample_school/failed_credits.h"
 #include "sample_school/portal_folder.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
@@ -67,11 +68,14 @@ std::vector<SettingValue> sample_settings() {
 
 void make_sample_school(const std::filesystem::path& root, const SampleOptions& options) {
   lay_out_installation(root);
-  Settings settings(settings_file(root));
-  Store store(store_location(root, settings), catalog());
-  fill_sample_school(store, options);
+  {
+    Settings settings(settings_file(root));
+    Store store(store_location(root, settings), catalog());
+    fill_sample_school(store, options);
+    settings.set_all(sample_settings());
+  }
   sample::lay_out_portal_folder(root / "web");
-  settings.set_all(sample_settings());
+  sample::compare_credits(root);
 }
 
 }  // namespace ostrel

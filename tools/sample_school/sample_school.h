@@ -26,7 +26,8 @@ void fill_sample_school(Store& store, const SampleOptions& options = {});
 
 std::vector<SettingValue> sample_settings();
 
-/// Lays out an installation, or takes an empty one, and fills it.
+/// Lays out an installation, or takes an empty one, and fills it; the failed-credit file of the term is in
+/// its data folder.
 void make_sample_school(const std::filesystem::path& root, const SampleOptions& options = {});
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/utility/wording.h"
 #include "platform/files/paths.h"
 
 namespace ostrel {
@@ -44,6 +45,25 @@ fs::path xlt_path(Office& office, std::string_view name) {
 
 Workbook from_template(Office& office, std::string_view name) {
   return read_template(xlt_path(office, name));
+}
+
+void write_heading(Office& office, Sheet& sheet, std::string_view title, int date_column) {
+  sheet.set(1, 1, fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(), title));
+  sheet.set(2, 1, term_title(office.term));
+  sheet.set(2, date_column, roc_date::report_line(office.today()));
+}
+
+std::string school_title(Office& office, std::string_view title) {
+  return fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(), yrul_title(office.term, title));
+}
+
+void head_pages(Office& office, Sheet& sheet, std::string_view title) {
+  std::string heading =
+      fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(), term_title(office.term, title));
+  // An ampersand begins a code of the page's header.
+  for (std::size_t at = heading.find('&'); at != std::string::npos; at = heading.find('&', at + 2))
+    heading.insert(at, 1, '&');
+  sheet.page.header = "&C&B&16" + heading;
 }
 
 void hand_over(Office& office, const Workbook& book, std::string_view name) {

@@ -16,6 +16,17 @@ std::filesystem::path xlt_path(Office& office, std::string_view name);
 
 Workbook from_template(Office& office, std::string_view name);
 
+/// The heading of a sheet that goes to a person: the school and the title in A1, the term in A2, and the day
+/// it is made in row 2 from `date_column` on.
+void write_heading(Office& office, Sheet& sheet, std::string_view title, int date_column);
+
+/// The school, the term in words and the title, as one line of a heading.
+std::string school_title(Office& office, std::string_view title);
+
+/// For a sheet whose first rows are its column headings: the school, the term and the title head every page
+/// it prints on.
+void head_pages(Office& office, Sheet& sheet, std::string_view title);
+
 /// Writes the workbook under a fresh name in the user's own folder, and opens it for them.
 void hand_over(Office& office, const Workbook& book, std::string_view name);
 

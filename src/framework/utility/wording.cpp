@@ -45,6 +45,10 @@ std::string yrul_title(Term term, std::string_view title) {
                      title);
 }
 
+std::string term_title(Term term, std::string_view title) {
+  return fmt::format("{}學年度第{}學期{}", term.year, term.gvarul(), title);
+}
+
 std::string fem_mark(const Text& name, int sex, const Text& marker) {
   return (sex == sex_code::female && !marker.blank() ? marker.str() : " ") + name.trimmed();
 }

@@ -23,6 +23,9 @@ std::string Eng_Date(Date date);
 /// "九十五學年度第一學期" and the title.
 std::string yrul_title(Term term, std::string_view title = "");
 
+/// "115學年度第1學期" and the title, as the heading of a sheet reads.
+std::string term_title(Term term, std::string_view title = "");
+
 /// The trimmed name after the marker for a girl and after a blank for anyone else.
 std::string fem_mark(const Text& name, int sex, const Text& marker = "*");
 

@@ -9,7 +9,10 @@ void dress_as_list(Sheet& sheet) {
     style.bold = true;
     style.fill = 0xDCE6F1;
   });
-  sheet.set_borders({1, 1, 1, columns});
+  // Ruled and centred, a number and the short text beside it cannot be read as one ("93" and "1").
+  sheet.set_borders({1, 1, std::max(sheet.last_row(), 1), columns});
+  sheet.restyle({1, 1, std::max(sheet.last_row(), 1), columns},
+                [](CellStyle& style) { style.across = CellStyle::Across::centre; });
   sheet.fit_columns(1, columns);
   sheet.view.frozen_rows = sheet.page.first_title_row = sheet.page.last_title_row = 1;
   sheet.page.prints_grid = true;

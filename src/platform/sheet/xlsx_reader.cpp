@@ -1,4 +1,5 @@
 #include <charconv>
+#include <ranges>
 
 #include <zip.h>
 
@@ -95,6 +96,27 @@ T parsed(std::string_view text) {
   return number;
 }
 
+/// The rows of "Sheet1!$A:$B,Sheet1!$1:$3" that print on every page: 1 to 3.
+void read_title_rows(std::string_view formula, PageSetup& page) {
+  for (std::string_view part : std::views::split(formula, ',') | std::views::transform([](auto range) {
+                                 return std::string_view(range.begin(), range.end());
+                               })) {
+    part.remove_prefix(part.rfind('!') + 1);
+    const std::size_t colon = part.find(':');
+    if (colon == std::string_view::npos) continue;
+    int first = 0, last = 0;
+    const auto row = [](std::string_view text, int& number) {
+      if (text.starts_with('$')) text.remove_prefix(1);
+      return std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data() + text.size();
+    };
+    if (row(part.substr(0, colon), first) && row(part.substr(colon + 1), last) && 0 < first &&
+        first <= last) {
+      page.first_title_row = first;
+      page.last_title_row = last;
+    }
+  }
+}
+
 class XlsxReader {
  public:
   explicit XlsxReader(std::string_view bytes) : package_(bytes) {}
@@ -116,6 +138,13 @@ class XlsxReader {
     int number = 0;
     for (const pugi::xml_node sheet : listed)
       read_cells(links.by_id[sheet.attribute("id").value()], book.sheet(++number));
+
+    for (const pugi::xml_node name : root.child("definedNames").children("definedName")) {
+      const int sheet = name.attribute("localSheetId").as_int(-1);
+      if (name.attribute("name").value() == std::string_view("_xlnm.Print_Titles") && sheet >= 0 &&
+          sheet < book.size())
+        read_title_rows(name.child_value(), book.sheet(sheet + 1).page);
+    }
 
     const int active = root.child("bookViews").child("workbookView").attribute("activeTab").as_int();
     if (active >= 0 && active < book.size()) book.select(book.sheet(active + 1));
@@ -142,6 +171,11 @@ class XlsxReader {
 
   void read_cells(const std::string& entry, Sheet& sheet) {
     const pugi::xml_document document = package_.xml(entry);
+    sheet.page.header = document.document_element().child("headerFooter").child_value("oddHeader");
+    // A break's number counts the rows above it.
+    for (const pugi::xml_node brk : document.document_element().child("rowBreaks").children("brk"))
+      if (const int above = brk.attribute("id").as_int(); above > 0 && above < max_sheet_rows)
+        sheet.break_page_before(above + 1);
     CellAddress at{0, 0};
     for (const pugi::xml_node row : document.document_element().child("sheetData").children("row")) {
       at = {row.attribute("r").as_int(at.row + 1), 1};

@@ -238,6 +238,15 @@ class SheetWriter {
   Formats& formats_;
 };
 
+/// LibreOffice opens a file on a blank sheet "Sheet1" of its own and gives the file's first sheet that
+/// sheet's place. Another spelling of the same name, such as "sheet1", is taken for a clash there: the sheet
+/// becomes "sheet1 -1", and its repeated rows and print area, which name "sheet1", are lost. Names are the
+/// same in any letter case to every spreadsheet program, so the first sheet takes that spelling.
+std::string name_in_file(const Sheet& sheet, int number) {
+  constexpr std::string_view blank_sheet = "Sheet1";
+  return number == 1 && upper(sheet.name()) == upper(blank_sheet) ? std::string(blank_sheet) : sheet.name();
+}
+
 void write_sheets(const Workbook& book, const std::filesystem::path& path) {
   std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> file(workbook_new(path_text(path).c_str()),
                                                                    lxw_workbook_free);
@@ -245,7 +254,7 @@ void write_sheets(const Workbook& book, const std::filesystem::path& path) {
   Formats formats(file.get());
   for (int number = 1; number <= book.size(); ++number) {
     const Sheet& sheet = book.sheet(number);
-    lxw_worksheet* out = workbook_add_worksheet(file.get(), sheet.name().c_str());
+    lxw_worksheet* out = workbook_add_worksheet(file.get(), name_in_file(sheet, number).c_str());
     if (!out) throw Refused{LXW_ERROR_PARAMETER_VALIDATION};
     SheetWriter(sheet, out, formats).write();
     if (&sheet == &book.sheet()) {

@@ -18,6 +18,7 @@ struct SheetRun {
   std::function<ClassScores(const Class&)> gather;
   std::size_t award_columns;
   int Proaw::*kept_rank = nullptr;
+  bool spills_over = false;  ///< a year has more courses than the form has columns
 };
 
 Text department_and_grade(const ClassScores& block) {
@@ -52,6 +53,9 @@ std::vector<ScoreLine> award_winners(const ClassScores& block, const ScoreSheetO
   return winners;
 }
 
+constexpr int award_date_column = 8;
+
+/// A row of the award list, with the average as the score sheet shows it and ranks by.
 std::vector<Value> award_cells(const ClassScores& block, const ScoreLine& line, const Lookups& names) {
   const auto whole_score = [&](std::optional<std::size_t> column) {
     return column ? shown_score(block, line, *column).value_or(0).rounded() : 0;
@@ -62,7 +66,7 @@ std::vector<Value> award_cells(const ClassScores& block, const ScoreLine& line, 
           line.member.sc_clno,
           line.name.left(10),
           "第" + NTCONVERT1(line.class_rank) + "名",
-          line.average,
+          line.average.rounded(1),
           whole_score(block.conduct_column),
           names.FdDept(of.cl_no.department()),
           of.cl_name.mid(5, 2),
@@ -103,7 +107,7 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
   office.settings.reload();
   const Text school = office.settings.get(setting::s_ttl).trimmed();
   const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year),
-                            office.today());
+                            office.today(), run.spills_over);
 
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));
@@ -112,8 +116,9 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
   write_sheets(sheets, form, blocks);
 
   Workbook awards = from_template(office, "award");
+  write_heading(office, awards.sheet(), run.name + "獎狀名單", award_date_column);
   const Lookups names(office.store);
-  for (int row = 2; const ClassScores& block : blocks) {
+  for (int row = 4; const ClassScores& block : blocks) {
     for (const ScoreLine& winner : award_winners(block, options)) {
       std::vector<Value> cells = award_cells(block, winner, names);
       cells.resize(run.award_columns);
@@ -146,7 +151,8 @@ void print_year_sheets(Office& office, const std::vector<Class>& classes, ScoreS
                {.name = "學年總",
                 .title_after_year = "學年度 (學年總)成績表",
                 .gather = [&](const Class& each) { return year_scores_of(office.store, each); },
-                .award_columns = 7});
+                .award_columns = 7,
+                .spills_over = true});
 }
 
 }  // namespace ostrel::scores

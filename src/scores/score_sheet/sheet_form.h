@@ -9,8 +9,9 @@ namespace ostrel::scores {
 /// The printed form that the options ask for, and how a class is written on it.
 class ScoreSheetForm {
  public:
-  ScoreSheetForm(const ScoreSheetOptions& options, std::string title, Date printed)
-      : options_(options), title_(std::move(title)), printed_(printed) {}
+  /// A form that `spills_over` takes the courses beyond its own columns to the right of its last column.
+  ScoreSheetForm(const ScoreSheetOptions& options, std::string title, Date printed, bool spills_over = false)
+      : options_(options), title_(std::move(title)), printed_(printed), spills_over_(spills_over) {}
 
   std::string template_name() const;
 
@@ -23,11 +24,16 @@ class ScoreSheetForm {
   int course_columns() const { return options_.wide ? 26 : 19; }
   int member_rows() const { return options_.lengthened ? 65 : 55; }
   int block_height() const { return options_.lengthened ? 84 : 74; }
+  /// Where the course in this place of the class's columns goes.
+  int course_column(int place) const;
+  /// Gives the block the columns and heading of as many courses as the class has.
+  void make_room(Sheet& sheet, int above, int courses) const;
   void write_line(Sheet& sheet, int row, const ClassScores& block, const ScoreLine& line) const;
 
   ScoreSheetOptions options_;
   std::string title_;
   Date printed_;
+  bool spills_over_ = false;
 };
 
 /// What the sheet shows of a member in a column: a missing conduct or physical-education score is -1.

@@ -16,10 +16,12 @@ class EveryScreenTest : public ScreenTest, public ::testing::WithParamInterface<
 
 TEST_P(EveryScreenTest, OpensFitsAndCloses) {
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
-  // The retake screens report a missing failed-credit file.
-  ASSERT_EQ(write_dbf(std::vector<credits::Ntgsco>(),
-                      credits::failed_credit_file(office, credits::usual_stem(office))),
-            "");
+  // The retake screens report a missing failed-credit file, which the sample school has.
+  const auto failed_credits = credits::failed_credit_file(office, credits::usual_stem(office));
+  if (GetParam() == Data::empty) {
+    ASSERT_EQ(write_dbf(std::vector<credits::Ntgsco>(), failed_credits), "");
+  }
+  ASSERT_TRUE(std::filesystem::exists(failed_credits));
   for (const std::string& name : offered_screens()) {
     SCOPED_TRACE(name);
     guarded(clerk, [&] {

@@ -1,3 +1,4 @@
+#include "courses/offering.h"
 #include "tests/support/failures.h"
 #include "tests/support/form/screen_test.h"
 #include "tests/support/workbooks.h"
@@ -64,6 +65,8 @@ TEST_F(MSelectTest, ACourseListIsBuiltStaffedCopiedAndPrinted) {
   EXPECT_EQ(courses.size(), 0);
   screen.click("含任課教師").click("貼上").click("列印").click("刪除第二位任課教師");
   EXPECT_THAT(courses.column("教師2"), ElementsAre(""));
+  EXPECT_EQ(courses::offering_workbook(office, {}).sheet().page.header,
+            "&C&B&16高級職業學校115學年度第1學期班級開課課程表");
   EXPECT_EQ(row_text(clerk.workbook().sheet("班級開課課程表"), 3),
             "15301121|機械一乙|30101|課|||T1|歐陽小明|05");
   EXPECT_THAT(clerk.heard(), ElementsAre("輸入代碼有誤(T9)", HasSubstr("<複製>"),

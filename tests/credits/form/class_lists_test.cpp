@@ -14,7 +14,7 @@ TEST_F(ClassListScreensTest, EachButtonPrintsItsOwnList) {
                                                                   {"rescolst", "列印", "學分重修名單"},
                                                                   {"clwtlst", "列印", "學分累計名單"},
                                                                   {"blsco", "明細列印", "【補考】名單"},
-                                                                  {"blsco", "總表列印", "班級"}};
+                                                                  {"blsco", "總表列印", "補考繳費總表"}};
   for (const auto& [name, button, heading] : cases) {
     open(name).click("A").fill("班級記號", "a").click(button).close();
     EXPECT_THAT(clerk.workbook().sheet().text("A1").str(), HasSubstr(heading));

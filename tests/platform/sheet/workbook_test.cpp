@@ -136,6 +136,11 @@ TEST(Workbook, OfATableHasFieldNamesAndNoSecrets) {
   const Workbook book = workbook_of(table);
   EXPECT_EQ(row_text(book.sheet(), 1), "name|password|level");
   EXPECT_EQ(row_text(book.sheet(), 2), "王||3");
+  // A number and a short text beside it are kept apart, as "93" and "1" of a graduation list.
+  for (const int column : {1, 3}) {
+    EXPECT_EQ(book.sheet().style(2, column).across, CellStyle::Across::centre);
+    EXPECT_EQ(book.sheet().style(2, column).right.line, Line::thin);
+  }
 }
 
 }  // namespace

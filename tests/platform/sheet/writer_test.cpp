@@ -48,6 +48,20 @@ TEST_F(WrittenWorkbook, IsReadBackWithItsTypesAndItsSelectedSheet) {
   }
 }
 
+TEST_F(WrittenWorkbook, IsReadBackWithWhatHeadsItsPages) {
+  Sheet& sheet = book_.sheet(1);
+  sheet.page.header = "&C&B青禾工商 && 附設";
+  sheet.page.first_title_row = 2;
+  sheet.page.last_title_row = 3;
+  sheet.page.first_title_column = sheet.page.last_title_column = 1;
+  write_xlsx(book_, file_);
+  const Sheet read = read_workbook(file_).sheet(1);
+  EXPECT_EQ(read.page.header, sheet.page.header);
+  EXPECT_EQ(read.page.first_title_row, 2);
+  EXPECT_EQ(read.page.last_title_row, 3);
+  EXPECT_THAT(read.page_breaks(), ElementsAre(7));
+}
+
 TEST_F(WrittenWorkbook, OpensInOpenpyxl) {
   write_bytes(folder_ / "show.py", R"(import openpyxl
 sheet = openpyxl.load_workbook('成績.xlsx').active
@@ -69,6 +83,41 @@ TEST_F(WrittenWorkbook, OpensInLibreOfficeWhichWorksOutTheMissingResults) {
   EXPECT_THAT(output_of("soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to "
                         "'csv:Text - txt - csv (StarCalc):44,34,76' *.xlsx && cat *.csv"),
               HasSubstr("01,=王小明,80,91,85.5\n02,115/03/05,60.5,70,65.3\n合計,,140.5,161,\n"));
+}
+
+TEST_F(WrittenWorkbook, RepeatsItsHeadingsInLibreOfficeWhateverItsFirstSheetIsCalled) {
+  std::filesystem::remove(file_);
+  for (const std::string name : {"sheet1", "SHEET1", "名單"}) {
+    Workbook book(std::vector<std::string>{name, "sheet2"});
+    for (const int number : {1, 2}) {
+      Sheet& sheet = book.sheet(number);
+      sheet.set_row(1, 1, {"學號", "姓名"});
+      for (int row = 2; row <= 120; ++row) sheet.set_row(row, 1, {fmt::format("{:03}", row), "王小明"});
+      sheet.page.first_title_row = sheet.page.last_title_row = 1;
+    }
+    write_xlsx(book, folder_ / (name + ".xlsx"));
+  }
+  write_bytes(folder_ / "names.py", R"py(import glob, re, zipfile
+for file in sorted(glob.glob('*.xlsx')):
+    book = zipfile.ZipFile(file).read('xl/workbook.xml').decode()
+    sheets = re.findall(r'<sheet name="([^"]*)"', book)
+    titles = re.findall(r'Print_Titles" localSheetId="(\d)">([^<]*)<', book)
+    print(file, *sheets, *(f'{number}={formula}' for number, formula in titles))
+)py");
+  EXPECT_EQ(output_of("/usr/bin/python3 -X utf8 names.py"),
+            "SHEET1.xlsx Sheet1 sheet2 0=Sheet1!$1:$1 1=sheet2!$1:$1\n"
+            "sheet1.xlsx Sheet1 sheet2 0=Sheet1!$1:$1 1=sheet2!$1:$1\n"
+            "名單.xlsx 名單 sheet2 0='名單'!$1:$1 1=sheet2!$1:$1\n");
+
+  // Each sheet takes three pages, and every page begins with the headings.
+  const std::string pages = output_of(
+      "soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to pdf *.xlsx >/dev/null 2>&1 "
+      "&& "
+      "for file in *.pdf; do for page in $(seq $(pdfinfo \"$file\" | awk '/^Pages/ {print $2}')); do "
+      "pdftotext -f $page -l $page \"$file\" - | head -1; done; done");
+  std::string headed;
+  for (int page = 0; page < 3 * 2 * 3; ++page) headed += "學號\n";
+  EXPECT_EQ(pages, headed);
 }
 
 TEST_F(WrittenWorkbook, StaysWholeWhenAnotherCannotTakeItsPlace) {

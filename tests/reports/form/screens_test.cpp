@@ -39,7 +39,7 @@ TEST_F(ReportScreensTest, ExamSheetsFollowTheMarksAndTheOptions) {
   const Workbook sheets = read_workbook(clerk.documents.at(0));
   EXPECT_THAT(sheets.sheet_names(), ElementsAre("3013", "3053"));
   EXPECT_TRUE(sheets.sheet().number(4 + members, 29));
-  EXPECT_EQ(clerk.workbook().sheet().text(2, 5), "第一名");
+  EXPECT_EQ(clerk.workbook().sheet().text(4, 5), "第一名");
   EXPECT_EQ(screen.grid("classes").position(), 0);
 }
 
