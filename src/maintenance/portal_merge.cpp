@@ -126,12 +126,15 @@ std::string emptied(const fs::path& file) {
 /// compared as the file would hold them, byte for byte, and by value only where the bytes differ.
 class Merge {
  public:
-  Merge(DbfTable& portal, const Schema& local, const MergeRule& rule)
+  /// Only the portal's rows whose bytes of the picking field `wanted` holds can share a key with a row taken.
+  Merge(DbfTable& portal, const Schema& local, const MergeRule& rule,
+        const std::function<bool(std::string_view)>& wanted)
       : portal_(portal), encoder_(portal.name()) {
     for (const std::string& name : rule.key) key_.push_back(column(local, name));
     for (const std::string& name : rule.listed) listed_.push_back(column(local, name));
-    found_.reserve(portal.size());
+    const int by = rule.by.empty() ? -1 : portal.column(rule.by);
     for (int row = 0; row < portal.size(); ++row) {
+      if (by >= 0 && !wanted(portal.raw(row, by))) continue;
       std::string key;
       for (const Column& part : key_) key += portal.raw(row, part.column);
       found_.try_emplace(std::move(key), Target{row});
@@ -228,7 +231,25 @@ std::optional<Selection> taken_rows(const Schema& table, const MergeRule& rule, 
     if (digits.empty()) return std::nullopt;
     selection.conditions.push_back({{member_named(table, rule.by), 1, 1}, one_of(digits)});
   }
+  for (const std::vector<std::string>* fields : {&rule.key, &rule.listed}) {
+    for (const std::string& name : *fields) selection.only.push_back(member_named(table, name));
+  }
   return selection;
+}
+
+/// The same choice made on a cell of the portal's file, as it holds it.
+std::function<bool(std::string_view)> portal_rows_wanted(const MergeRule& rule, const MergeOptions& options) {
+  if (rule.taking == Taking::term) {
+    const std::string year = options.term.gvaryear(), semester = options.term.gvarul();
+    return [year, semester](std::string_view code) {
+      return code.size() >= 8 && code.starts_with(year) && code[7] == semester[0];
+    };
+  }
+  std::string firsts;
+  for (const Text& digit : entry_digits(options.entry_years)) firsts += digit.str();
+  return [firsts](std::string_view number) {
+    return !number.empty() && firsts.find(number[0]) != std::string::npos;
+  };
 }
 
 }  // namespace
@@ -260,7 +281,7 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
   std::optional<StagedFile> anew;
   if (options.empty_first) anew.emplace(file).write(emptied(file));
   DbfTable portal(anew ? anew->path() : file);
-  Merge merge(portal, table, rule);
+  Merge merge(portal, table, rule, portal_rows_wanted(rule, options));
   if (const auto selection = taken_rows(table, rule, options))
     local.scan(*selection, [&](const Record& row) { merge.take(row); });
   merge.save();

@@ -64,10 +64,10 @@ std::string write_dbf(Store& store, const Selection& selection, const std::files
   {
     OpenFile out(staged.path(), OpenFile::Mode::update, file);
     std::int64_t rows = 0, offset = std::ssize(DbfHeader::stamped(fields, 0, 0));
-    std::uint64_t stamp = 0xcbf29ce484222325;  // FNV-1a, since the body is never whole in memory
+    std::uint64_t stamp = 0;  // of the chunks' hashes, since the body is never whole in memory
     std::string chunk;
     const auto write_chunk = [&] {
-      for (const char byte : chunk) stamp = (stamp ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+      stamp = stamp * 0x100000001b3 ^ std::hash<std::string>{}(chunk);
       out.write(offset, chunk);
       offset += std::ssize(chunk);
       chunk.clear();

@@ -35,6 +35,15 @@ std::string lines_of(const Table& table, CellEncoder& encoder) {
 
 std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_number) {
   if (field.secret) return std::string(field.width, ' ');
+  // Most cells are codes and digits, which are the same in Big5.
+  if (const Text* text = std::get_if<Text>(&value); text && field.type == FieldType::text) {
+    const std::string_view plain = text->view();
+    if (std::ranges::all_of(plain, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+      std::string bytes(plain.substr(0, std::min<std::size_t>(plain.size(), field.width)));
+      bytes.resize(field.width, ' ');
+      return bytes;
+    }
+  }
   const Value kept = field.fitted(value);
   if (const Number* number = std::get_if<Number>(&kept)) {
     if (auto digits = digits_within(field, *number)) return std::move(*digits);

@@ -122,6 +122,9 @@ class SqliteEngine final : public Engine {
       return owned;
     };
     const auto target = opened(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The copy is private and thrown away after the run, so it needs neither a journal nor the disk's word.
+    sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                 nullptr);
     const char* own_file = sqlite3_db_filename(database_.get(), "main");
     const bool in_memory = !own_file || !*own_file;
     const auto reader = in_memory ? nullptr : opened(own_file, SQLITE_OPEN_READONLY);

@@ -8,7 +8,12 @@ Value Field::blank() const {
 
 Value Field::fitted(const Value& value) const {
   switch (type) {
-    case FieldType::text: return Text(big5::cut(to_text(value), width));
+    case FieldType::text: {
+      // No character takes more room in Big5 than in UTF-8, so a text of no more bytes than that fits.
+      const Text* text = std::get_if<Text>(&value);
+      if (text && std::ssize(text->view()) <= width) return value;
+      return Text(big5::cut(to_text(value), width));
+    }
     case FieldType::number: {
       const Number* number = std::get_if<Number>(&value);
       return (number ? *number : Number::leading(to_text(value))).rounded(decimals);
