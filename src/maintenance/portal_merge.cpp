@@ -143,7 +143,7 @@ class Merge {
 
   void take(const Record& local) {
     std::string key;
-    for (const Column& part : key_) key += encoded(part, local);
+    for (const Column& part : key_) append_encoded(key, part, local);
     const auto [target, added] = found_.try_emplace(std::move(key), Target{-1, changes_.size()});
     if (added) {
       DbfTable::Change& change = changes_.emplace_back();
@@ -179,22 +179,41 @@ class Merge {
     return {member_named(local, name), column, &portal_.fields()[column]};
   }
 
+  /// The local value as the file would hold it.
+  void append_encoded(std::string& out, const Column& field, const Record& local) {
+    // Codes and digits are the same in Big5, and are most of what is compared.
+    if (field.member.kind == Member::Kind::text && field.field->type == FieldType::text) {
+      const std::string_view text = field.member.in<Text>(local).view();
+      const auto width = static_cast<std::size_t>(field.field->width);
+      if (text.size() <= width &&
+          std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        out.append(text).append(width - text.size(), ' ');
+        return;
+      }
+    }
+    out += encoder_.cell(*field.field, field.member.get(local), 0);
+  }
+
   std::string encoded(const Column& field, const Record& local) {
-    return encoder_.cell(*field.field, field.member.get(local), 0);
+    std::string bytes;
+    append_encoded(bytes, field, local);
+    return bytes;
   }
 
   /// Whether the field differed and is written.
   bool write(Target& target, const Column& field, const Record& local) {
-    Value value = field.member.get(local);
     if (Value* pending = cell(target, field.column)) {
+      Value value = field.member.get(local);
       const bool differs =
           portal_.as_written(field.column, *pending) != portal_.as_written(field.column, value);
       *pending = std::move(value);
       return differs;
     }
-    if (encoded(field, local) == portal_.raw(target.row, field.column) ||
-        portal_.get(target.row, field.column) == portal_.as_written(field.column, value))
-      return false;
+    probe_.clear();
+    append_encoded(probe_, field, local);
+    if (probe_ == portal_.raw(target.row, field.column)) return false;
+    Value value = field.member.get(local);
+    if (portal_.get(target.row, field.column) == portal_.as_written(field.column, value)) return false;
     change_of(target).cells.push_back({field.column, std::move(value)});
     return true;
   }
@@ -217,6 +236,7 @@ class Merge {
 
   DbfTable& portal_;
   CellEncoder encoder_;
+  std::string probe_;
   std::vector<Column> key_, listed_;
   std::unordered_map<std::string, Target> found_;
   std::vector<DbfTable::Change> changes_;
