@@ -24,6 +24,7 @@ Bench::Times Bench::measure(const Job& job, const Recording& recording) {
 
 void Bench::run_and_undo(const Job& job, Run& run) {
   clerk_.documents = &run.documents_;
+  clerk_.printouts = &run.printouts_;
   {
     const Transaction never_committed(office_.store);
     job.body(run);

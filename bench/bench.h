@@ -16,9 +16,10 @@ class AgreeableClerk : public Clerk {
   }
 
   std::vector<std::filesystem::path>* documents = nullptr;
+  std::vector<Printout>* printouts = nullptr;
 
  protected:
-  void send_to_print(const Printout&, PrintTo) override {}
+  void send_to_print(const Printout& printout, PrintTo) override { printouts->push_back(printout); }
 };
 
 /// The large school on one engine, where jobs and their floors are timed.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/utility/office.h"
+#include "platform/print/printout.h"
 #include "platform/store/statement.h"
 
 namespace ostrel::bench {
@@ -26,6 +27,8 @@ class Run {
 
   /// The files that the job has handed to the clerk.
   const std::vector<std::filesystem::path>& documents() const { return documents_; }
+  /// What it has given the clerk to print.
+  const std::vector<Printout>& printouts() const { return printouts_; }
 
   Office& office;  ///< its clerk says yes to every question
   Store& store;
@@ -35,6 +38,7 @@ class Run {
   friend class Bench;
 
   std::vector<std::filesystem::path> documents_;
+  std::vector<Printout> printouts_;
   std::vector<Statement> preparation_, statements_;
   Seconds job_time_{}, own_floor_{};
   int peak_megabytes_ = 0;

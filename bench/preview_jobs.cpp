@@ -1,6 +1,16 @@
+#include <fstream>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include "bench/harness.h"
 #include "platform/files/replace.h"
+#include "platform/print/form/output.h"
+#include "platform/print/form/painter.h"
 #include "platform/print/form/preview_window.h"
+#include "reports/notice/print_notices.h"
+#include "school/queries.h"
 #include "school/tables.h"
 
 namespace ostrel::bench {
@@ -38,6 +48,32 @@ const Job long_preview{"first of 3,000 preview pages against 10", 3, [](Run& run
                          run.timed([&] { show_first_page(thick); });
                          run.floor([&] { show_first_page(thin); });
                        }};
+
+/// The pages alone, painted into a PDF and written out, with no progress to show.
+void write_bare_pdf(const Printout& printout, const std::filesystem::path& file) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    for (int page = 1; page <= printout.page_count(); ++page) {
+      if (page > 1) writer.newPage();
+      paint(painter, printout.page(page), writer.logicalDpiX());
+    }
+  }
+  std::ofstream(file, std::ios::binary).write(buffer.data().constData(), buffer.size());
+}
+
+const Job notice_pdf{"save the whole school's score notices as PDF", 1.5, [](Run& run) {
+                       const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
+                       reports::print_notices(run.office, classes, reports::NoticeSystem::credits,
+                                              reports::NoticePaper::a4, {});
+                       const Printout& notices = run.printouts().at(0);
+                       const std::filesystem::path file = run.root / "notices.pdf";
+                       run.timed([&] { write_pdf(notices, file); });
+                       run.floor([&] { write_bare_pdf(notices, file); });
+                       std::filesystem::remove(file);
+                     }};
 
 }  // namespace
 }  // namespace ostrel::bench

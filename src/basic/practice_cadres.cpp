@@ -19,11 +19,12 @@ void mark_cadre_classes(Store& store, Term term, std::optional<int> grade) {
 
 Workbook cadre_roster(Office& office, const Text& cadre_code) {
   Workbook book = from_template(office, "stutask");
-  if (!classes_of(office.store, office.term).exists()) return book;
+  found(classes_of(office.store, office.term).all(), "本學期的班級");
 
   const Query<Scou> members = memberships(office.store, office.term).order_by(Scou::by_number());
   const std::vector<Scou> cadres =
       members.where(&Scou::sc_taskw, cadre_code.blank() ? not_blank() : one_of({cadre_code})).all();
+  found(cadres, "擔任實習幹部的學生");
   const Lookups names(office.store);
   Sheet& sheet = book.sheet();
   sheet.set("A1", yrul_title(office.term, "-實習幹部名冊"));

@@ -48,8 +48,9 @@ class CourseLines {
     }
   }
 
-  /// Returns the next free row.
-  int finish() {
+  /// Returns the next free row; when no line was written the run ends with NothingFound.
+  int finish(std::string_view looked_for) {
+    if (next_row_ == first_line) throw NothingFound(nothing_found_text(looked_for));
     sheet_.fit_columns(1, 9);
     return next_row_;
   }
@@ -84,13 +85,14 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
   CourseLines lines(office.store, courses);
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
   int listed = 0;
+  Warnings unregistered;
   for (const Class& each : classes) {
     for (Sheet* sheet : {&courses, &summary}) sheet->set("A1", school_title(office, "學分超過1/2名單"));
     const int grade = each.cl_no.grade();
     const CreditScope this_year{grade, grade};
     const SemesterCredits required = required_credits(office.store, each, this_year);
     for (const WalkedStudent& student : walk.members(each)) {
-      if (!is_registered(student, office.clerk)) continue;
+      if (!is_registered(student, unregistered)) continue;
       const CreditSums sums = earned_credits(student, this_year);
       const int taken = sums.taken.total();
       if (2 * (taken - sums.earned.total()) <= taken) continue;
@@ -108,9 +110,11 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
       });
     }
   }
+  tell_unregistered(office.clerk, unregistered);
+  if (listed == 0) throw NothingFound(nothing_found_text("不及格學分超過1/2的學生"));
   const Text count = fmt::format("合計人數：{:2}", listed);
   write_beneath_list(summary, first_line + listed, 1, count);
-  write_beneath_list(courses, lines.finish(), 1, count);
+  write_beneath_list(courses, lines.finish("不及格學分超過1/2的學生"), 1, count);
   hand_over(office, book, "不及格學分過半名單");
 }
 
@@ -129,13 +133,14 @@ void print_retake_score_list(Office& office, const std::vector<Class>& classes) 
       });
     }
   }
-  lines.finish();
+  lines.finish("有重修成績的學分");
   hand_over(office, book, "學分重修名單");
 }
 
 void print_credit_accumulation(Office& office, const std::vector<Class>& classes) {
   Workbook book = from_template(office, "clwtlst");
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  std::size_t listed = 0;
   for (const Class& each : classes) {
     Sheet& sheet = book.next_sheet(each.cl_name);
     sheet.set("A1", school_title(office, fmt::format("學分累計名單【{}】", each.cl_name)));
@@ -152,7 +157,9 @@ void print_credit_accumulation(Office& office, const std::vector<Class>& classes
            identity_text(student, so_far.last_grade) + (2 * earned < required ? "＊" : "")});
     }
     write_beneath_list(sheet, row, 1, fmt::format("合計：{:3}", members.size()));
+    listed += members.size();
   }
+  if (listed == 0) throw NothingFound(nothing_found_text("這些班級的學生"));
   hand_over(office, book, "學分累計名單");
 }
 

@@ -68,9 +68,13 @@ std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
   return students;
 }
 
-bool is_registered(const WalkedStudent& student, Clerk& clerk) {
-  if (!student.registry) clerk.stop("在[STUDATA]中找不到" + student.number());
+bool is_registered(const WalkedStudent& student, Warnings& unregistered) {
+  if (!student.registry) unregistered.add("在[STUDATA]中找不到" + padded(student.member, &Scou::sc_stno));
   return student.registry != nullptr;
+}
+
+void tell_unregistered(Clerk& clerk, const Warnings& unregistered) {
+  unregistered.tell(clerk, "下列學生沒有學籍資料，沒有列入：", Icon::stop);
 }
 
 }  // namespace ostrel::credits

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/utility/clerk.h"
+#include "framework/utility/runs.h"
 #include "school/pass_mark.h"
 
 namespace ostrel::credits {
@@ -56,7 +56,9 @@ class ClassWalk {
 std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<const Class> classes,
                                  const MemberChoice& choice);
 
-/// Whether the student has a registry record; the clerk is told of one who has none.
-bool is_registered(const WalkedStudent& student, Clerk& clerk);
+/// Whether the student has a registry record; one who has none goes among the run's warnings, which it
+/// tells with `tell_unregistered`.
+bool is_registered(const WalkedStudent& student, Warnings& unregistered);
+void tell_unregistered(Clerk& clerk, const Warnings& unregistered);
 
 }  // namespace ostrel::credits

@@ -38,7 +38,9 @@ Text s_sour(Office& office) {
 }
 
 void set_s_sour(Office& office, const Text& path) {
-  office.settings.set(source_setting, stem_of(path));
+  const Text stem = stem_of(path);
+  office.settings.set(source_setting,
+                      stem.blank() ? stem : Text(kept_path(office.app_root, office.path(stem))));
 }
 
 Text choose_failed_credit_file(Office& office) {

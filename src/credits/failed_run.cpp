@@ -33,8 +33,9 @@ RunFile::RunFile(Office& office, const FailedRunOptions& options, std::filesyste
 }
 
 std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark) {
-  if (!mark.blank()) std::erase_if(classes, [&](const Class& each) { return each.cl_mark1 != mark; });
-  return classes;
+  if (mark.blank()) return found(classes, "清單中的班級");
+  std::erase_if(classes, [&](const Class& each) { return each.cl_mark1 != mark; });
+  return found(classes, marked_classes(mark));
 }
 
 void walk_run(Office& office, std::span<const Class> classes, const FailedRunOptions& options,
@@ -43,7 +44,7 @@ void walk_run(Office& office, std::span<const Class> classes, const FailedRunOpt
   const ClassWalk walk(office.store, options.semester, classes,
                        {.quit = options.with_leavers ? taken : left_out, .mark = options.student_mark});
   for (const Class& each : classes) {
-    office.clerk.progress(each.cl_name + "處理中...");
+    office.clerk.progress(padded(each, &Class::cl_name) + "處理中...");
     for (const WalkedStudent& student : walk.members(each)) meet(each, student);
   }
 }

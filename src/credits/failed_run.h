@@ -5,6 +5,7 @@
 #include "credits/fee_summary.h"
 #include "credits/listing.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/replace.h"
 
 /// What the make-up list and the failed-credit comparison have in common.
 namespace ostrel::credits {
@@ -37,13 +38,23 @@ class RunFile {
     return file.save();
   }
 
+  /// The same into a staged copy of the file, which the caller commits with its transaction.
+  template <Declared Row>
+  [[nodiscard]] std::string write(std::vector<Row> rows, StagedFile& staged) const {
+    if (anew_) return write_dbf(std::move(rows), staged);
+    staged.write(read_file(file_));
+    DbfEdits<Row> copy(staged.path());
+    for (Row& row : rows) copy.add(std::move(row));
+    return copy.save();
+  }
+
  private:
   std::filesystem::path file_;
   bool anew_;
   Hold hold_;
 };
 
-/// Those that carry the mark, or all when it is blank.
+/// Those that carry the mark, or all when it is blank; when none is left the run ends with NothingFound.
 std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark);
 
 /// Meets the students of the run class by class, and says on the status line where it is.

@@ -4,6 +4,7 @@
 #include "credits/graduation_flag.h"
 #include "credits/listing.h"
 #include "framework/utility/documents.h"
+#include "platform/files/replace.h"
 
 namespace ostrel::credits {
 namespace {
@@ -55,14 +56,17 @@ template <class Row>
 std::vector<Row> student_rows(Office& office, std::span<const Class> classes, const Text& mark, auto fill) {
   const ClassWalk walk(office.store, office.term.semester, classes, members_marked(mark));
   std::vector<Row> rows;
+  Warnings unregistered;
   for (const Class& home : classes) {
     for (const WalkedStudent& student : walk.members(home)) {
-      if (!is_registered(student, office.clerk)) continue;
+      if (!is_registered(student, unregistered)) continue;
       rows.push_back(
           {{}, home.cl_no, home.cl_name, student.number(), student.member.sc_clno, student.name()});
       fill(rows.back(), home, student);
     }
   }
+  tell_unregistered(office.clerk, unregistered);
+  found(rows, "這些班級中有學籍資料的學生");
   return rows;
 }
 
@@ -107,10 +111,11 @@ void judge_graduation(Office& office, std::span<const Class> classes, const Grad
   head_pages(office, book.sheet(), "畢業判定");
 
   const auto file = file_of_year(office, "gralst");
+  StagedFile staged(file, office.store);
+  write_xlsx(book, staged);
   Transaction transaction(office.store);
   office.store.from<Studata>().with_ids(approved).set(&Studata::st_ntg, graduation_flag::approved);
-  write_xlsx(book, file);
-  transaction.commit();
+  staged.commit_with(transaction);
   open_for_operator(office.clerk, file);
 }
 
@@ -122,6 +127,7 @@ void list_short_of_credits(Office& office, std::span<const Class> classes) {
         row.gra2 = earned_credits(student).earned.total();
       });
   std::erase_if(rows, [](const Calwt& row) { return row.gra2 >= row.std2; });
+  found(rows, "學分數未達標準的學生");
   Workbook book = listing_of(table_of(std::move(rows)),
                              {"班級代碼", "班級名稱", "學號", "座號", "姓名", "合計標準", "實得合計"});
   head_pages(office, book.sheet(), "未達畢業學分名單");

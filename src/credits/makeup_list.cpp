@@ -1,5 +1,7 @@
 #include "credits/makeup_list.h"
 
+#include <set>
+
 #include "credits/listing.h"
 #include "framework/utility/documents.h"
 #include "platform/store/keyed.h"
@@ -51,18 +53,25 @@ std::vector<NtgscoB> candidates(Office& office, std::span<const Class> classes, 
   return rows;
 }
 
-void name_teachers(Office& office, std::span<const Class> classes, std::span<NtgscoB> rows) {
+constexpr std::string_view makeups_looked_for = "需要補考的學生";
+
+/// Returns the class courses that the offering lacks, each once however many of its students failed.
+Warnings name_teachers(Office& office, std::span<const Class> classes, std::span<NtgscoB> rows) {
   const std::vector<Scotab> offered =
       office.store.where(&Scotab::ta_no, one_of(classes, &Class::cl_no)).all();
   const Keyed by_course(offered, &Scotab::ta_no, &Scotab::ta_clno);
+  std::set<std::string> missing;
+  Warnings unoffered;
   for (NtgscoB& row : rows) {
     if (const Scotab* course = by_course.find(row.cl_no, row.cr_no)) {
       row.ta_sr_no = course->ta_sr_no;
       row.ta_sr_na = course->ta_sr_na;
-    } else {
-      office.clerk.tell(row.cl_no.padded(8) + row.cr_no.padded(5), Icon::none);
+    } else if (std::string key = padded(row, &NtgscoB::cl_no) + padded(row, &NtgscoB::cr_no);
+               missing.insert(key).second) {
+      unoffered.add(std::move(key));
     }
   }
+  return unoffered;
 }
 
 RunFile open_file(Office& office, const FailedRunOptions& run) {
@@ -82,10 +91,13 @@ void makeup_list(Office& office, std::vector<Class> classes, const FailedRunOpti
   const RunFile file = open_file(office, run);
   classes = with_mark(std::move(classes), run.class_mark);
   std::vector<NtgscoB> rows = candidates(office, classes, run, options);
-  name_teachers(office, classes, rows);
+  const Warnings unoffered = name_teachers(office, classes, rows);
   store_rows(office, file, std::move(rows));
+  unoffered.tell(office.clerk, "下列班級課程不在班級開課表中，沒有教師：", Icon::none);
   if (!run.to_workbook) return;
-  const auto table = table_of(read_dbf<NtgscoB>(file.path()));
+  std::vector<NtgscoB> stored = read_dbf<NtgscoB>(file.path());
+  if (!any_found(office.clerk, stored, makeups_looked_for)) return;
+  const auto table = table_of(std::move(stored));
   hand_over(office, run_listing(office, table, titles, run.sheet_per_class, "補考名單"), "補考名單");
 }
 
@@ -95,7 +107,9 @@ void makeup_summary(Office& office, std::vector<Class> classes, const FailedRunO
   std::vector<NtgscoB> rows = candidates(office, with_mark(std::move(classes), run.class_mark), run, options);
   for (NtgscoB& row : rows) row.mslt = {};
   store_rows(office, file, std::move(rows));
-  if (run.to_workbook) show_fee_summary(office, read_dbf<NtgscoB>(file.path()), run.semester);
+  if (!run.to_workbook) return;
+  const std::vector<NtgscoB> stored = read_dbf<NtgscoB>(file.path());
+  if (any_found(office.clerk, stored, makeups_looked_for)) show_fee_summary(office, stored, run.semester);
 }
 
 }  // namespace ostrel::credits

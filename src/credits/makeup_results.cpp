@@ -106,6 +106,7 @@ void print_makeup_lists(Office& office, std::span<const Class> classes) {
       previous = &row;
     }
   }
+  if (blocks == 0) throw NothingFound(nothing_found_text("這些班級的補考資料"));
   hand_over(office, book, "補考成績輸入單");
 }
 
@@ -116,7 +117,8 @@ void print_makeup_notice(Office& office) {
                               office.settings.get(setting::s_ttle3c).trimmed(), office.term.year,
                               office.term.gvarul()));
   const Lookups names(office.store);
-  for (int line = 3; const Beditsco& row : makeup_rows(office.store, office.term).all()) {
+  const std::vector<Beditsco> rows = makeup_rows(office.store, office.term).all();
+  for (int line = 3; const Beditsco& row : found(rows, "本學期的補考資料")) {
     sheet.set_row(line++, 1,
                   {names.Fdcl_name(row.cl_no), row.sc_stno, row.sc_clno, row.p_name.trimmed(),
                    row.cr_name.trimmed(), row.osco, row.sco});

@@ -21,6 +21,8 @@ struct Shortfall {
   Number score, retake_score;
 };
 
+constexpr std::string_view failed_credits_looked_for = "未達畢業學分標準的學分";
+
 const char* kind_word(int kind) {
   if (kind == course_kind::practice) return practice_word;
   return kind >= course_kind::general && kind <= course_kind::activity ? "-" : "??";
@@ -34,6 +36,7 @@ struct Comparison {
 
   std::vector<Ntgsco> rows;
   std::map<RowId, Text> new_flags;  ///< by registry row, where they differ from the stored ones
+  Warnings unregistered, without_personal_data;
 
   void compare(std::vector<Class> listed) {
     const std::vector<Class> classes = with_mark(std::move(listed), run.class_mark);
@@ -42,7 +45,7 @@ struct Comparison {
                                               .all();
     const Keyed by_class(standards, &Grasco::cl_no);
     walk_run(office, classes, run, [&](const Class& home, const WalkedStudent& student) {
-      if (!is_registered(student, office.clerk)) return;
+      if (!is_registered(student, unregistered)) return;
       std::vector<Shortfall> found;
       for (const Grasco& standard : by_class.all(home.cl_no)) find_shortfalls(student, standard, found);
       for (const Shortfall& each : found) list(home, student, each);
@@ -52,6 +55,12 @@ struct Comparison {
       new_flags.erase(student.registry->id);  // of a student in two classes, the later one decides
       if (flag != student.registry->st_ntg) new_flags[student.registry->id] = flag;
     });
+  }
+
+  /// Once the run is over.
+  void tell_warnings() const {
+    tell_unregistered(office.clerk, unregistered);
+    without_personal_data.tell(office.clerk, "下列學生沒有個人基本資料，沒有列入：", Icon::stop);
   }
 
   bool is_due(int grade, Semester semester, int present_grade) const {
@@ -86,7 +95,8 @@ struct Comparison {
   }
 
   void list(const Class& home, const WalkedStudent& student, const Shortfall& shortfall) {
-    if (!student.personal) return office.clerk.stop("找不到" + student.number());
+    if (!student.personal)
+      return without_personal_data.add("找不到" + padded(student.member, &Scou::sc_stno));
     const Grasco& standard = shortfall.standard;
     Ntgsco& row = rows.emplace_back(row_for<Ntgsco>(home, student));
     row.cr_no = standard.cr_no;
@@ -111,16 +121,17 @@ RunFile open_file(Office& office, const FailedRunOptions& run) {
   return {office, run, failed_credit_file(office, run.stem), "您確定要清除NTGSCO內所有資料嗎?"};
 }
 
-/// The file comes last, as it is the one thing that a rollback cannot undo.
+/// The flags and the file together: a rollback cannot undo a file, so it is staged before and renamed after.
 void store_result(Office& office, const RunFile& file, std::vector<Ntgsco> rows,
                   const std::map<RowId, Text>& flags) {
   std::map<Text, std::vector<RowId>> by_flag;
   for (const auto& [id, flag] : flags) by_flag[flag].push_back(id);
+  StagedFile staged(file.path(), office.store);
+  const std::string losses = file.write(std::move(rows), staged);
   Transaction transaction(office.store);
   for (const auto& [flag, ids] : by_flag)
     office.store.from<Studata>().with_ids(ids).set(&Studata::st_ntg, flag);
-  const std::string losses = file.write(std::move(rows));
-  transaction.commit();
+  staged.commit_with(transaction);
   tell_losses(office.clerk, losses);
   office.clerk.progress("處理完畢!");
 }
@@ -133,9 +144,12 @@ void ntg_compare(Office& office, std::vector<Class> classes, const FailedRunOpti
   Comparison comparison{office, run, options, true};
   comparison.compare(std::move(classes));
   store_result(office, file, std::move(comparison.rows), comparison.new_flags);
+  comparison.tell_warnings();
   if (!run.to_workbook) return;
 
-  const auto table = table_of(read_dbf<Ntgsco>(file.path()));
+  std::vector<Ntgsco> stored = read_dbf<Ntgsco>(file.path());
+  if (!any_found(office.clerk, stored, failed_credits_looked_for)) return;
+  const auto table = table_of(std::move(stored));
   const Workbook book = run_listing(office, table, titles, run.sheet_per_class, "不及格學分名單");
   if (run.sheet_per_class) return hand_over(office, book, "不及格學分名單");
   const auto workbook = std::filesystem::path(file.path()).replace_extension(".xlsx");
@@ -149,7 +163,10 @@ void ntg_summary(Office& office, std::vector<Class> classes, const FailedRunOpti
   Comparison comparison{office, run, options, false};
   comparison.compare(std::move(classes));
   store_result(office, file, std::move(comparison.rows), {});
-  if (run.to_workbook) show_fee_summary(office, read_dbf<Ntgsco>(file.path()));
+  comparison.tell_warnings();
+  if (!run.to_workbook) return;
+  const std::vector<Ntgsco> stored = read_dbf<Ntgsco>(file.path());
+  if (any_found(office.clerk, stored, failed_credits_looked_for)) show_fee_summary(office, stored);
 }
 
 }  // namespace ostrel::credits

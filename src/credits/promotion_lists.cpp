@@ -66,6 +66,10 @@ std::string status_word(Status status) {
   return status == Status::make_up ? "補考" : "留級";
 }
 
+std::string students_looked_for(Status status) {
+  return fmt::format("學年成績判定為{}的學生", status_word(status));
+}
+
 void write_foot(Sheet& sheet, int row, std::size_t students, const PromotionListOptions& options) {
   write_beneath_list(sheet, row, 3, fmt::format("合計人數：{:4}", students));
   if (options.status != Status::make_up) return;
@@ -92,6 +96,7 @@ void print_promotion_details(Office& office, const std::vector<Class>& classes,
   const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
   const std::vector<ListedStudent> listed =
       students_with(options.status, walk, classes, division < 4 || division > 6);
+  found(listed, students_looked_for(options.status));
   const Lookups names(office.store);
   // The template's last column is a remark on the list of those who have failed half of their credits.
   sheet.set(2, 9, "學年平均");
@@ -129,6 +134,7 @@ void print_promotion_fees(Office& office, const std::vector<Class>& classes,
                                  failed.credits, course.is_practice()});
     }
   }
+  found(accounts, students_looked_for(options.status));
   const std::string title = status_word(options.status) + "繳費總表";
   write_heading(office, book.sheet(), title, fee_date_column);
   const int next_row = fee_summary_fill(book.sheet(), accounts, prices);

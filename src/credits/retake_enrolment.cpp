@@ -28,7 +28,7 @@ std::vector<Enrolment> shown(const Query<Recrslt>& query) {
   return enrolments;
 }
 
-std::string with_name(const Text& code, const std::optional<Text>& name) {
+std::string with_name(const std::string& code, const std::optional<Text>& name) {
   return name ? fmt::format("{}({})", code, name->trimmed()) : fmt::format("{0}?{0}", code);
 }
 
@@ -108,10 +108,11 @@ std::string enrolment_details(Store& store, const Enrolment& enrolment) {
   return fmt::format(
       "原班級：{}\n學號：{}\n座號：{}\n姓名：{}\n選課代碼名稱：{}\n送入學籍成績代碼名稱：{}\n第{}年段第{}"
       "學期",
-      enrolment.home_class, enrolment.sc_stno, enrolment.sc_clno, enrolment.p_name,
-      with_name(enrolment.r_no, opened ? std::optional(opened->cr_name) : std::nullopt),
-      with_name(enrolment.cr_no, course ? std::optional(course->cr_name) : std::nullopt), enrolment.grade,
-      enrolment.ul);
+      enrolment.home_class, padded(enrolment, &Recrslt::sc_stno), padded(enrolment, &Recrslt::sc_clno),
+      enrolment.p_name,
+      with_name(padded(enrolment, &Recrslt::r_no), opened ? std::optional(opened->cr_name) : std::nullopt),
+      with_name(padded(enrolment, &Recrslt::cr_no), course ? std::optional(course->cr_name) : std::nullopt),
+      enrolment.grade, enrolment.ul);
 }
 
 int place_in_class(Store& store, const Recrtab& retake_class, std::span<const Ntgsco> failed) {

@@ -4,6 +4,7 @@
 #include "framework/utility/documents.h"
 #include "framework/utility/wording.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/paths.h"
 
 namespace ostrel::credits {
 namespace {
@@ -28,7 +29,10 @@ struct Rescotmp : Record {
 };
 // clang-format on
 
+constexpr std::string_view retakes_looked_for = "所選的重補修資料";
+
 Printout retake_list(Office& office, std::string_view layout, std::span<const Ntgsco> rows) {
+  found(rows, retakes_looked_for);
   std::vector<Rescotmp> lines;
   for (const Ntgsco& row : rows) {
     lines.push_back({{},
@@ -57,13 +61,16 @@ Printout retake_list(Office& office, std::string_view layout, std::span<const Nt
 FailedCreditFile::FailedCreditFile(Office& office, const Text& stem, Access access) {
   const std::filesystem::path file = failed_credit_file(office, stem);
   hold_ = hold_file(office.store, file, access);
+  constexpr const char* maker = "「不及格學分成績表」的【比對列印】";
+  if (std::error_code unknown; !std::filesystem::exists(file, unknown))
+    throw Failure(fmt::format("找不到不及格學分檔 {}。\n請先以{}產生這個檔案。", path_text(file), maker));
   try {
     DbfTable table(file);
     const DbfBinding has_every_field(table, schema_of<Ntgsco>(), IfMissing::refuse);
     table_ = std::move(table);
   } catch (const Failure& failure) {
-    hold_ = {};
-    office.clerk.stop(failure.what());
+    // A screen that cannot read its file opens not at all, so that nothing is written from it.
+    throw Failure(fmt::format("{}\n請以{}重新產生不及格學分檔。", failure.what(), maker));
   }
 }
 
@@ -115,6 +122,8 @@ Printout fee_receipt(Office& office, std::span<const Ntgsco> listed) {
                                            {"fee", row.paid_word()}});
     (row.is_practice() ? practice : general) += row.d_wt;
   }
+  found(pages.front().lists["lines"],
+        fmt::format("學號{}已選修並已繳費的科目", padded(payer, &Ntgsco::st_no)));
 
   const CreditPrices prices = CreditPrices::of(office.settings);
   Printout receipt(find_layout(office.app_root, "ntgsco"), std::move(pages));
@@ -148,6 +157,7 @@ std::vector<Ntgsco> narrowed(std::vector<Ntgsco> rows, RetakeRows which) {
 }
 
 void export_retakes(Office& office, std::span<const Ntgsco> rows) {
+  found(rows, retakes_looked_for);
   office.clerk.progress("開啟 EXCEL...");
   Workbook book = from_template(office, "NTGSCO");
   for (int line = 2; const Ntgsco& row : rows) {

@@ -39,6 +39,7 @@ void write_totals(Sheet& sheet, int row, std::span<const Enrolment> students) {
 }
 
 void print_rosters(Office& office, std::span<const Recrtab> classes, const RosterForm& form) {
+  found(classes, "要列印的重補修班級");
   Workbook book = from_template(office, form.template_name);
   for (int number = 0; const Recrtab& opened : classes) {
     Sheet& sheet = book.next_sheet(form.named_by_code ? opened.r_no.str() : std::to_string(++number));
@@ -57,18 +58,19 @@ void print_rosters(Office& office, std::span<const Recrtab> classes, const Roste
 
 void print_name_strips(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
   const Lookups names(office.store);
-  print_rosters(
-      office, classes,
-      {.template_name = "empabs8",
-       .title = "  點名條",
-       .headings = {"座號", "學號", "姓名"},
-       .course_cell = "A2",
-       .course_line =
-           [](const Recrtab& each) { return fmt::format("科目名稱：({}){}", each.r_no, each.cr_name); },
-       .cells = [&](const Enrolment& each) -> std::vector<Value> {
-         return {each.sc_clno, each.sc_stno, names.fem_mark(each.sc_stno, girl_marker)};
-       },
-       .totals_row = 56});
+  print_rosters(office, classes,
+                {.template_name = "empabs8",
+                 .title = "  點名條",
+                 .headings = {"座號", "學號", "姓名"},
+                 .course_cell = "A2",
+                 .course_line =
+                     [](const Recrtab& each) {
+                       return fmt::format("科目名稱：({}){}", padded(each, &Recrtab::r_no), each.cr_name);
+                     },
+                 .cells = [&](const Enrolment& each) -> std::vector<Value> {
+                   return {each.sc_clno, each.sc_stno, names.fem_mark(each.sc_stno, girl_marker)};
+                 },
+                 .totals_row = 56});
 }
 
 void print_blank_score_sheets(Office& office, std::span<const Recrtab> classes, const Text& girl_marker) {
@@ -78,7 +80,9 @@ void print_blank_score_sheets(Office& office, std::span<const Recrtab> classes, 
                  .title = "  教師成績評量表",
                  .course_cell = "H2",
                  .course_line =
-                     [](const Recrtab& each) { return fmt::format("科目：({}){}", each.r_no, each.cr_name); },
+                     [](const Recrtab& each) {
+                       return fmt::format("科目：({}){}", padded(each, &Recrtab::r_no), each.cr_name);
+                     },
                  .cells = [&](const Enrolment& each) -> std::vector<Value> {
                    return {each.sc_stno, each.sc_clno, names.fem_mark(each.sc_stno, girl_marker)};
                  },

@@ -68,8 +68,9 @@ int send_back_retake_scores(Office& office) {
       if (!cell || enrolment.cr_no.blank()) continue;
       Stusco* row = by_course.find(enrolment.sc_stno, enrolment.cr_no);
       if (!row) {
-        if (!office.clerk.ask(fmt::format("要在學籍成績檔新增\n【學號：{}科目代碼：{}】", enrolment.sc_stno,
-                                          enrolment.cr_no)))
+        if (!office.clerk.ask(fmt::format("要在學籍成績檔新增\n【學號：{}科目代碼：{}】",
+                                          padded(enrolment, &Recrslt::sc_stno),
+                                          padded(enrolment, &Recrslt::cr_no))))
           continue;
         row = &records.add(new_course(enrolment, *cell, opened.d_wt));
         by_course.add(*row);

@@ -27,6 +27,7 @@ StandardTotals totals_of(std::span<const Grasco> standards) {
 }
 
 void export_standards(Office& office, std::span<const Grasco> standards) {
+  found(standards, "畢業學分設定");
   Workbook book = from_template(office, "grasco");
   const Lookups names(office.store);
   for (auto next = standards.begin(); next != standards.end();) {

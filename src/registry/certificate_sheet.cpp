@@ -1,6 +1,7 @@
 #include "registry/certificate_sheet.h"
 
 #include "framework/utility/lookups.h"
+#include "framework/utility/runs.h"
 #include "framework/utility/wording.h"
 #include "registry/student_rows.h"
 #include "school/queries.h"
@@ -34,7 +35,8 @@ Workbook certificate_sheet(Office& office, int entry_year, CertificateKind kind)
 
   Workbook book = from_template(office, "gradata");
   Sheet& sheet = book.sheet();
-  for (int row = 2; const Studata& record : holders) {
+  int row = 2;
+  for (const Studata& record : holders) {
     if (record.has_left(s_e_out)) continue;
     const Class* last_class = by_code.find(record.class_in(last_term));
     sheet.set_row(row, 1, {record.st_no, names.FdDept(record.st_dept)});
@@ -44,6 +46,8 @@ Workbook certificate_sheet(Office& office, int entry_year, CertificateKind kind)
       write_person(sheet, row, *person, record.*certificate);
     ++row;
   }
+  if (row == 2)
+    throw NothingFound(nothing_found_text(fmt::format("{}學年度入學、有證書字號而未離校的學生", entry_year)));
   sheet.fit_columns(1, 14);
   return book;
 }

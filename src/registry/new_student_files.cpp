@@ -63,6 +63,22 @@ Pertemp student_in(const Sheet& sheet, int row) {
           .tp_corp = text(23).trimmed()};
 }
 
+/// Big5 text breaks UTF-8 at its first character, so a file that is UTF-8 throughout is no Big5.
+bool is_utf8_beyond_ascii(std::string_view bytes) {
+  bool beyond = false;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto lead = static_cast<std::uint8_t>(bytes[at]);
+    if (lead < 0x80) continue;
+    const int trails = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+    if (trails < 0 || at + trails >= bytes.size()) return false;
+    for (int each = 1; each <= trails; ++each)
+      if ((static_cast<std::uint8_t>(bytes[at + each]) & 0xC0) != 0x80) return false;
+    at += trails;
+    beyond = true;
+  }
+  return beyond;
+}
+
 void take_line(NewStudents& students, std::string_view line) {
   Pertemp& row = students.rows.emplace_back();
   const Schema& schema = schema_of<Pertemp>();
@@ -97,7 +113,11 @@ NewStudents new_students_in(const Sheet& sheet) {
 
 NewStudents new_students_in_text(const std::filesystem::path& file) {
   std::string bytes = OpenFile(file, OpenFile::Mode::read).read_all();
-  if (bytes.find('\0') != bytes.npos) throw Failure(fmt::format("{} 不是 Big5 文字檔", path_text(file)));
+  if (bytes.find_first_not_of(" \t\r\n\x1a") == bytes.npos)
+    throw Failure(fmt::format("文字檔 {} 是空的，沒有任何新生資料", path_text(file)));
+  // Names and dates read from any other encoding come out garbled, and are not to be stored.
+  if (bytes.find('\0') != bytes.npos || !big5::is_big5(bytes) || is_utf8_beyond_ascii(bytes))
+    throw Failure(fmt::format("{} 不是 Big5 文字檔，請以 Big5(繁體中文)編碼另存後再轉入", path_text(file)));
   std::erase_if(bytes, [](char byte) { return byte == '\r' || byte == '\x1a'; });
   NewStudents students;
   std::istringstream lines(big5::decode(bytes));

@@ -67,7 +67,9 @@ void stage_new_students(Office& office, NewStudents students) {
   office.store.from<Pertemp>().remove();
   office.store.insert_all(students.rows);
   transaction.commit();
-  for (const std::string& complaint : students.complaints) office.clerk.stop(complaint);
+  Warnings complaints;
+  for (const std::string& complaint : students.complaints) complaints.add(complaint);
+  complaints.tell(office.clerk, "下列資料有誤：", Icon::stop);
 }
 
 int import_students(Store& store, const std::vector<Pertemp>& students, const ImportOptions& options) {
@@ -93,9 +95,10 @@ int import_students(Store& store, const std::vector<Pertemp>& students, const Im
 void transfer_staged_students(Office& office, ImportOptions options) {
   Clerk& clerk = office.clerk;
   std::vector<Pertemp> students;
+  Warnings numberless;
   for (Pertemp& student : office.store.from<Pertemp>().all()) {
     if (student.tp_snum.blank()) {
-      clerk.stop("(" + student.tp_name + ")沒有學號，這一筆不會轉入");
+      numberless.add("(" + student.tp_name + ")沒有學號，這一筆不會轉入");
       continue;
     }
     if (!chk_id(student.tp_id) &&
@@ -103,6 +106,7 @@ void transfer_staged_students(Office& office, ImportOptions options) {
       options.rejected_ids.insert(student.id);
     students.push_back(std::move(student));
   }
+  numberless.tell(clerk, "下列學生沒有學號：", Icon::stop);
   const int added = import_students(office.store, students, options);
   // Said first: the students are in, even if the list cannot be written.
   clerk.tell(fmt::format("轉入{:5}筆，新增{:5}筆資料", students.size(), added));

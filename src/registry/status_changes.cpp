@@ -96,10 +96,10 @@ void fill_change(Office& office, Stue change) {
   if (change.c_eno.blank()) throw Failure("請先填寫異動代碼!");
   if (change.c_no.blank()) return;
   const auto record = registry_record(office.store, change.c_no);
-  if (!record) throw Failure("學籍資料檔中並無學號<" + change.c_no + ">");
+  if (!record) throw Failure("學籍資料檔中並無學號<" + padded(change, &Stue::c_no) + ">");
   if (!change.c_non.blank() && !office.clerk.ask("異動資料已有紀錄，確定更新嗎?", Icon::information)) return;
   const auto person = personal_data(office.store, change.c_no);
-  if (!person) throw Failure("個人基本資料檔中並無學號<" + change.c_no + ">");
+  if (!person) throw Failure("個人基本資料檔中並無學號<" + padded(change, &Stue::c_no) + ">");
 
   office.store.update(change, [&](Stue& row) {
     row.c_non = row.c_no;
@@ -136,7 +136,8 @@ void apply_change(Office& office, const Stue& change) {
   transaction.commit();
 
   if (!placed) {
-    office.clerk.stop("編班檔中並無學號<" + code + "-" + number + ">");
+    office.clerk.stop("編班檔中並無學號<" + padded(code, &Scou::sc_no) + "-" +
+                      padded(number, &Scou::sc_stno) + ">");
   } else if (leaves) {
     office.clerk.tell("已經完成註銷學籍手續");
   }

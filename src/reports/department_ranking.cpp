@@ -54,7 +54,7 @@ void print_department_ranking(Office& office, std::vector<Class> classes,
     std::vector<OrdnumDept> group;
     for (const Text key = group_of(each->cl_no); each != classes.end() && group_of(each->cl_no) == key;
          ++each) {
-      office.clerk.progress(each->cl_name + "處理中...");
+      office.clerk.progress(padded(*each, &Class::cl_name) + "處理中...");
       add_members(group, office.store, *each, options.semesters);
     }
     rank_group(group);

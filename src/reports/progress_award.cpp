@@ -22,6 +22,7 @@ void print_progress_awards(Office& office, const std::vector<Class>& classes, in
                               NTCONVERT1(office.term.year), office.term.gvarul()));
 
   std::vector<Proaw> ranks = office.store.where(&Proaw::cl_no, one_of(classes, &Class::cl_no)).all();
+  found(ranks, "這些班級的段考名次（列印第一、二次段考的全班成績表時記下）");
   std::ranges::stable_sort(ranks, {}, by_progress);
   const Keyed ranks_in(ranks, &Proaw::cl_no);
   const std::vector<Perdata> people =

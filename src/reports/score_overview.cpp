@@ -6,6 +6,7 @@
 #include "framework/utility/wording.h"
 #include "platform/store/keyed.h"
 #include "reports/study_semesters.h"
+#include "school/queries.h"
 
 namespace ostrel::reports {
 namespace {
@@ -111,6 +112,9 @@ class OverviewWriter {
 }  // namespace
 
 void print_score_overview(Office& office, const std::vector<Class>& classes, const Text& girl_marker) {
+  if (std::ranges::none_of(classes,
+                           [&](const Class& each) { return members_of(office.store, each.cl_no).exists(); }))
+    throw NothingFound(nothing_found_text("這些班級的學生"));
   Workbook book = from_template(office, "stuscolst");
   const OverviewWriter writer(office, girl_marker);
   for (const Class& each : classes) writer.write(book.next_sheet(each.cl_name), each);

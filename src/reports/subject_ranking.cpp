@@ -99,7 +99,7 @@ std::map<Text, int> place_specialised_courses(Sheet& sheet, const std::vector<Or
 bool write_class_sheet(Sheet& sheet, const Class& of, const std::vector<Ordnum>& rows) {
   static const std::map<Text, int> sum_columns{{"國", 4}, {"英", 6}, {"數", 8}, {"實", 22}};
   static const std::map<Text, int> aggregate_columns{{aggregate::academic, 24}, {aggregate::conduct, 26}};
-  sheet.set("A1", of.cl_name + "成績排名");
+  sheet.set("A1", padded(of, &Class::cl_name) + "成績排名");
   const std::map<Text, int> own_columns = place_specialised_courses(sheet, rows);
 
   const Ordnum* previous = nullptr;
@@ -126,7 +126,7 @@ void dump_placed(Office& office, const std::vector<std::vector<Ordnum>>& classes
 
 std::vector<Ordnum> rank_subjects(Office& office, const Class& of, const SubjectRankingOptions& options) {
   Store& store = office.store;
-  office.clerk.progress(of.cl_name + "處理中...");
+  office.clerk.progress(padded(of, &Class::cl_name) + "處理中...");
   std::vector<RosterMember> roster = roster_of(store, of.cl_no);
   std::ranges::stable_sort(roster, {}, &Scou::sc_stno);
   const std::vector<Stusco> records = store.where(&Stusco::d_no, one_of(roster, &Scou::sc_stno)).all();
@@ -142,7 +142,7 @@ std::vector<Ordnum> rank_subjects(Office& office, const Class& of, const Subject
     rank_course(of, course, std::move(totals));
   }
 
-  office.clerk.progress(of.cl_name + "排序中...");
+  office.clerk.progress(padded(of, &Class::cl_name) + "排序中...");
   give_places(students, options.places);
   std::vector<Ordnum> rows;
   for (Standings& student : students) std::ranges::move(student.courses, std::back_inserter(rows));

@@ -66,7 +66,9 @@ void print_top_graduates(Office& office, const TopGraduateOptions& options) {
        store.where(&Studata::st_year, year_digits(options.entry_year)).order_by(Studata::by_number()).all())
     cohort[student.class_in(office.term)].push_back(student.st_no);
 
-  for (int row = 3; const Class& each : classes_of(store, office.term).all()) {
+  constexpr int first_row = 3;
+  int row = first_row;
+  for (const Class& each : classes_of(store, office.term).all()) {
     if (!cohort.contains(each.cl_no)) continue;
     const std::vector<Graduate> graduates = ranked_graduates(store, each.cl_no, cohort[each.cl_no], options);
     for (const auto& [member, means, total, rank] : graduates | std::views::take(options.places)) {
@@ -75,6 +77,8 @@ void print_top_graduates(Office& office, const TopGraduateOptions& options) {
       sheet.set_row(row++, 12, {total, Number(rank)});
     }
   }
+  if (row == first_row)
+    throw NothingFound(nothing_found_text(fmt::format("{}學年度入學、有成績的學生", options.entry_year)));
   sheet.fit_columns(1, 13);
   hand_over(office, book, "畢業成績前N名");
 }

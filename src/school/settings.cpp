@@ -51,6 +51,13 @@ std::map<std::string, Value, std::less<>> values_of(const toml::table& table) {
   return values;
 }
 
+std::string_view type_name(const Value& value) {
+  if (std::holds_alternative<Number>(value)) return "數字";
+  if (std::holds_alternative<bool>(value)) return "true 或 false";
+  if (std::holds_alternative<Date>(value)) return "日期";
+  return "文字(以引號括住)";
+}
+
 }  // namespace
 
 std::vector<SettingValue> setting::first_values() {
@@ -74,6 +81,16 @@ void Settings::set_all(const std::vector<SettingValue>& values) {
   text << table << '\n';
   replace_file(file_, text.str());
   values_ = values_of(table);
+}
+
+void Settings::check(std::span<const SettingValue> expected) const {
+  for (const SettingValue& each : expected) {
+    const auto found = values_.find(each.name);
+    if (found == values_.end() || found->second.index() == each.value.index()) continue;
+    if (std::holds_alternative<Date>(each.value) && found->second == Value(Text())) continue;
+    throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
+                              each.name, type_name(each.value), to_text(found->second)));
+  }
 }
 
 void Settings::set_for_now(const std::vector<SettingValue>& values) {

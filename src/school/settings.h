@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/store/value.h"
@@ -81,6 +82,13 @@ class Settings {
 
   /// In memory only, until the file is next read.
   void set_for_now(const std::vector<SettingValue>& values);
+
+  /// A Failure that names the first of these that the file holds as another type, so that nothing starts on
+  /// the fallback unnoticed.
+  void check(std::span<const SettingValue> expected) const;
+
+  /// A missing file, or one that holds nothing.
+  bool empty() const { return values_.empty(); }
 
   Term term() const { return {get(setting::s_year), semester_of(get(setting::s_ul))}; }
 

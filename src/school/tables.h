@@ -6,6 +6,7 @@
 #include "school/tables/code_tables.h"
 #include "school/tables/courses.h"
 #include "school/tables/credits.h"
+#include "school/tables/fees.h"
 #include "school/tables/other_offices.h"
 #include "school/tables/scores.h"
 #include "school/tables/staff.h"

@@ -70,6 +70,7 @@ std::string exam_statistics(const std::vector<ExamEntry>& entries, int exam) {
 
 void print_exam_list(Office& office, const Text& course, const std::vector<ExamEntry>& entries) {
   constexpr std::array exam_names{"第一次段考", "第二次段考", "第三次段考", "期未考", "期未總"};
+  found(entries, "選修這門課的學生");
   const Text course_name = Lookups(office.store).Fdcr_name(course);
 
   Workbook book = from_template(office, "sltcorsc");

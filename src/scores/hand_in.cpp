@@ -58,13 +58,15 @@ void print_missing_hand_ins(Office& office, const std::vector<Scotab>& courses) 
   Sheet& sheet = book.sheet();
   sheet.set_row(1, 1, {"班級代碼", "班級名稱", "教師代碼", "教師姓名", "課程代碼", "課程名稱", "備    註"});
   const Lookups names(office.store);
-  for (int row = 2; const Scotab& course : courses) {
+  int row = 2;
+  for (const Scotab& course : courses) {
     const Date day = day_of(course);
     if (day.blank()) continue;
     sheet.set_row(row++, 1,
                   {course.ta_no, names.Fdcl_name(course.ta_no), course.ta_sr_no, course.ta_sr_na,
                    course.ta_clno, course.ta_clna, day});
   }
+  if (row == 2) throw NothingFound(nothing_found_text("段考日期有考試而未繳卷的課程"));
   dress_as_list(sheet);
   hand_over(office, book, "未繳卷記錄");
 }

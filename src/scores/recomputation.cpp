@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/utility/runs.h"
 #include "platform/store/keyed.h"
 
 namespace ostrel::scores {
@@ -92,7 +93,10 @@ std::vector<Studata> mark_retakers(Office& office, int entry_year) {
   transaction.commit();
 
   for (const Studata& found : retakers.only({&Studata::st_no}).all()) numbers.erase(found.st_no);
-  for (const Text& unknown : numbers) office.clerk.stop("學號：" + unknown + "找不到對應的學籍資料");
+  Warnings unknown;
+  for (const Text& number : numbers)
+    unknown.add("學號：" + padded(number, &Stusco::d_no) + "找不到對應的學籍資料");
+  unknown.tell(office.clerk, "下列學生沒有學籍資料：", Icon::stop);
   return cohort.where(&Studata::st_mark, retaker_mark).order_by(Studata::by_number()).all();
 }
 
@@ -103,7 +107,8 @@ void recompute_retakes(Office& office, const std::vector<Studata>& students, Ret
     record.add_scored_aggregates();
     for (const Stage stage : six_stages) {
       if (to_present_grade && !student.st_grade.blank() && student.st_grade.number() < stage.grade) break;
-      office.clerk.progress(fmt::format("{}-{}-{}", student.st_no, stage.grade, number_of(stage.semester)));
+      office.clerk.progress(
+          fmt::format("{}-{}-{}", padded(student, &Studata::st_no), stage.grade, number_of(stage.semester)));
       recompute_retaken_semester(job, record, stage, rule);
     }
   });

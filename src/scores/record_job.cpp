@@ -28,8 +28,9 @@ RecordJob::RecordJob(Office& office, bool codes_in_brackets)
 
 bool RecordJob::knows_course(const Stusco& row) {
   if (defined_courses_.contains(row.d_clano)) return true;
-  const std::string code = codes_in_brackets_ ? "[" + row.d_clano + "]" : row.d_clano.str();
-  complaints_.push_back(fmt::format("學號：{}找不到課程定義{}", row.d_no, code));
+  const std::string code = padded(row, &Stusco::d_clano);
+  complaints_.add(fmt::format("學號：{}找不到課程定義{}", padded(row, &Stusco::d_no),
+                              codes_in_brackets_ ? "[" + code + "]" : code));
   return false;
 }
 
@@ -43,7 +44,7 @@ void RecordJob::run(const std::vector<Studata>& students,
   }
   records.save();
   transaction.commit();
-  for (std::string& complaint : std::exchange(complaints_, {})) office_.clerk.stop(std::move(complaint));
+  std::exchange(complaints_, {}).tell(office_.clerk, "下列成績沒有計算：", Icon::stop);
 }
 
 }  // namespace ostrel::scores

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "framework/utility/office.h"
+#include "framework/utility/runs.h"
 #include "scores/score_record.h"
 
 namespace ostrel::scores {
@@ -39,7 +40,7 @@ class RecordJob {
   Office& office_;
   bool codes_in_brackets_;
   std::unordered_set<Text> defined_courses_;
-  std::vector<std::string> complaints_;
+  Warnings complaints_;
 };
 
 }  // namespace ostrel::scores

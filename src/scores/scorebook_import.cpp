@@ -1,5 +1,6 @@
 #include "scores/scorebook_import.h"
 
+#include "framework/utility/runs.h"
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/sheet/workbook.h"
@@ -52,7 +53,7 @@ class Import {
       if (Scotab* course = course_of_.find(file.opening_class, file.course))
         course->set_handed_in(options_.exam, matched);
     } catch (const Failure& unreadable) {
-      office_.clerk.stop(unreadable.what());
+      unread_.add(unreadable.what());
     }
   }
 
@@ -61,6 +62,8 @@ class Import {
     selections_.save();
     courses_.save();
     transaction.commit();
+    unread_.tell(office_.clerk, "下列檔案沒有轉入：", Icon::stop);
+    unmatched_.tell(office_.clerk, "下列成績沒有轉入：", Icon::stop);
   }
 
  private:
@@ -76,7 +79,7 @@ class Import {
         matched = true;
         if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
       } else if (!options_.quiet) {
-        office_.clerk.stop(
+        unmatched_.add(
             fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
       }
     }
@@ -100,6 +103,7 @@ class Import {
   Office& office_;
   const ScorebookKind& kind_;
   const ScorebookImport options_;
+  Warnings unread_, unmatched_;
   Edits<Sltcor> selections_;
   Edits<Scotab> courses_;
   const Keyed<Sltcor, ClassCode, Text, Text> seated_{selections_, &Sltcor::cl_no, &Sltcor::cr_no,

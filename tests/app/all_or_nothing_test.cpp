@@ -204,8 +204,9 @@ class AllOrNothing : public OfficeTest, public ::testing::WithParamInterface<Bat
   /// traces. False when the job has fewer writes, and has therefore been done.
   bool breaks_at(int broken_write) {
     int writes = 0;
-    store.before_write = [&](const std::string&) {
-      if (++writes == broken_write) throw Failure("磁碟已滿");
+    // The notes that go with a staged file are swept by killing the program (kill_sweep_test).
+    store.before_write = [&](const std::string& table) {
+      if (table != FileNote::table_name && ++writes == broken_write) throw Failure("磁碟已滿");
     };
     clerk.answers.assign(3, Answer::yes);
     bool reported = false;

@@ -55,7 +55,7 @@ TEST_F(ClassListsTest, MoreThanHalfOfTheYearsCreditsMustBeFailed) {
   add(Scou{.sc_no = "15301211", .sc_stno = "4"});
 
   print_half_failed(office, classes);
-  EXPECT_THAT(clerk.heard(), ElementsAre("在[STUDATA]中找不到4"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有學籍資料，沒有列入：\n在[STUDATA]中找不到4       "));
   EXPECT_THAT(lines(1), ElementsAre("機械二甲|1|1|*林美|30101|製圖|6| 40( 55)|(上) 25",
                                     "機械二甲|1|1|*林美|30101|製圖|7| 50|(下) 25", "合計人數： 1"));
   EXPECT_THAT(lines(2), ElementsAre("機械二甲|1|1|*林美|3|12|4|0", "合計人數： 1"));

@@ -149,8 +149,10 @@ TEST_F(FailedRunTest, MarksPickTheStudentsAndMissingRowsAreReported) {
   const Studata nameless = add(Studata{.st_no = "310003"});
   run.student_mark = "B";
   EXPECT_THAT(compare(), IsEmpty());
-  EXPECT_THAT(clerk.heard(),
-              ElementsAre("您確定要清除NTGSCO內所有資料嗎?", "在[STUDATA]中找不到310002", "找不到310003"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("您確定要清除NTGSCO內所有資料嗎?",
+                                         "下列學生沒有學籍資料，沒有列入：\n在[STUDATA]中找不到310002  ",
+                                         "下列學生沒有個人基本資料，沒有列入：\n找不到310003  ",
+                                         "找不到未達畢業學分標準的學分。"));
   EXPECT_EQ(fresh(nameless).st_ntg, "1");
   EXPECT_EQ(fresh(student).st_ntg, "");
 }
@@ -175,7 +177,7 @@ TEST_F(FailedRunTest, TheMakeupListTakesTheFailedScoresOfThisSemester) {
   clerk.heard();
   clerk.will_say_yes();
   makeup_list(office, {home}, run, {.lower_limit = 39});
-  EXPECT_EQ(clerk.heard().back(), "15301311301A4");
+  EXPECT_EQ(clerk.heard().back(), "下列班級課程不在班級開課表中，沒有教師：\n15301311301A4");
   EXPECT_THAT(rows_from(clerk.workbook().sheet(), 1),
               ElementsAre(::testing::EndsWith("成績|必/選|rsco|mark1|特殊|退"),
                           "15301311|機械三1|301A3|國文|T1|林老師|-|2||310001|01|王小明|40|必|0|0|僑生  59",

@@ -56,13 +56,14 @@ TEST_F(GraduationTest, IdentitiesCertifiedCreditsAndPhysicalEducation) {
   EXPECT_EQ(verdict(), "4|6|2|18||必修學分數未達標準");
   EXPECT_EQ(verdict({.physical_education = true}), "4|6|34|50||核准畢業");
 
-  // The audit counts neither.
-  for (const auto& [standard, rows] :
-       {std::pair(3, Texts{"15301311|機械三1|310001|01|王小明|3|2"}), {2, {}}}) {
-    office.settings.set(s_gst(office.term), standard);
-    list_short_of_credits(office, {&home, 1});
-    EXPECT_EQ(rows_from(clerk.workbook().sheet(), 2), rows);
-  }
+  // The audit counts neither; with nobody short of the standard it writes no list.
+  office.settings.set(s_gst(office.term), 3);
+  list_short_of_credits(office, {&home, 1});
+  EXPECT_THAT(rows_from(clerk.workbook().sheet(), 2), ElementsAre("15301311|機械三1|310001|01|王小明|3|2"));
+  office.settings.set(s_gst(office.term), 2);
+  const std::size_t handed_over = clerk.documents.size();
+  EXPECT_THROW(list_short_of_credits(office, {&home, 1}), NothingFound);
+  EXPECT_EQ(clerk.documents.size(), handed_over);
 }
 
 TEST_F(GraduationTest, AStandardOfZeroLeavesOnlyTheRetakeFlag) {
@@ -71,7 +72,7 @@ TEST_F(GraduationTest, AStandardOfZeroLeavesOnlyTheRetakeFlag) {
   add(Scou{.sc_no = home.cl_no, .sc_stno = "310002"});
   add(Scou{.sc_no = home.cl_no, .sc_stno = "310003", .sc_quit = "N"});
   EXPECT_EQ(verdict({.class_standards = false}), "0|0|0|0|1|尚需重補修NTG");
-  EXPECT_THAT(clerk.heard(), ElementsAre("在[STUDATA]中找不到310002"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有學籍資料，沒有列入：\n在[STUDATA]中找不到310002  "));
   EXPECT_EQ(verdict({.class_standards = false, .ignore_retakes = true}), "0|0|0|0|1|核准畢業");
 }
 

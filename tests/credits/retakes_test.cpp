@@ -12,6 +12,7 @@ namespace {
 
 using RetakesTest = CreditsTest;
 using ::testing::Contains;
+using ::testing::ThrowsMessage;
 
 Ntgsco failed(Text student, Text course, Text ul = "1", int marks = 0) {
   return {.cr_no = course,
@@ -55,6 +56,12 @@ TEST_F(RetakesTest, TheReceiptBillsOneStudentAtThePricesSetOverAsManyPagesAsItTa
   EXPECT_THAT(receipt.texts(2), Contains("新臺幣 17400 元整").Times(3));  // 30 × 500 + 3 × 800
   for (const Printout& each : {receipt, retakes_by_student(office, rows), retakes_by_class(office, rows)})
     EXPECT_THAT(each.page(1).unknown_names, IsEmpty());
+  // Chosen but unpaid is no fee either.
+  EXPECT_THAT(
+      [&] {
+        fee_receipt(office, std::vector{rows[2], rows.back()});
+      },
+      ThrowsMessage<NothingFound>("找不到學號310001  已選修並已繳費的科目。"));
 
   using enum RetakeRows;
   for (const auto& [which, count] :
@@ -140,7 +147,7 @@ TEST_F(RetakesTest, ScoresGoToTheirCellsAndANewRowNeedsAYes) {
   clerk.will_answer({Answer::yes, Answer::no, Answer::yes});
   EXPECT_EQ(send_back_retake_scores(office), 2);
   EXPECT_EQ(send_back_retake_scores(office), 1);
-  EXPECT_EQ(clerk.heard().back(), "要在學籍成績檔新增\n【學號：4科目代碼：301A1】");
+  EXPECT_EQ(clerk.heard().back(), "要在學籍成績檔新增\n【學號：4       科目代碼：301A1】");
   EXPECT_EQ(fresh(known).d_scoub2, " 85");
   EXPECT_THAT(each_as(store.from<Stusco>().all(),
                       [](const Stusco& row) {

@@ -1,6 +1,7 @@
 #include "registry/new_student_import.h"
 
 #include "tests/registry/rows.h"
+#include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
 namespace ostrel::testing {
@@ -10,6 +11,22 @@ using namespace registry;
 using ::testing::ElementsAre;
 
 using NewStudentsTest = OfficeTest;
+
+TEST_F(NewStudentsTest, ATextFileThatIsEmptyOrNotBig5IsRefusedByName) {
+  const auto file = folder / "新生.txt";
+  const std::pair<std::string, const char*> refused[]{
+      {"", "新生.txt 是空的"},
+      {" \r\n\r\n", "新生.txt 是空的"},
+      {"710001  王小明", "新生.txt 不是 Big5"},
+      {std::string("710001  A\0B", 11), "新生.txt 不是 Big5"},
+      {big5::encode("710001  王小明") + "\xFF", "新生.txt 不是 Big5"}};
+  for (const auto& [bytes, reason] : refused) {
+    write_bytes(file, bytes);
+    EXPECT_THAT([&] { new_students_in_text(file); }, FailsSaying(reason)) << bytes;
+  }
+  write_bytes(file, big5::encode("710001  王小明\r\n"));
+  EXPECT_EQ(new_students_in_text(file).rows.size(), 1);
+}
 
 TEST_F(NewStudentsTest, IdNumbersAreCheckedByTheirDigit) {
   for (const char* good : {"A123456789", "I100000003", "W100000001", ""}) EXPECT_TRUE(chk_id(good)) << good;
@@ -32,8 +49,8 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
              &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
       "15|011|012345|07|2|001|14|3");
   const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
-  EXPECT_THAT(clerk.heard(), ElementsAre(start + "長度為六碼", start + "長度為六碼",
-                                         start + "設定為文字格式且為長度為六碼"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "長度為六碼\n" + start +
+                                         "長度為六碼\n" + start + "設定為文字格式且為長度為六碼"));
 }
 
 TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
@@ -44,7 +61,8 @@ TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {
   clerk.will_say_no();
   transfer_staged_students(office, {.term = office.term, .birthplace = false});
   EXPECT_THAT(clerk.heard(), ElementsAre("身份證字號錯誤!A123456788\n是不是忽略這樣的錯誤",
-                                         "(無號)沒有學號，這一筆不會轉入", "轉入    1筆，新增    0筆資料"));
+                                         "下列學生沒有學號：\n(無號)沒有學號，這一筆不會轉入",
+                                         "轉入    1筆，新增    0筆資料"));
   EXPECT_THAT(listed(store.from<Perdata>(), &Perdata::p_name, &Perdata::p_id, &Perdata::p_bplace),
               ElementsAre("林美|A123456789|臺中市"));
   EXPECT_EQ(fresh(record).st_kcode, 4);

@@ -57,7 +57,7 @@ TEST_F(StatusChangesTest, BlanksKeepTheNameTheSexAndTheEntryYear) {
 TEST_F(StatusChangesTest, ALeaverOutsideTheClassIsReportedAndAFailureWritesNothing) {
   Stue change{.c_non = "410001", .c_deptn = "301", .c_graden = "2", .c_classn = "1", .c_eno = "341"};
   apply(change);
-  EXPECT_EQ(clerk.heard().back(), "編班檔中並無學號<15301211-410001>");
+  EXPECT_EQ(clerk.heard().back(), "編班檔中並無學號<15301211-410001  >");
   change.c_eno = "221";
   break_writes_to("scou");
   EXPECT_THROW(apply(change), Failure);

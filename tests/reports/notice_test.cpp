@@ -118,7 +118,7 @@ TEST_F(NoticeTest, RewardsAndAbsencesNeedThisYearsConductRow) {
   EXPECT_EQ(gathered().aw3u, "");
   print_notices(office, classes, NoticeSystem::credits, NoticePaper::a4, {});
   print_notices(office, classes, NoticeSystem::hours, NoticePaper::a4, {});
-  EXPECT_THAT(clerk.heard(), ElementsAre("找不到410001  -2"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有獎懲、缺曠資料：\n找不到410001  -2"));
 
   add(Dscou{.ds_no = "14301211", .ds_stno = student, .ds_abs1 = " 99", .ds_cmt = "留級前"});
   add(Dscou{.ds_no = "15301211",

@@ -177,6 +177,7 @@ TEST_F(RankingsTest, TheGreatestRiseComesFirstAndAMissingRankLast) {
 TEST_F(RankingsTest, TheOverviewDividesByEachMembersOwnCredits) {
   for (const char* course : {"30101", "30102", "A1"}) add(Corse{.cr_no = course, .cr_name = "製圖"});
   add_class("15301311", "機械三甲");
+  EXPECT_THROW(print_score_overview(office, classes, "#"), NothingFound);
   enrol(record("1", "30102", {"99"}).d_no, 1, 2, "Y");
   enrol(record("2", "A1", {"99"}).d_no, 2);
   enrol(record("3", "30101", {"70", "75"}).d_no, 3, 2);

@@ -8,7 +8,9 @@ namespace ostrel {
 namespace {
 
 using namespace setting;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 struct SettingsFile : ::testing::Test {
@@ -69,6 +71,39 @@ TEST_F(SettingsFile, IsLaidOutOnceAndSaysWhereTheStoreIs) {
 
   settings.set(s_database, "office/school");
   EXPECT_THROW(store_location(root.path(), settings), Failure);
+}
+
+TEST(Installation, AFolderThatCannotBeMadeIsNamedWithItsReasonInChinese) {
+  // Even the system's own user may not write here.
+  EXPECT_THAT([] { lay_out_installation("/sys/ostrel"); },
+              ThrowsMessage<Failure>(HasSubstr("無法建立資料夾 /sys/ostrel/data/upload：沒有權限")));
+}
+
+TEST_F(SettingsFile, AServerWithItsPasswordInTheSharedFileIsRefused) {
+  Settings settings(file);
+  for (const char* url : {"postgresql://staff:hush@office/school", "postgres://staff:hush@office:5433/school",
+                          "postgresql://office/school?user=staff&password=hush"}) {
+    settings.set(s_database, url);
+    EXPECT_THAT([&] { store_location(root.path(), settings); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("s_database 含有資料庫的密碼"), HasSubstr(".pgpass"),
+                                             Not(HasSubstr("hush")))))
+        << url;
+  }
+  settings.set(s_database, "postgresql://staff@office:5433/school?sslmode=require");
+  EXPECT_EQ(store_location(root.path(), settings), "postgresql://staff@office:5433/school?sslmode=require");
+}
+
+TEST_F(SettingsFile, OneThatDoesNotReadAsItsTypeIsNamed) {
+  const std::pair<const char*, const char*> wrong[]{
+      {"s_year = 'abc'", "s_year 應為數字，現在是「abc」"},
+      {"s_ttl = 115", "s_ttl 應為文字(以引號括住)，現在是「115」"},
+  };
+  for (const auto& [line, reason] : wrong) {
+    testing::write_bytes(file, line);
+    EXPECT_THAT([&] { Settings(file).check(first_values()); }, ThrowsMessage<Failure>(HasSubstr(reason)));
+  }
+  testing::write_bytes(file, "s_year = 114\ns_ttl = '高職'\nunknown = 'x'");
+  EXPECT_NO_THROW(Settings(file).check(first_values()));
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST_F(ScorebookTest, ScoresThatAreThereAreKeptAskedAboutOrReplaced) {
   EXPECT_EQ(scores_of("30101", 1), "11 12 13");
   clerk.will_answer({Answer::no, Answer::yes});
   import_scorebooks(office, {.overwrite = Overwrite::ask, .quiet = false});
-  EXPECT_THAT(clerk.heard(), ElementsAre("原成績 11要以 80取代碼", "原成績 12要以 60取代碼",
-                                         "找不到班級代碼<15301111>科目代碼<30101>+座號<09>"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("原成績 11要以 80取代碼", "原成績 12要以 60取代碼",
+                          "下列成績沒有轉入：\n找不到班級代碼<15301111>科目代碼<30101>+座號<09>"));
   EXPECT_EQ(scores_of("30101", 1), "11 60 13");
   import_scorebooks(office, {.overwrite = Overwrite::always});
   EXPECT_EQ(scores_of("30101", 1), "80 60 13");

@@ -28,7 +28,7 @@ TEST_F(RecomputationTest, ASemesterCountsBlanksWithCreditsAndReportsUndefinedCou
   add(Stusco{.d_no = pupil, .d_clano = "30199", .d_wt1 = "09", .d_scou1 = "100"});
   recompute_semester(office, students, {}, true);
   EXPECT_EQ(row_of("A1").d_wt1 + row_of("A1").d_scou1, " 4 71");  // 70.5
-  EXPECT_THAT(clerk.heard(), ElementsAre("學號：510001找不到課程定義30199"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列成績沒有計算：\n學號：510001  找不到課程定義30199"));
   recompute_semester(office, students, {}, false);
   EXPECT_EQ(row_of("A1").d_scou1, " 38");
 }
@@ -60,7 +60,7 @@ TEST_F(RecomputationTest, RetakersAreFoundByNumbersHoweverAligned) {
   record({.d_no = "510009", .d_clano = "30101", .d_scolb3 = "  0"});
   EXPECT_EQ(mark_retakers(office, 115).size(), 1);
   EXPECT_EQ(fresh(students[0]).st_mark + fresh(other).st_mark, "R");
-  EXPECT_THAT(clerk.heard(), ElementsAre("學號：510009找不到對應的學籍資料"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有學籍資料：\n學號：510009  找不到對應的學籍資料"));
 }
 
 TEST_F(RecomputationTest, GraduationScoresCoverEveryCourseAndReplaceLocks) {

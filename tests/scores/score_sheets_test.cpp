@@ -89,11 +89,11 @@ TEST_F(ScoreSheetsTest, AveragesRanksAndAwardsOfAClass) {
   EXPECT_EQ(sheet.text("A2"), "班級：<機械一甲>     導師：陳大文  師      列印日期：115/10/15");
   EXPECT_EQ(sheet.text("F3"), "課A2");
   EXPECT_THAT(row_text(sheet, 4), ::testing::HasSubstr("|3|1||1"));
-  EXPECT_EQ(line(sheet, 5, 4), "51000001(01)|生01|90|91|10|50|90.25|0|1|1|");
-  EXPECT_EQ(line(sheet, 6, 4), "51000002(02)|生02|90.3|||-1|90.3|0|1|1|");
-  EXPECT_EQ(line(sheet, 7, 4), "510003(03)|生03|90|90||-1|90|0|3|3|");
-  EXPECT_EQ(line(sheet, 8, 4), "510004(04)|生04|80|0||-1|60|1|4|4|");
-  EXPECT_EQ(line(sheet, 9, 4), "510005(05)|生05--休(退)學--||||-1|0|0||5|");
+  EXPECT_EQ(line(sheet, 5, 4), "51000001(01 )|生01|90|91|10|50|90.25|0|1|1|");
+  EXPECT_EQ(line(sheet, 6, 4), "51000002(02 )|生02|90.3|||-1|90.3|0|1|1|");
+  EXPECT_EQ(line(sheet, 7, 4), "510003(03 )|生03|90|90||-1|90|0|3|3|");
+  EXPECT_EQ(line(sheet, 8, 4), "510004(04 )|生04|80|0||-1|60|1|4|4|");
+  EXPECT_EQ(line(sheet, 9, 4), "510005(05 )|生05--休(退)學--||||-1|0|0||5|");
 
   const Workbook awards = clerk.workbook();
   // The award list shows the average as the score sheet rounds it, under the school, term and exam.
@@ -128,9 +128,9 @@ TEST_F(ScoreSheetsTest, ClassesOfADepartmentShareASheetAndItsRanks) {
 
   const Workbook book = sheets();
   EXPECT_THAT(book.sheet_names(), ElementsAre("3011", "3051"));
-  EXPECT_EQ(line(book.sheet(1), 5, 1), "510001(01)|生01|70|70|0||2|");
-  EXPECT_EQ(line(book.sheet(1), 84 + 5, 1), "510002(01)|生01|95|95|0||1|");
-  EXPECT_EQ(line(book.sheet(2), 5, 2), "510003(01)|生01|50|50|50|1||1|");
+  EXPECT_EQ(line(book.sheet(1), 5, 1), "510001(01 )|生01|70|70|0||2|");
+  EXPECT_EQ(line(book.sheet(1), 84 + 5, 1), "510002(01 )|生01|95|95|0||1|");
+  EXPECT_EQ(line(book.sheet(2), 5, 2), "510003(01 )|生01|50|50|50|1||1|");
   EXPECT_EQ(clerk.workbook().sheet().last_row(), 3);
 
   for (office.exam = 2; office.exam <= 3; ++office.exam) print_exam_sheets(office, {classes[0]}, {});
@@ -138,8 +138,9 @@ TEST_F(ScoreSheetsTest, ClassesOfADepartmentShareASheetAndItsRanks) {
 }
 
 TEST_F(ScoreSheetsTest, ARunThatCannotBeFinishedLeavesNoTrace) {
-  print_exam_sheets(office, {}, {});
+  EXPECT_THROW(print_exam_sheets(office, {}, {}), NothingFound);
   add_class("15301111");
+  EXPECT_THROW(print_exam_sheets(office, classes, {}), NothingFound);
   std::map<Text, const char*> scores;
   for (int course = 10; course < 30; ++course)
     scores[offer("15301111", fmt::format("301{}", course), "02").ta_clno] = "88.5";
@@ -193,9 +194,9 @@ TEST_F(ScoreSheetsTest, TheYearSheetReadsTheScoreRecordsAndShowsEveryRank) {
   const Workbook book = sheets();
   EXPECT_EQ(book.sheet().text("A1"), "高級職業學校115學年度 (學年總)成績表");
   EXPECT_THAT(row_text(book.sheet(), 4), ::testing::HasSubstr("|2.5|2.5|1"));
-  EXPECT_EQ(line(book.sheet(), 5, 3), "510001(01)|生01|95|95||95|0|1|1|退(休)");
-  EXPECT_EQ(line(book.sheet(), 6, 3), "510002(02)|生02|56|56|0|40|2|2|2|");
-  EXPECT_EQ(line(book.sheet(), 7, 3), "510003(03)|生03||||0|0|3|3|補");
+  EXPECT_EQ(line(book.sheet(), 5, 3), "510001(01 )|生01|95|95||95|0|1|1|退(休)");
+  EXPECT_EQ(line(book.sheet(), 6, 3), "510002(02 )|生02|56|56|0|40|2|2|2|");
+  EXPECT_EQ(line(book.sheet(), 7, 3), "510003(03 )|生03||||0|0|3|3|補");
   EXPECT_EQ(clerk.workbook().sheet().text("A1"), "高級職業學校學年總獎狀名單");
   EXPECT_EQ(row_text(clerk.workbook().sheet(), 4), "15301112|機械一甲|01|生01|第一名|95|0");
   EXPECT_EQ(fresh(earlier).ta_mark, "A");

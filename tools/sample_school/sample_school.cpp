@@ -3,6 +3,7 @@
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
 #include "sample_school/failed_credits.h"
+#include "sample_school/fees.h"
 #include "sample_school/portal_folder.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
@@ -47,6 +48,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
   }
   retakes.save(store);
   fill_timetables(store);
+  fill_fees(store, sample_term);
   transaction.commit();
 }
 

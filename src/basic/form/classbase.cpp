@@ -4,6 +4,7 @@
 #include "framework/panels/class_tools.h"
 #include "framework/utility/class_marks.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/runs.h"
 
 namespace ostrel::basic {
 namespace {
@@ -79,7 +80,9 @@ class ClassbaseScreen : public Screen {
                  clerk_.tell(fmt::format("共修正{:4}筆資料!", fill_homeroom_codes(store_, grid_.rows())));
                }}
             .tip("以目前的導師中文名稱找出對應代碼"),
-        Button{"列印", [this] { hand_over(office_, class_list_workbook(grid_.rows()), "學年班級表"); }},
+        Button{
+            "列印",
+            [this] { hand_over(office_, class_list_workbook(found(grid_.rows(), "班級")), "學年班級表"); }},
         CloseButton{}};
   }
 

@@ -40,7 +40,7 @@ class SirScreen : public Basform<Sir> {
 
   void preview_labels() {
     Printout labels(find_layout(office_.app_root, "sirlab"),
-                    teachers(store_).where(&Sir::sr_mark, not_blank()).all());
+                    found(teachers(store_).where(&Sir::sr_mark, not_blank()).all(), "作上記號的教師"));
     clerk_.print(labels.set("school", office_.settings.get(setting::s_ttl)), PrintTo::preview);
   }
 

@@ -119,7 +119,9 @@ class MSelectScreen : public Screen {
         Button{"課", [this] { form::corse(office_); }}.tip("編輯課程定義"),
         Button{"WEB", [this] { form::dnwebsco(office_); }}.tip("指定網站位置將指定考次成績載入"),
         Button{"列印",
-               [this] { hand_over(office_, offering_workbook(office_, classes_.shown()), "班級開課課程表"); }}
+               [this] {
+                 hand_over(office_, offering_workbook(office_, classes_.found_shown()), "班級開課課程表");
+               }}
             .tip("列印學年編班表中出現的班級選課表"),
         CloseButton{"離開"}.tip("不玩了!")};
   }
@@ -178,7 +180,10 @@ class MSelectScreen : public Screen {
   }
 
   void load_timetable(const ClassCode& code) {
-    for (const Text& course : load_timetable_courses(store_, code)) clerk_.stop("查無課程代碼：" + course);
+    Warnings unknown;
+    for (const Text& course : load_timetable_courses(store_, code))
+      unknown.add("查無課程代碼：" + padded(course, &Scotab::ta_clno));
+    unknown.tell(clerk_, "下列課程沒有載入：", Icon::stop);
   }
 
   void add_by_hand(const Text& department) {

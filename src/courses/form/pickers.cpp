@@ -127,9 +127,9 @@ class AddsltcorDialog : public Screen {
     const auto record = store_.where(&Studata::st_no, number_).first();
     if (!record) return clerk_.stop("輸入學號有誤，或者是尚未註冊");
     const auto person = store_.where(&Perdata::p_no, number_).first();
-    if (person &&
-        clerk_.ask("學生姓名：" + number_.padded(8) + person->p_name.padded(10) + "確認無誤後請按{是}",
-                   Icon::information))
+    if (person && clerk_.ask("學生姓名：" + padded(number_, &Studata::st_no) +
+                                 padded(*person, &Perdata::p_name) + "確認無誤後請按{是}",
+                             Icon::information))
       student_ = Scou{.sc_no = record->class_in(office_.term), .sc_stno = number_};
   }
 

@@ -74,7 +74,7 @@ class BeditscoScreen : public Screen {
   }
 
   void print_lists() {
-    print_makeup_lists(office_, classes_.shown());
+    print_makeup_lists(office_, classes_.found_shown());
     order_ = Beditsco::by_seat();
     course_.reset();
   }

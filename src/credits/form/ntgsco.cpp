@@ -76,12 +76,12 @@ class NtgscoScreen : public Screen {
 
   Button makeup_button() {
     const Action list = [this] {
-      makeup_list(office_, classes_.shown(), run_, makeup());
+      makeup_list(office_, classes_.found_shown(), run_, makeup());
       classes_.show_marked();
       browse_unless_in_workbook(makeup_file(office_, run_.stem));
     };
     const Button button = Button{"補考名單", list}.on_right_click([this] {
-      makeup_summary(office_, classes_.shown(), run_, makeup());
+      makeup_summary(office_, classes_.found_shown(), run_, makeup());
       classes_.show_marked();
     });
     on_refresh(button.widget(), [this, button] {
@@ -93,11 +93,11 @@ class NtgscoScreen : public Screen {
   Button comparison_button() {
     const Action compare = [this] {
       comparison_.retake_threshold = limits_retakes_ ? office_.settings.get(s_re40_sco) : 0;
-      ntg_compare(office_, classes_.shown(), run_, comparison_);
+      ntg_compare(office_, classes_.found_shown(), run_, comparison_);
       browse_unless_in_workbook(failed_credit_file(office_, run_.stem));
     };
     return Button{"比對列印", compare}
-        .on_right_click([this] { ntg_summary(office_, classes_.shown(), run_, comparison_); })
+        .on_right_click([this] { ntg_summary(office_, classes_.found_shown(), run_, comparison_); })
         .tip("比對該年入學的課程標準(左鍵:明細/右鍵:總表)");
   }
 

@@ -1,6 +1,7 @@
 #include "credits/retake_classes.h"
 #include "credits/retake_rosters.h"
 #include "framework/corvel/corvel.h"
+#include "framework/utility/runs.h"
 
 namespace ostrel::credits {
 namespace {
@@ -27,8 +28,10 @@ class RescoxlstScreen : public Screen {
   }
 
   std::vector<Recrtab> printed() const {
-    if (printed_mark_.blank()) return {};
-    return retake_classes(store_, office_.term).where(&Recrtab::r_mark, printed_mark_).all();
+    if (printed_mark_.blank())
+      throw NothingFound(nothing_found_text("重補修班級（科目記號是空白的，請先填入要列印的科目記號）"));
+    return found(retake_classes(store_, office_.term).where(&Recrtab::r_mark, printed_mark_).all(),
+                 fmt::format("科目記號為「{}」的重補修班級", printed_mark_));
   }
 
   Text new_mark_ = "A", printed_mark_, girl_marker_ = "*";

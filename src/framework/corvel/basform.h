@@ -30,6 +30,7 @@ class Basform : public MaintenanceScreen {
   Basform(Office& office, std::string_view title, const Query<Rec>& rows, Mode mode = modeless)
       : MaintenanceScreen(office, title, mode), rows_(*this, rows) {
     hold<Rec>();
+    rows_.on_lost = [this] { sltbtn_.stop_editing(); };
     sltbtn_.newcmd.does([this] {
       rows_.add();
       start_editing();
@@ -49,7 +50,7 @@ class Basform : public MaintenanceScreen {
   template <class Cell>
   Binding field(Cell Rec::*member) {
     Binding binding = rows_.field(member);
-    binding.open = [this] { return sltbtn_.editing() && !rows_.empty(); };
+    binding.open = [this] { return sltbtn_.editing() && !rows_.empty() && !rows_.gone(); };
     return binding;
   }
 
@@ -57,12 +58,13 @@ class Basform : public MaintenanceScreen {
   template <class Cell>
   Binding open_field(Cell Rec::*member) {
     Binding binding = rows_.field(member);
-    binding.open = [this] { return sltbtn_.editing_or_fresh() && !rows_.empty(); };
+    binding.open = [this] { return sltbtn_.editing_or_fresh() && !rows_.empty() && !rows_.gone(); };
     return binding;
   }
 
   /// Enters edit mode with the focus in the first box.
   void start_editing() {
+    if (rows_.gone()) return;
     sltbtn_.set_editing(true);
     focus_beside(*body_, true);
   }

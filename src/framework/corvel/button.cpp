@@ -92,6 +92,11 @@ Button Button::caption(std::function<std::string()> source) const {
   return self();
 }
 
+Button Button::picture(QStyle::StandardPixmap picture, const char* name) const {
+  control().setIcon(control().style()->standardIcon(picture));
+  return named(name);
+}
+
 CloseButton::CloseButton(std::string_view caption) : Button(caption) {
   does([&button = widget()] { Screen::of(&button)->close(); });
 }

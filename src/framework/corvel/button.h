@@ -18,6 +18,8 @@ class Button : public Handle<Button, QPushButton> {
   Button does(Action action) const;
   Button on_right_click(Action action) const;
   Button caption(std::function<std::string()> source) const;
+  /// A picture beside the caption, for buttons whose captions alone do not tell them apart.
+  Button picture(QStyle::StandardPixmap picture, const char* name) const;
 };
 
 class CloseButton : public Button {

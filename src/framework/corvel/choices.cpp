@@ -32,7 +32,12 @@ class DropDownWidget : public QComboBox, public Live {
     setCurrentIndex(option_for(binding_.get(), binding_.field, options).value_or(-1));
   }
 
+  /// Never narrower than its longest option, which the operator must be able to read.
+  QSize sizeHint() const override { return QComboBox::sizeHint().expandedTo({least_width, 0}); }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   Options options;
+  int least_width = 0;
 
  private:
   Binding binding_;
@@ -114,7 +119,8 @@ DropDown::DropDown(std::string_view label, Binding binding, std::function<Option
 }
 
 DropDown DropDown::width(int bytes) const {
-  control().setFixedWidth(room_for(control(), bytes) + 32);
+  static_cast<DropDownWidget&>(control()).least_width = room_for(control(), bytes) + 32;
+  control().updateGeometry();
   return self();
 }
 

@@ -79,7 +79,7 @@ class DropDown : public Chooser<DropDown, QComboBox> {
   /// The options are read again after every action.
   DropDown(std::string_view label, Binding binding, std::function<Options()> source);
 
-  /// In Big5 bytes; the list itself is as wide as its options.
+  /// In Big5 bytes, at least: it is as wide as its longest option.
   DropDown width(int bytes) const;
 };
 

@@ -23,6 +23,7 @@ CursorBase::CursorBase(Screen& screen, Selection selection)
 void CursorBase::take(std::shared_ptr<Record> row) {
   const RowId before = id();
   row_ = std::move(row);
+  gone_ = false;
   if (id() != before && on_move) on_move();
 }
 
@@ -62,7 +63,8 @@ void CursorBase::remove() {
   if (!row_) return;
   position_ = table().position_of(id()).value_or(position_);
   office_.store.remove({.schema = selection_.schema, .ids = std::vector{id()}});
-  reload();
+  row_.reset();
+  stand_on(table(), position_);
 }
 
 void CursorBase::browse(BrowseOptions options) {
@@ -72,7 +74,11 @@ void CursorBase::browse(BrowseOptions options) {
 }
 
 void CursorBase::reload() {
-  if (!row_ || !go_to(id())) stand_on(table(), position_);
+  if (!row_) return stand_on(table(), position_);
+  if (gone_ || go_to(id())) return;
+  // It stays, closed, so that nothing typed next can land in the row that has taken its place.
+  gone_ = true;
+  if (on_lost) on_lost();
 }
 
 Binding CursorBase::field(Member member) {
@@ -82,7 +88,7 @@ Binding CursorBase::field(Member member) {
   binding.set = [this, member](const Value& value) {
     if (row_) office_.store.set(*selection_.schema, *row_, member, value);
   };
-  binding.open = [this] { return !empty(); };
+  binding.open = [this] { return !empty() && !gone_; };
   return binding;
 }
 

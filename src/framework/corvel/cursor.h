@@ -9,6 +9,8 @@ namespace ostrel {
 class CursorBase : public QObject, public Live {
  public:
   bool empty() const { return !row_; }
+  /// The row has been deleted elsewhere. It is shown until the next move, and takes no edits.
+  bool gone() const { return gone_; }
   RowId id() const { return row_ ? row_->id : 0; }
 
   void first() { stand_on(table(), 0); }
@@ -31,6 +33,8 @@ class CursorBase : public QObject, public Live {
 
   /// Whenever another row has become current.
   Action on_move;
+  /// When the current row has been found deleted elsewhere.
+  Action on_lost;
 
  protected:
   CursorBase(Screen& screen, Selection selection);
@@ -47,6 +51,7 @@ class CursorBase : public QObject, public Live {
   void take(std::shared_ptr<Record> row);
 
   int position_ = 0;  ///< where the row last stood, for when it is no longer among those shown
+  bool gone_ = false;
 };
 
 /// It starts on the first row.

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace ostrel {
 namespace {
 
 Desk* current_desk = nullptr;
 
+/// What a window's title bar and borders take, before the window system has framed it.
+constexpr QSize frame_allowance{16, 40};
+
 void show_inside(QMdiArea& workspace, Screen& screen) {
   QMdiSubWindow* window = workspace.addSubWindow(&screen);
   QObject::connect(&screen, &QDialog::finished, window, &QWidget::close, Qt::QueuedConnection);
-  window->resize(window->sizeHint().boundedTo(workspace.size()));
+  const QSize frame = window->sizeHint() - screen.sizeHint();
+  window->resize(screen.size_within(workspace.size() - frame) + frame);
   window->move(workspace.rect().center() - window->rect().center());
   screen.show();
   window->show();
@@ -30,7 +35,8 @@ void Desk::prepare_dialog(Screen& screen, QWidget* over) {
   screen.setParent(over, screen.windowFlags());
   screen.setModal(true);
   // Left alone, Qt opens a window at two thirds of the display at most.
-  screen.resize(screen.sizeHint());
+  const QScreen* display = over ? over->screen() : QGuiApplication::primaryScreen();
+  screen.resize(screen.size_within(display->availableGeometry().size() - frame_allowance));
 }
 
 Desk& Desk::current() {

@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/corvel/qt_text.h"
@@ -34,7 +36,11 @@ int put_long(const Message& message, QMessageBox::StandardButtons buttons,
   QDialog box(QApplication::activeWindow());
   box.setWindowTitle(qt(message.title));
   auto& layout = *new QVBoxLayout(&box);
-  auto& list = *new QPlainTextEdit(qt(message.text).replace('\r', '\n'));
+  // The heading stays in view while the lines under it scroll.
+  const QString text = qt(message.text).replace('\r', '\n');
+  const auto heading_end = text.indexOf('\n');
+  layout.addWidget(new QLabel(text.left(heading_end)));
+  auto& list = *new QPlainTextEdit(text.mid(heading_end + 1));
   list.setReadOnly(true);
   list.setLineWrapMode(QPlainTextEdit::NoWrap);
   list.setMinimumSize(list.fontMetrics().averageCharWidth() * 60, list.fontMetrics().height() * 16);
@@ -104,6 +110,38 @@ bool DesktopClerk::open_document(const std::filesystem::path& file) {
 
 void DesktopClerk::send_to_print(const Printout& printout, PrintTo destination) {
   (destination == PrintTo::preview ? preview : print_directly)(printout, QApplication::activeWindow());
+}
+
+bool DesktopClerk::keeps_waiting(std::chrono::milliseconds waited) {
+  using namespace std::chrono_literals;
+  if (waited < 1s) return true;  // too short to be noticed
+  if (!waiting_) {
+    waiting_ = new QProgressDialog(QApplication::activeWindow());
+    waiting_->setWindowTitle(qt(usual_title));
+    waiting_->setCancelButtonText("放棄");
+    waiting_->setRange(0, 0);
+    waiting_->setWindowModality(Qt::ApplicationModal);
+    auto* waits_end = new QTimer(waiting_);
+    waits_end->setObjectName("waits_end");
+    waits_end->setSingleShot(true);
+    QObject::connect(waits_end, &QTimer::timeout, [this] { stop_waiting(); });
+  }
+  waiting_->setLabelText(
+      qt(fmt::format("其他電腦正在寫入資料庫，正在等候它完成…(已等候 {} 秒)\n"
+                     "按「放棄」可取消這項作業。",
+                     waited / 1s)));
+  waiting_->show();
+  waiting_->findChild<QTimer*>("waits_end")->start(500);
+  // The window is modal, so its button is all that the clerk can press meanwhile.
+  QApplication::processEvents();
+  if (waiting_ && !waiting_->wasCanceled()) return true;
+  stop_waiting();
+  return false;
+}
+
+void DesktopClerk::stop_waiting() {
+  if (waiting_) waiting_->deleteLater();
+  waiting_ = nullptr;
 }
 
 }  // namespace ostrel

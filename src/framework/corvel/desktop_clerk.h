@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QProgressDialog>
+
 #include "framework/utility/clerk.h"
 
 namespace ostrel {
@@ -11,9 +14,16 @@ class DesktopClerk : public Clerk {
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
+  bool keeps_waiting(std::chrono::milliseconds waited) override;
 
  protected:
   void send_to_print(const Printout& printout, PrintTo destination) override;
+
+ private:
+  /// Once the waits have stopped coming for a while.
+  void stop_waiting();
+
+  QPointer<QProgressDialog> waiting_;
 };
 
 }  // namespace ostrel

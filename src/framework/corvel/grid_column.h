@@ -14,6 +14,7 @@ struct ColumnLook {
   bool takes_marks = false;
   Options options;
   bool stops_cursor = false;  ///< although it is not typable
+  bool walks_down = false;    ///< Tab goes down it as Enter does, for typing a column of amounts
   std::string tip;
 
   bool takes_cursor() const { return typable || stops_cursor; }
@@ -42,6 +43,11 @@ struct GridColumn {
 
   GridColumn width(int bytes) && {
     look.shown_width = bytes;
+    return std::move(*this);
+  }
+
+  GridColumn walks_down() && {
+    look.walks_down = true;
     return std::move(*this);
   }
 

@@ -148,7 +148,7 @@ bool GridView::take_move(int key) {
     return true;
   }
   if (!cursor_column(-1, 1)) return false;
-  if (is_enter(key)) {
+  if (is_enter(key) || (key == Qt::Key_Tab && column >= 0 && columns_[column].walks_down)) {
     react_from(*this, [this] { go_to(position() + 1); });
     return true;
   }

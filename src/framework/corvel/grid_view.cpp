@@ -11,6 +11,8 @@ namespace {
 
 constexpr int cell_padding = 8;
 constexpr int widest_hint = 1000;
+/// In Chinese characters.
+constexpr int widest_in_sight = 50;
 
 }  // namespace
 
@@ -53,7 +55,8 @@ QSize GridView::sizeHint() const {
 }
 
 QSize GridView::minimumSizeHint() const {
-  return sizeHint().boundedTo({240, 100});
+  // A list keeps its columns in sight, unless they are too wide for a small display; then it scrolls them.
+  return sizeHint().boundedTo({widest_in_sight * fontMetrics().horizontalAdvance(u'國'), 100});
 }
 
 void GridView::reload() {

@@ -3,11 +3,47 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/corvel/desk.h"
 
 namespace ostrel {
+
+namespace {
+
+/// Holds a screen's controls at their natural size, and scrolls them where the screen is given less room, so
+/// that no control is squeezed below its text and none is out of reach.
+class Room : public QScrollArea {
+ public:
+  explicit Room(QWidget& content) {
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(&content);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && widget()->isAncestorOf(now)) bring_into_sight(*now);
+    });
+  }
+
+  /// Unlike QScrollArea's own, not bounded to a fixed number of lines.
+  QSize sizeHint() const override { return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()); }
+
+ private:
+  /// Whole, where QScrollArea would show only a box's text cursor, and with what is around it, such as its
+  /// label, as far as the room allows.
+  void bring_into_sight(const QWidget& control) {
+    constexpr int around = 50;
+    const QPoint centre = control.mapTo(widget(), control.rect().center());
+    const QSize half = viewport()->size() / 2, wanted = control.size() / 2 + QSize(around, around);
+    ensureVisible(centre.x(), centre.y(), std::min(wanted.width(), half.width()),
+                  std::min(wanted.height(), half.height()));
+  }
+};
+
+}  // namespace
 
 bool guarded(Clerk& clerk, const Action& action) {
   try {
@@ -39,7 +75,7 @@ Screen* Screen::of(QObject* control) {
 
 void Screen::lay_out(const Item& content) {
   auto& layout = *new QVBoxLayout(this);
-  layout.addWidget(&Column{content}.widget(), 1);
+  layout.addWidget(new Room(Column{content}.widget()), 1);
   if (status_.widget().parent() == this) {
     layout.addWidget(&status_.widget());
     status_.widget().hide();
@@ -119,8 +155,25 @@ void Screen::show_progress(std::string_view text) {
   painted_.start();
 }
 
+QSize Screen::size_within(QSize room) const {
+  QSize wanted = sizeHint();
+  // A scroll bar takes room of its own from the other direction.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  if (wanted.height() > room.height()) wanted.rwidth() += bar;
+  if (wanted.width() > room.width()) wanted.rheight() += bar;
+  return wanted.boundedTo(room);
+}
+
 void Screen::run() {
   Desk::current().run(*this);
+}
+
+void Screen::one_at_a_time(const std::string& name) {
+  Hold hold = store_.try_hold(name, Access::exclusive);
+  if (!hold)
+    throw Failure(fmt::format("另一部電腦正在使用「{}」，一次只能由一部電腦使用，請等它離開後再開啟。",
+                              windowTitle().toStdString()));
+  holds_.push_back(std::move(hold));
 }
 
 void Screen::done(int result) {

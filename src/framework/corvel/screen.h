@@ -38,6 +38,9 @@ class Screen : public QDialog {
   void focus(QWidget& control);
   void focus_beside(QWidget& control, bool forward);
 
+  /// Its natural size, or what it can have of it in this room, where its controls scroll.
+  QSize size_within(QSize room) const;
+
   /// Shows the screen as a dialog, and returns when it has been closed.
   void run();
 
@@ -62,8 +65,13 @@ class Screen : public QDialog {
 
   template <Declared Row>
   void hold_alone() {
-    holds_.push_back(store_.hold(Row::table_name, Access::exclusive));
+    hold_alone(Row::table_name);
   }
+  /// A table or file by its name.
+  void hold_alone(const std::string& name) { holds_.push_back(store_.hold(name, Access::exclusive)); }
+
+  /// Lets one PC at a time have the screen open. The name is the one that every PC holds it by.
+  void one_at_a_time(const std::string& name);
 
   void done(int result) override;
 

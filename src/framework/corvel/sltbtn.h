@@ -15,6 +15,11 @@ class Sltbtn : public QWidget {
   /// For what can be typed into when the screen opens, and follows the mode once 修改 has been left.
   bool editing_or_fresh() const { return editing_ || !edited_; }
   void set_editing(bool editing);
+  /// Ends edit mode, and the freedom of the opening with it.
+  void stop_editing() {
+    editing_ = false;
+    edited_ = true;
+  }
 
   const Button newcmd{"新增>&A"};
   const Button editcmd{"修改>&E", [this] { set_editing(!editing_); }};

@@ -15,7 +15,7 @@ class ClassPrintScreen : public Screen {
   /// Afterwards the list shows the marked classes.
   Button print_button(Print print, std::string_view caption = "列印(&P)") {
     return Button{caption, [this, print] {
-                    print(found(classes_.picked(), marked_classes(classes_.box_mark)));
+                    print(classes_.found_picked());
                     classes_.show_marked();
                     classes_.list.focus();
                   }};

@@ -1,13 +1,17 @@
 #include "framework/panels/clmark_pick.h"
 
+#include "framework/utility/runs.h"
+
 namespace ostrel {
 namespace {
 
 Grid<Class>::Columns columns_for(const ClmarkOptions& options) {
   using enum ClmarkOptions::Columns;
-  Grid<Class>::Columns columns{mark_column("記", options.mark), column("班級代碼", &Class::cl_no),
-                               column("班級名稱", &Class::cl_name)};
-  if (options.columns >= teacher) columns.push_back(column("導師", &Class::cl_sir).width(8));
+  Grid<Class>::Columns columns{mark_column("記", options.mark)};
+  if (options.shows_code) columns.push_back(column("班級代碼", &Class::cl_no));
+  columns.push_back(column("班級名稱", &Class::cl_name));
+  if (options.columns >= teacher && options.shows_teacher)
+    columns.push_back(column("導師", &Class::cl_sir).width(8));
   if (options.columns >= head_counts) {
     columns.push_back(column("(上)", &Class::cl_numu));
     columns.push_back(column("(下)", &Class::cl_numl));
@@ -39,8 +43,10 @@ Items ClmarkPick::controls() {
                  }),
                  *clear_button, grade_button(1, "選擇一年級"), grade_button(2, "選擇二年級"),
                  grade_button(3, "選擇三年級")};
-  if (options_.all_button)
-    controls.push_back(all_button.emplace("A", [this] { mark_all(); }).tip("篩選出全校所有班級"));
+  if (options_.all_button) {
+    all_button.emplace("A", [this] { mark_all(); });
+    controls.push_back(disabled_if_asked(all_button->tip("篩選出全校所有班級"), "A"));
+  }
   if (options_.s_button) {
     const auto marking = [this](bool elective_groups) {
       return [this, elective_groups] {
@@ -59,7 +65,20 @@ Button ClmarkPick::grade_button(int grade, std::string_view tip) {
     marks().mark_grade(grade, !options_.grades_mark_this_term);
     show_marked();
   };
-  return Button{std::to_string(grade), mark}.tip(tip);
+  return disabled_if_asked(Button{std::to_string(grade), mark}.tip(tip), std::to_string(grade));
+}
+
+Button ClmarkPick::disabled_if_asked(Button button, std::string_view caption) const {
+  if (options_.disabled_buttons.find(caption) == std::string::npos) return button;
+  return button.enabled_when([] { return false; });
+}
+
+std::vector<Class> ClmarkPick::found_picked() const {
+  return found(picked(), marked_classes(box_mark));
+}
+
+std::vector<Class> ClmarkPick::found_shown() const {
+  return found(shown(), marked_only_ ? "作上記號的班級" : "班級");
 }
 
 Term ClmarkPick::term() const {
@@ -67,15 +86,19 @@ Term ClmarkPick::term() const {
 }
 
 std::vector<Class> ClmarkPick::read() const {
-  return marked_only_ ? marks().marked() : marks().all();
+  std::vector<Class> classes = marked_only_ ? marks().marked() : marks().all();
+  if (opening_ && options_.at_opening) std::erase_if(classes, std::not_fn(options_.at_opening));
+  return classes;
 }
 
 void ClmarkPick::show_marked() {
+  opening_ = false;
   marked_only_ = true;
   list.rewind();
 }
 
 void ClmarkPick::show_all() {
+  opening_ = false;
   marked_only_ = false;
   list.rewind();
 }
@@ -86,7 +109,12 @@ void ClmarkPick::mark_all() {
 }
 
 void ClmarkPick::clear_marks() {
-  marks().mark_all("");
+  if (options_.clearing_shown_only) {
+    if (!list.empty())
+      office_.store.where(&Class::cl_no, one_of(list.rows(), &Class::cl_no)).set(options_.mark, Text());
+  } else {
+    marks().mark_all("");
+  }
   if (options_.clearing_shows_all) show_all();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/panels/course_template_editor.h"
 
 #include "framework/panels/list_tools.h"
+#include "framework/utility/runs.h"
 
 namespace ostrel {
 namespace {
@@ -161,8 +162,10 @@ void CourseTemplateEditor<Rec>::copy_every_record() {
 template <Declared Rec>
 void CourseTemplateEditor<Rec>::copy_records(
     const std::vector<typename CourseTemplates<Rec>::Model>& models) {
+  Warnings unknown;
   for (const Text& code : templates_.copy_records(models, with_military_and_physical_))
-    office_.clerk.tell(fmt::format("找不到課程代碼({})", code), Icon::question);
+    unknown.add(fmt::format("找不到課程代碼({})", padded(code, &Stusco::d_clano)));
+  unknown.tell(office_.clerk, "下列課程沒有課程定義，名稱、類別沒有填入：", Icon::question);
 }
 
 template <Declared Rec>

@@ -12,9 +12,9 @@ void on_pick(GridView& list, const Action& action) {
   QObject::connect(&list, &QAbstractItemView::clicked, &list, [&list, action] { react_from(list, action); });
 }
 
-Button clear_student_marks_button(Office& office) {
-  const Action clear = [&office] {
-    if (office.clerk.ask("確定要消除所有學生記號", Icon::information))
+Button clear_student_marks_button(Office& office, Icon icon) {
+  const Action clear = [&office, icon] {
+    if (office.clerk.ask("確定要消除所有學生記號", icon))
       memberships(office.store, office.term.semester)
           .where(&Scou::sc_mark, not_blank())
           .set(&Scou::sc_mark, "");

@@ -8,6 +8,6 @@ namespace ostrel {
 void on_pick(GridView& list, const Action& action);
 
 /// "消記", for every class and year of the semester.
-Button clear_student_marks_button(Office& office);
+Button clear_student_marks_button(Office& office, Icon icon = Icon::information);
 
 }  // namespace ostrel

@@ -9,9 +9,10 @@ Text starred_name(const RosterMember& member) {
 
 Grid<RosterMember>::Columns columns_for(const RosterOptions& options) {
   const auto& [mark, number, seat, name, quit] = options.headings;
-  Grid<RosterMember>::Columns columns{
-      mark_column(mark, &Scou::sc_mark), column(number, &Scou::sc_stno), column(seat, &Scou::sc_clno),
-      column<RosterMember>(name, 11, starred_name), column(quit, &Scou::sc_quit)};
+  Grid<RosterMember>::Columns columns{mark_column(mark, &Scou::sc_mark), column(number, &Scou::sc_stno),
+                                      column(seat, &Scou::sc_clno),
+                                      column<RosterMember>(name, 11, starred_name)};
+  if (options.leavers) columns.push_back(column(quit, &Scou::sc_quit));
   if (options.cadres) columns.push_back(column("幹部", &Scou::sc_taskw));
   return columns;
 }

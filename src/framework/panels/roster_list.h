@@ -8,6 +8,7 @@ namespace ostrel {
 struct RosterOptions {
   bool seat_dialog = false;  ///< on a right click
   bool cadres = false;       ///< the column 幹部
+  bool leavers = true;       ///< the column 退學
   std::array<const char*, 5> headings{"", "學號", "座", "姓名(* 女)", "退學"};
 };
 

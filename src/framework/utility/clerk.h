@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -70,6 +71,8 @@ class Clerk {
   virtual bool open_document(const std::filesystem::path& file) = 0;
   /// A printout without rows is refused with NothingFound, before any preview or printer sees it.
   void print(const Printout& printout, PrintTo destination);
+  /// While the store waits for another PC's work: true waits on. Asked again and again, each time briefly.
+  virtual bool keeps_waiting(std::chrono::milliseconds /*waited*/) { return true; }
 
   std::function<void(std::string_view)> status_line;
 

@@ -9,10 +9,11 @@ std::string_view word_for(int number, std::initializer_list<std::string_view> wo
   return number >= 1 && number <= std::ssize(words) ? words.begin()[number - 1] : "????";
 }
 
-std::string name_and_credits(const auto& row) {
+template <class Row>
+std::string name_and_credits(const Row& row) {
   return fmt::format(
       "課程代碼：{}\n課程名稱：{}\n第一學年(上/下)：{}\n第二學年(上/下)：{}\n第三學年(上/下)：{}", row.cr_no,
-      row.cr_name, row.cr_wt1, row.cr_wt2, row.cr_wt3);
+      row.cr_name, padded(row, &Row::cr_wt1), padded(row, &Row::cr_wt2), padded(row, &Row::cr_wt3));
 }
 
 std::string with_kind(const auto& row) {

@@ -57,9 +57,9 @@ std::string school_title(Office& office, std::string_view title) {
   return fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(), yrul_title(office.term, title));
 }
 
-void head_pages(Office& office, Sheet& sheet, std::string_view title) {
-  std::string heading =
-      fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(), term_title(office.term, title));
+void head_pages(Office& office, Sheet& sheet, std::string_view title, std::optional<Term> term) {
+  std::string heading = fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(),
+                                    term_title(term.value_or(office.term), title));
   // An ampersand begins a code of the page's header.
   for (std::size_t at = heading.find('&'); at != std::string::npos; at = heading.find('&', at + 2))
     heading.insert(at, 1, '&');

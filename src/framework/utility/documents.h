@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/utility/office.h"
+#include "framework/utility/runs.h"
 #include "platform/print/printout.h"
 #include "platform/sheet/workbook.h"
 
@@ -24,8 +27,9 @@ void write_heading(Office& office, Sheet& sheet, std::string_view title, int dat
 std::string school_title(Office& office, std::string_view title);
 
 /// For a sheet whose first rows are its column headings: the school, the term and the title head every page
-/// it prints on.
-void head_pages(Office& office, Sheet& sheet, std::string_view title);
+/// it prints on. The term is the office's unless the sheet is of another.
+void head_pages(Office& office, Sheet& sheet, std::string_view title,
+                std::optional<Term> term = std::nullopt);
 
 /// Writes the workbook under a fresh name in the user's own folder, and opens it for them.
 void hand_over(Office& office, const Workbook& book, std::string_view name);

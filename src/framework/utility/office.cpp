@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
 #include "school/installation.h"
 #include "school/tables.h"
 
@@ -10,8 +11,28 @@ namespace ostrel {
 namespace {
 
 std::filesystem::path laid_out(const std::filesystem::path& root) {
+  // An installation in use that has lost its settings file is asked about as one whose file is empty.
+  if (std::filesystem::is_directory(root / "data") && !std::filesystem::exists(settings_file(root)))
+    replace_file(settings_file(root), "");
   lay_out_installation(root);
   return std::filesystem::absolute(root);
+}
+
+/// A setting that does not read, or a file that has lost them all, would start the office on the fallbacks,
+/// and one that worked on a server on a store of this PC's own.
+Settings read_settings(const std::filesystem::path& root, Clerk& clerk, bool local) {
+  Settings settings(settings_file(root));
+  settings.check(setting::first_values());
+  if (!settings.empty()) return settings;
+  const std::string where = local ? "並在這部電腦上使用一個新的本機資料庫" : "";
+  if (!clerk.ask(fmt::format("設定檔 {} 不見了或是空的，學校名稱、學年度與資料庫的位置都已遺失。\n"
+                             "若這個檔案是被誤刪的，請選「否」，再從其他電腦或備份複製回來。\n"
+                             "要以預設的設定開始{}嗎?",
+                             settings.file().string(), where),
+                 Icon::exclamation))
+    throw Cancelled();
+  settings.set_all(starting_settings());
+  return settings;
 }
 
 }  // namespace
@@ -19,8 +40,10 @@ std::filesystem::path laid_out(const std::filesystem::path& root) {
 Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::string& location)
     : app_root(laid_out(root)),
       clerk(clerk),
-      settings(settings_file(app_root)),
+      settings(read_settings(app_root, clerk, location.empty())),
       store(location.empty() ? store_location(app_root, settings) : location, catalog()) {
+  store.while_waiting = [&clerk](std::chrono::milliseconds waited) { return clerk.keeps_waiting(waited); };
+  finish_staged_files(store);
   follow_settings();
 }
 

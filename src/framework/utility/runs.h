@@ -23,6 +23,17 @@ const Rows& found(const Rows& rows, std::string_view looked_for) {
   return rows;
 }
 
+/// For a run that has kept its result and would now hand it over: whether there is any. When there is none
+/// the clerk is told what it looked for, as for a NothingFound, and nothing is handed over:
+///
+///     store_result(office, file, rows);
+///     if (!any_found(office.clerk, read_dbf<Ntgsco>(file), "未達畢業學分標準的學分")) return;
+template <class Rows>
+bool any_found(Clerk& clerk, const Rows& rows, std::string_view looked_for) {
+  if (std::empty(rows)) clerk.tell(nothing_found_text(looked_for));
+  return !std::empty(rows);
+}
+
 /// "班級記號為「A」的班級", or "有班級記號的班級" while the box is empty.
 std::string marked_classes(std::string_view mark);
 

@@ -39,10 +39,13 @@ char dbf_type_letter(FieldType type) {
   return "CNDL"[static_cast<int>(type)];
 }
 
-std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
   const std::vector<Field> fields = storable_fields(table.fields(), file);
   CellEncoder encoder(path_text(file));
   std::string body;
+  int record = 1;
+  for (const Field& field : fields) record += field.width;
+  body.reserve(static_cast<std::size_t>(record) * table.size() + 1);
   for (int row = 0, rows = table.size(); row < rows; ++row) {
     body += ' ';
     for (int column = 0; column < std::ssize(fields); ++column) {
@@ -51,8 +54,19 @@ std::string write_dbf(const Table& table, const std::filesystem::path& file) {
   }
   body += DbfHeader::end_mark;
   body.insert(0, DbfHeader::bytes(fields, table.size(), body));
-  replace_file(file, body);
-  return encoder.losses();
+  return {std::move(body), encoder.losses()};
+}
+
+std::string write_dbf(const Table& table, const std::filesystem::path& file) {
+  DbfBytes written = dbf_bytes(table, file);
+  replace_file(file, written.bytes);
+  return std::move(written.losses);
+}
+
+std::string write_dbf(const Table& table, StagedFile& staged) {
+  DbfBytes written = dbf_bytes(table, staged.target());
+  staged.write(written.bytes);
+  return std::move(written.losses);
 }
 
 std::string write_dbf(Store& store, const Selection& selection, const std::filesystem::path& file) {

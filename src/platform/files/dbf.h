@@ -10,6 +10,7 @@
 namespace ostrel {
 
 class OpenFile;
+class StagedFile;
 
 /// A field as a .dbf file declares it: a date 8 wide, every width from 1 to 254.
 Field dbf_field(Field field);
@@ -19,10 +20,19 @@ char dbf_type_letter(FieldType type);
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
-/// The same for the rows that a selection picks, as the store gives them, a few at a time: however long the
-/// table, it is never whole in memory. Secret fields are written blank.
+/// Into a staged file, which the caller commits.
+[[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
+/// Staged and put in place, the rows that a selection picks, as the store gives them, a few at a time:
+/// however long the table, it is never whole in memory. Secret fields are written blank.
 [[nodiscard]] std::string write_dbf(Store& store, const Selection& selection,
                                     const std::filesystem::path& file);
+
+/// What `write_dbf` writes, for a writer that stages several files and puts them in place together.
+struct DbfBytes {
+  std::string bytes;
+  std::string losses;
+};
+DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file);
 
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.

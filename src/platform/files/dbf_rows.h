@@ -91,6 +91,11 @@ template <Declared Row>
   return write_dbf(table_of(std::move(rows)), file);
 }
 
+template <Declared Row>
+[[nodiscard]] std::string write_dbf(std::vector<Row> rows, StagedFile& staged) {
+  return write_dbf(table_of(std::move(rows)), staged);
+}
+
 /// Lets `change` edit a row that `rows_of` gave, and patches the fields that it changed.
 template <Declared Row, std::invocable<Row&> Change>
 void update(DbfTable& table, Row& row, Change change) {

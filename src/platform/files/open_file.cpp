@@ -20,18 +20,19 @@ std::error_code last_error() {
   return {errno, std::generic_category()};
 }
 
+}  // namespace
+
 std::string in_chinese(std::error_code reason) {
   using enum std::errc;
   if (reason == no_such_file_or_directory) return "找不到檔案或資料夾";
-  if (reason == permission_denied || reason == read_only_file_system) return "沒有權限，或檔案正在使用中";
+  if (reason == permission_denied || reason == operation_not_permitted) return "沒有權限，或檔案正在使用中";
+  if (reason == read_only_file_system) return "磁碟或資料夾是唯讀的";
   if (reason == no_space_on_device || reason == file_too_large) return "磁碟空間不足";
   if (reason == is_a_directory) return "這是資料夾，不是檔案";
   if (reason == not_a_directory || reason == file_exists) return "路徑中有一段不是資料夾";
   if (reason == device_or_resource_busy) return "檔案正在使用中";
   return reason.message();
 }
-
-}  // namespace
 
 Failure cannot_read(const fs::path& file, std::error_code reason) {
   return Failure(fmt::format("無法讀取檔案 {}：{}", path_text(file), in_chinese(reason)));

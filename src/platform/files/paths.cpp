@@ -52,6 +52,13 @@ fs::path resolve_path(const fs::path& root, std::string_view typed) {
   return descend(path.has_root_path() ? path.root_path() : root, path.relative_path());
 }
 
+std::string kept_path(const fs::path& root, const fs::path& path) {
+  if (root.empty() || !path.is_absolute()) return path_text(path);
+  const fs::path relative = path.lexically_normal().lexically_relative(root.lexically_normal());
+  if (relative.empty() || *relative.begin() == "..") return path_text(path);
+  return path_text(relative.generic_string());
+}
+
 std::string path_text(const fs::path& path) {
   const std::u8string text = path.u8string();
   return {text.begin(), text.end()};

@@ -12,6 +12,10 @@ namespace ostrel {
 /// A name finds an existing file or folder in any letter case; one that finds none stays as typed.
 std::filesystem::path resolve_path(const std::filesystem::path& root, std::string_view typed);
 
+/// A path inside `root` relative to it, so that a moved or copied installation finds its own file; any
+/// other as it is.
+std::string kept_path(const std::filesystem::path& root, const std::filesystem::path& path);
+
 /// To and from UTF-8, whatever the system's code page.
 std::string path_text(const std::filesystem::path& path);
 std::filesystem::path text_path(std::string_view text);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/store/file_notes.h"
+#include "platform/store/store.h"
 
 namespace ostrel {
 
@@ -16,17 +20,39 @@ void replace_file(const std::filesystem::path& file, std::string_view bytes);
 class StagedFile {
  public:
   explicit StagedFile(std::filesystem::path target);
+  /// For a file that goes with rows of the store (`commit_with`). The store notes it at once, so that
+  /// whatever happens to this program, the next start removes it or puts it in place.
+  StagedFile(std::filesystem::path target, Store& store);
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
   ~StagedFile();
 
   const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& target() const { return target_; }
   void write(std::string_view bytes);
   void commit();
+  /// Commits the transaction, then puts the file in place: the office keeps the old file and the old rows
+  /// or the new file and the new rows, wherever the program stops.
+  void commit_with(Transaction& transaction);
+
+  /// Lets tests stop the program before each step on the disk: "create", "write", "rename".
+  static inline std::function<void(std::string_view step)> before_step;
 
  private:
+  void create();
+  void put_in_place();
+
   std::filesystem::path target_;
   std::filesystem::path path_;
+  Store* store_ = nullptr;
+  Hold hold_;
+  FileNote note_;
+  bool committed_ = false;
+  bool in_place_ = false;
 };
+
+/// At the start: finishes the replacements whose rows were committed, and removes the staged files of the
+/// others. Leaves those that another PC is still writing.
+void finish_staged_files(Store& store);
 
 }  // namespace ostrel

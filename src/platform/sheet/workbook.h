@@ -9,6 +9,7 @@
 
 namespace ostrel {
 
+class StagedFile;
 class Table;
 
 /// Sheets in memory, numbered from 1. A reference to a sheet holds until that sheet is removed.
@@ -74,5 +75,7 @@ Workbook read_workbook(const std::filesystem::path& file);
 
 /// Replaces the file whole or not at all.
 void write_xlsx(const Workbook& book, const std::filesystem::path& file);
+/// Into a staged file, which the caller commits.
+void write_xlsx(const Workbook& book, StagedFile& staged);
 
 }  // namespace ostrel

@@ -270,12 +270,17 @@ void write_sheets(const Workbook& book, const std::filesystem::path& path) {
 
 void write_xlsx(const Workbook& book, const std::filesystem::path& file) {
   StagedFile staged(file);
+  write_xlsx(book, staged);
+  staged.commit();
+}
+
+void write_xlsx(const Workbook& book, StagedFile& staged) {
   try {
     write_sheets(book, staged.path());
   } catch (const Refused& refused) {
-    throw Failure(fmt::format("無法寫入活頁簿 {}（{}）", path_text(file), lxw_strerror(refused.error)));
+    throw Failure(
+        fmt::format("無法寫入活頁簿 {}（{}）", path_text(staged.target()), lxw_strerror(refused.error)));
   }
-  staged.commit();
 }
 
 }  // namespace ostrel

@@ -71,6 +71,9 @@ class Engine {
   /// Takes, changes or frees this connection's lock on a name. When refused, the lock stays as it was.
   virtual bool lock(std::int32_t key, std::optional<Access> access) = 0;
 
+  /// Asked about ten times a second while a statement waits for another PC; false gives up the wait.
+  std::function<bool(std::chrono::milliseconds waited)> waiting;
+
   /// Copies the whole store, as it stands at one moment, into a new SQLite file. Null when the engine
   /// cannot; then a repeatable-read transaction is its snapshot.
   virtual bool back_up(const std::string& file) = 0;

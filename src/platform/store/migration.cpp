@@ -86,20 +86,30 @@ std::string steps_to(const Catalog& catalog, const Dialect& dialect, const Exist
   return script;
 }
 
+std::set<std::pair<std::string, std::string>> lacking(const Catalog& catalog, const Existing& existing) {
+  if (!existing.version) throw Failure("這不是本系統的資料庫");
+  std::set<std::pair<std::string, std::string>> lacks;
+  for (const Schema* schema : catalog.tables) {
+    for (const Field& field : schema->fields) {
+      if (!existing.has(schema->name, field.name)) lacks.emplace(schema->name, field.name);
+    }
+  }
+  return lacks;
+}
+
 }  // namespace
 
-void migrate(Engine& engine, const Catalog& catalog, Store::Mode mode) {
+std::set<std::pair<std::string, std::string>> migrate(Engine& engine, const Catalog& catalog,
+                                                      Store::Mode mode) {
   const Dialect& dialect = engine.dialect();
   const Existing existing(engine);
-  if (steps_to(catalog, dialect, existing).empty()) return;
-  if (mode == Store::Mode::read_only) {
-    if (!existing.version) throw Failure("這不是本系統的資料庫");
-    return;
-  }
+  if (steps_to(catalog, dialect, existing).empty()) return {};
+  if (mode == Store::Mode::read_only) return lacking(catalog, existing);
   // Another PC may have migrated meanwhile, so look again under the lock. After a failure the connection
   // is closed, which rolls back.
   engine.run(fmt::format("{}; {}", dialect.begin_writing, dialect.lock_schema));
   engine.run(steps_to(catalog, dialect, Existing(engine)) + "COMMIT");
+  return {};
 }
 
 }  // namespace ostrel

@@ -1,8 +1,10 @@
+#include <array>
 #include <charconv>
 #include <map>
 #include <unordered_map>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include "platform/store/engine.h"
 #include "platform/text/failure.h"
@@ -52,6 +54,27 @@ class PostgresCells final : public Cells {
 
 std::string first_line(std::string_view message) {
   return std::string(message.substr(0, message.find('\n')));
+}
+
+/// The library tells why a connection failed in English only, and in these words.
+std::string connection_reason(std::string_view message) {
+  constexpr std::pair<std::string_view, std::string_view> reasons[]{
+      {"password authentication failed", "帳號或密碼不對，請檢查這部電腦的 .pgpass"},
+      {"no password supplied", "這部電腦的 .pgpass 中沒有這台伺服器的密碼"},
+      {"database \"", "伺服器上沒有這個資料庫"},
+      {"role \"", "伺服器上沒有這個使用者帳號"},
+      {"Connection refused", "伺服器拒絕連線，請確認伺服器已開機且資料庫服務正在執行"},
+      {"could not translate host name", "找不到這台伺服器，請檢查 s_database 中的主機名稱"},
+      {"timeout expired", "連線逾時，伺服器沒有回應，請檢查網路"},
+      {"No route to host", "網路不通，連不到伺服器"},
+      {"pg_hba.conf", "伺服器不允許這部電腦連線，請洽伺服器的管理者"},
+      {"the database system is starting up", "伺服器正在啟動，請稍後再試"},
+      {"the database system is shutting down", "伺服器正在關機"},
+      {"too many clients", "伺服器的連線數已滿，請稍後再試"},
+  };
+  for (const auto& [english, chinese] : reasons)
+    if (message.find(english) != message.npos) return std::string(chinese);
+  return fmt::format("伺服器的回覆：{}", first_line(message));
 }
 
 /// libpq quotes a URL that it cannot parse, and takes a password with a bare "@" or "/" in it for a host,
@@ -139,7 +162,8 @@ class PostgresEngine final : public Engine {
     const auto told = [](const char* text) { return text ? text : ""; };
     name_ = fmt::format("{}:{}/{}", told(PQhost(link())), told(PQport(link())), told(PQdb(link())));
     if (lost())
-      throw Failure(fmt::format("無法連上資料庫伺服器 {} ({})", name_, first_line(PQerrorMessage(link()))));
+      throw Failure(
+          fmt::format("無法連上資料庫伺服器 {}：{}", name_, connection_reason(PQerrorMessage(link()))));
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
     run(
@@ -166,9 +190,33 @@ class PostgresEngine final : public Engine {
 
   /// Not prepared: the best plan for a range or a list depends on its values.
   Result once(const Statement& statement) {
-    return checked(PQexecParams(connected(), statement.sql.c_str(),
-                                static_cast<int>(statement.parameters.size()), nullptr,
-                                TextArguments().of(statement.parameters), nullptr, nullptr, 0));
+    if (!PQsendQueryParams(connected(), statement.sql.c_str(), static_cast<int>(statement.parameters.size()),
+                           nullptr, TextArguments().of(statement.parameters), nullptr, nullptr, 0))
+      give_up();
+    await_answer();
+    Result result(PQgetResult(link()));
+    while (const Result rest{PQgetResult(link())}) {
+    }
+    if (!result) give_up();
+    if (!succeeded(result)) fail(result);
+    return result;
+  }
+
+  /// While the server waits for another PC's lock, the clerk may give up, which cancels the statement.
+  void await_answer() {
+    using namespace std::chrono;
+    const auto since = steady_clock::now();
+    for (bool cancelled = false; PQisBusy(link());) {
+      pollfd socket{.fd = PQsocket(link()), .events = POLLIN, .revents = 0};
+      ::poll(&socket, 1, 100);
+      if (!PQconsumeInput(link())) return;  // lost, as the answer will say
+      const auto waited = duration_cast<milliseconds>(steady_clock::now() - since);
+      if (cancelled || waited < 100ms || !waiting || waiting(waited)) continue;
+      cancelled = true;
+      const std::unique_ptr<PGcancel, Releaser<PQfreeCancel>> cancel(PQgetCancel(link()));
+      std::array<char, 256> reason{};
+      if (cancel) PQcancel(cancel.get(), reason.data(), static_cast<int>(reason.size()));
+    }
   }
 
   std::string prepared(const std::string& sql) {
@@ -197,6 +245,7 @@ class PostgresEngine final : public Engine {
 
     Result failed;
     for (std::size_t time = 0; time < statement.times; ++time) {
+      await_answer();
       Result result(PQgetResult(link()));
       if (!result || lost()) give_up();
       if (succeeded(result)) {
@@ -227,9 +276,12 @@ class PostgresEngine final : public Engine {
     const std::string_view state = code ? code : "";
     if (lost() || state.empty() || state.starts_with("57P")) give_up();
     if (state == "53100") throw Failure(reasons::disk_full);
-    if (state == "55P03" || state == "40P01") throw Failure(reasons::busy);
+    if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);
     if (state == "25006") throw Failure(reasons::read_only);
-    throw Failure(first_line(PQresultErrorMessage(result.get())));
+    if (state == "42703" || state == "42P01")
+      throw Failure("資料庫中缺少程式所需的資料表或欄位，請以本版程式重新開啟系統");
+    if (state.starts_with("42501")) throw Failure("資料庫的使用者帳號沒有這項權限，請洽伺服器的管理者");
+    throw Failure(fmt::format("伺服器的回覆：{}", first_line(PQresultErrorMessage(result.get()))));
   }
 
   [[noreturn]] void give_up() {

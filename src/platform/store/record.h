@@ -187,6 +187,12 @@ requires std::derived_from<Row, Owner> std::string padded(const Row& row, Cell O
   return (row.*member).padded(field_of(member).width);
 }
 
+/// A value of the field, held apart from its row, at the field's declared width.
+template <Declared Owner, std::derived_from<Text> Cell>
+std::string padded(const Text& value, Cell Owner::*member) {
+  return value.padded(field_of(member).width);
+}
+
 template <class Cell>
 constexpr Member::Kind kind_of() {
   using enum Member::Kind;

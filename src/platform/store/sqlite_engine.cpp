@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <thread>
 #include <unordered_map>
 
 #include <sqlite3.h>
@@ -63,7 +65,7 @@ class SqliteEngine final : public Engine {
     const int result = sqlite3_open_v2(path.c_str(), &opened, access | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(opened);
     if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟資料庫 {}：{}", path, reason()));
-    sqlite3_busy_timeout(opened, std::chrono::milliseconds(patience).count());
+    sqlite3_busy_handler(opened, &SqliteEngine::wait, this);
     // Otherwise a quoted column that the table lacks would read as its own name.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     // 64 MB. A file that is no database is reported by the first real statement.
@@ -147,6 +149,18 @@ class SqliteEngine final : public Engine {
 
  private:
   using Prepared = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_finalize>>;
+
+  /// While another PC writes; zero gives up.
+  static int wait(void* self, int times) {
+    using namespace std::chrono;
+    auto& engine = *static_cast<SqliteEngine*>(self);
+    if (times == 0) engine.waited_since_ = steady_clock::now();
+    const auto waited = duration_cast<milliseconds>(steady_clock::now() - engine.waited_since_);
+    if (waited >= patience || (engine.waiting && !engine.waiting(waited))) return 0;
+    std::this_thread::sleep_for(milliseconds(times < 10 ? 10 : 100));
+    return 1;
+  }
+
   using Running = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_reset>>;
 
   Running start(const std::string& sql) {
@@ -201,6 +215,7 @@ class SqliteEngine final : public Engine {
   std::unique_ptr<sqlite3, Releaser<sqlite3_close>> database_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::optional<LockFile> locks_;
+  std::chrono::steady_clock::time_point waited_since_;
 };
 
 }  // namespace
@@ -208,6 +223,8 @@ class SqliteEngine final : public Engine {
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode) {
   // SQLite would take an empty path for a temporary store, and all that was typed into it would be lost.
   if (path.empty()) throw Failure("未指定資料庫");
+  if (std::error_code unknown; std::filesystem::is_directory(path, unknown))
+    throw Failure(fmt::format("無法開啟資料庫 {}：這是一個資料夾，不是資料庫檔。請將它改名或移走。", path));
   return std::make_unique<SqliteEngine>(path, mode);
 }
 

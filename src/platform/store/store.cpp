@@ -1,8 +1,10 @@
 #include "platform/store/store.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
+#include "platform/store/file_notes.h"
 #include "platform/store/holds.h"
 #include "platform/store/migration.h"
 #include "platform/store/sql.h"
@@ -72,6 +74,11 @@ void find_changes(const Schema& schema, const Store::Revision& revision, std::ve
   }
 }
 
+/// An edit writes to the row that it was begun on, or nowhere.
+Failure row_gone() {
+  return Failure("這筆資料已被其他使用者刪除，所做的修改沒有寫入");
+}
+
 }  // namespace
 
 struct Store::State {
@@ -82,7 +89,20 @@ struct Store::State {
   std::unique_ptr<Engine> engine;
   const Dialect& dialect = engine->dialect();
   std::shared_ptr<Holds> holds = std::make_shared<Holds>(*engine);
-  int depth = 0;  ///< of open Transactions
+  int depth = 0;                                          ///< of open Transactions
+  std::set<std::pair<std::string, std::string>> lacking;  ///< a read-only store's table and column
+
+  /// An older store that is only read lacks what later versions added, and the engine would name it in
+  /// English.
+  void check_readable(const Schema& schema, std::span<const int> columns) const {
+    for (const int column : columns) {
+      if (!lacking.contains({schema.name, schema.fields[column].name})) continue;
+      throw Failure(
+          fmt::format("無法讀取資料表 {}：這份資料庫是較舊版本的程式所建立，沒有欄位 {}。"
+                      "請先以本版程式開啟它所屬的系統一次，讓它更新後再讀取",
+                      schema.name, schema.fields[column].name));
+    }
+  }
 
   /// An engine may end a transaction itself when a statement fails. What follows must not be kept alone.
   Engine& sound_engine() const {
@@ -119,7 +139,13 @@ Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   const bool is_url = location.find("://") != std::string::npos;
   state_.reset(new State{*this, location, catalog, mode,
                          is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
-  explained("開啟資料庫", state_->engine->name(), [&] { migrate(*state_->engine, catalog, mode); });
+  state_->engine->waiting = [this](std::chrono::milliseconds waited) {
+    return !while_waiting || while_waiting(waited);
+  };
+  Catalog with_notes = catalog;
+  with_notes.tables.push_back(&schema_of<FileNote>());
+  explained("開啟資料庫", state_->engine->name(),
+            [&] { state_->lacking = migrate(*state_->engine, with_notes, mode); });
 }
 
 Store::~Store() = default;
@@ -133,6 +159,13 @@ Hold Store::hold(const std::string& table, Access access) {
   });
 }
 
+Hold Store::try_hold(const std::string& table, Access access) {
+  return explained("開啟資料表", table, [&] {
+    state_->sound_engine();
+    return state_->holds->take(table, access);
+  });
+}
+
 bool Store::in_transaction() const {
   return state_->depth > 0;
 }
@@ -140,6 +173,7 @@ bool Store::in_transaction() const {
 void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
+  state_->check_readable(schema, columns);
   state_->read(schema, sql::select(state_->dialect, selection, columns), [&](const Cells& cells) {
     Record& row = next_row();
     row.id = cells.whole(0);
@@ -209,14 +243,16 @@ void Store::update(const Schema& schema, std::span<const Revision> revisions) {
   }
   if (by_columns.empty()) return;
   state_->together(revisions.size(), [&] {
-    for (const auto& [columns, alike] : by_columns)
-      in_batches(std::span(alike),
-                 [&](auto batch) { state_->write(schema, sql::update(schema, columns, batch)); });
+    for (const auto& [columns, alike] : by_columns) {
+      in_batches(std::span(alike), [&](auto batch) {
+        if (state_->write(schema, sql::update(schema, columns, batch)) < std::ssize(batch)) throw row_gone();
+      });
+    }
   });
 }
 
 void Store::set(const Schema& schema, Record& row, Member member, const Value& value) {
-  set({.schema = &schema, .ids = std::vector{row.id}}, member, value);
+  if (set({.schema = &schema, .ids = std::vector{row.id}}, member, value) == 0) throw row_gone();
   member.set(row, schema.field_of(member).fitted(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +96,8 @@ class Store {
 
   /// Holds of one Store never refuse each other, so a dialog shares its caller's.
   [[nodiscard]] Hold hold(const std::string& table, Access access);
+  /// The same, but null while another PC holds it.
+  [[nodiscard]] Hold try_hold(const std::string& table, Access access);
 
   bool in_transaction() const;
 
@@ -102,6 +105,9 @@ class Store {
   std::function<void(const std::string& table)> before_write;
   /// Called with every statement that reads or writes rows; lets benchmarks see what a job asks for.
   std::function<void(const Statement& statement)> on_statement;
+  /// Called about ten times a second while a statement waits for another PC's work, up to the engine's
+  /// patience. False gives up, and the statement fails as if the patience had run out.
+  std::function<bool(std::chrono::milliseconds waited)> while_waiting;
 
   // What the typed calls stand on, for code that works on any table. Each call is all or nothing.
 

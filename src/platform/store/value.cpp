@@ -9,9 +9,11 @@ Value Field::blank() const {
 Value Field::fitted(const Value& value) const {
   switch (type) {
     case FieldType::text: {
-      // No character takes more room in Big5 than in UTF-8, so a text of no more bytes than that fits.
-      const Text* text = std::get_if<Text>(&value);
-      if (text && std::ssize(text->view()) <= width) return value;
+      // Most texts fit already, and are kept without a copy of their characters.
+      if (const Text* text = std::get_if<Text>(&value)) {
+        const std::string_view kept = big5::cut(text->view(), width);
+        return kept.size() == text->view().size() ? *text : Text(kept);
+      }
       return Text(big5::cut(to_text(value), width));
     }
     case FieldType::number: {

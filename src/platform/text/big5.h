@@ -34,4 +34,7 @@ std::string encode(std::string_view text, std::string* lost = nullptr);
 /// A byte that is no character becomes "?", so the width stays.
 std::string decode(std::string_view bytes);
 
+/// Whether every byte is ASCII or part of a character of code page 950.
+bool is_big5(std::string_view bytes);
+
 }  // namespace ostrel::big5

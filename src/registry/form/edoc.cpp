@@ -1,4 +1,5 @@
 #include "framework/corvel/corvel.h"
+#include "framework/utility/runs.h"
 #include "registry/form/dialogs.h"
 #include "registry/status_changes.h"
 
@@ -16,8 +17,10 @@ class EdocDialog : public Screen {
 
  private:
   void stamp() {
+    Warnings unregistered;
     for (const Text& number : stamp_changes(store_, change_term_, document_))
-      clerk_.stop("學號：(" + number + ")找不到學籍資料");
+      unregistered.add("學號：(" + padded(number, &Stue::c_non) + ")找不到學籍資料");
+    unregistered.tell(clerk_, "下列異動記錄的核准文號沒有寫入學籍資料：", Icon::stop);
     accept();
   }
 

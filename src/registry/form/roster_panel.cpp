@@ -46,9 +46,10 @@ Query<Scou> RosterPanel::row_of(const Scou& member) const {
 void RosterPanel::remove_members() {
   for (const RosterMember& member : roster_.selected()) {
     if (row_of(member).exists()) {
-      if (clerk_.ask("您確定要刪除嗎<" + member.sc_stno + ">", Icon::information)) row_of(member).remove();
+      if (clerk_.ask("您確定要刪除嗎<" + padded(member, &Scou::sc_stno) + ">", Icon::information))
+        row_of(member).remove();
     } else if (member.sc_no.semester() == Semester::first) {
-      clerk_.tell(member.sc_no + member.sc_stno, Icon::none, "");
+      clerk_.tell(padded(member, &Scou::sc_no) + padded(member, &Scou::sc_stno), Icon::none, "");
     }
   }
 }

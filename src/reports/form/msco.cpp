@@ -1,4 +1,5 @@
 #include "framework/panels/clmark_pick.h"
+#include "framework/utility/runs.h"
 #include "school/queries.h"
 
 namespace ostrel::reports {
@@ -13,7 +14,7 @@ class ScoreSheetScreen : public Screen {
     classes_.list.on_move = [this] { follow_class(); };
     courses_.setObjectName("courses");
     const Action print_and_rewind = [this] {
-      print(classes_.shown());
+      print(classes_.found_shown());
       classes_.list.rewind();
       courses_of_ = classes_.code();
     };
@@ -58,6 +59,9 @@ class FscoScreen : public ScoreSheetScreen {
 
  private:
   void print(std::vector<Class> classes) override {
+    // A year's scores are complete only in its second semester.
+    std::erase_if(classes, [](const Class& each) { return each.cl_no.semester() != Semester::second; });
+    found(classes, "下學期的班級（學年成績表在下學期列印）");
     clerk_.tell("只會列印指定上&下學期【班級開課表】中有記號的科目哦!");
     form::class_year_sheets(office_, std::move(classes));
   }

@@ -13,7 +13,7 @@ class OrdnumScreen : public Screen {
       store_.update(marked, change);
       editor_.courses.focus();
     };
-    const Action print = [this] { print_subject_ranking(office_, editor_.classes.shown(), options_); };
+    const Action print = [this] { print_subject_ranking(office_, editor_.classes.found_shown(), options_); };
     lay_out(
         Column{Label{"本項作業是針業指定入學年度的班級，作出指定學期數的全班各科排名表，作法上先找出班級學號"
                      "的第一人所修習的所有科目為範本，"

@@ -10,7 +10,7 @@ class OrdnumDeptScreen : public Screen {
     hold<Class, Scou, Stusco, Perdata>();
     hold_alone<OrdnumDept>();
     classes_.clear_button->tip("消除所有的班級");
-    const Action print = [this] { print_department_ranking(office_, classes_.shown(), options_); };
+    const Action print = [this] { print_department_ranking(office_, classes_.found_shown(), options_); };
     lay_out(Row{
         classes_,
         Column{Label{"本項作業是針業指定入學年度的班級，作出指定學期數的科排名表。"}.wrapped(30),

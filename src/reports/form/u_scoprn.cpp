@@ -52,7 +52,10 @@ class NoticeScreen : public Screen {
 
   Button print_button(std::string_view caption, NoticeSystem system) {
     const auto printing_on = [this, system](NoticePaper paper) {
-      return [this, system, paper] { print_notices(office_, classes_.picked(), system, paper, options_); };
+      return [this, system, paper] {
+        const std::vector<Class> classes = options_.recount ? classes_.found_picked() : classes_.picked();
+        print_notices(office_, classes, system, paper, options_);
+      };
     };
     return Button{caption, printing_on(NoticePaper::preprinted)}
         .on_right_click(printing_on(NoticePaper::a4))

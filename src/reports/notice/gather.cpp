@@ -111,7 +111,8 @@ class NoticeGatherer {
     const ClassPapers papers(office_.store, office_.term, grade_, one_of(members, &Scou::sc_stno));
     for (const RosterMember& member : members) {
       if (content_.by_hours())
-        office_.clerk.progress(fmt::format("{}-{}處理中...", of.cl_name, member.sc_stno));
+        office_.clerk.progress(
+            fmt::format("{}-{}處理中...", padded(of, &Class::cl_name), member.sc_stno.trimmed()));
       add_member(member, papers);
     }
   }

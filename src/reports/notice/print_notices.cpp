@@ -1,6 +1,7 @@
 #include "reports/notice/print_notices.h"
 
 #include "framework/utility/lookups.h"
+#include "framework/utility/runs.h"
 #include "platform/print/printout.h"
 #include "school/pass_mark.h"
 
@@ -117,11 +118,13 @@ void print_notices(Office& office, const std::vector<Class>& classes, NoticeSyst
   Notices notices = options.recount ? gather_and_keep(office, classes, options.content)
                                     : kept_notices(office.store, options.content.shape);
   if (system == NoticeSystem::hours) {
+    Warnings without_conduct;
     for (const Scou& member : notices.without_conduct)
-      office.clerk.stop(fmt::format("找不到{}-{}", member.sc_stno.padded(8), member.sc_no.grade()));
+      without_conduct.add(fmt::format("找不到{}-{}", padded(member, &Scou::sc_stno), member.sc_no.grade()));
+    without_conduct.tell(office.clerk, "下列學生沒有獎懲、缺曠資料：", Icon::stop);
     office.clerk.progress("處理完畢!");
   }
-  if (notices.students.empty()) return;
+  found(notices.students, "要列印成績單的學生");
   office.clerk.print(printout_of(office, std::move(layout), std::move(notices), options),
                      options.destination);
 }

@@ -9,6 +9,7 @@ class CalscoScreen : public Screen {
  public:
   explicit CalscoScreen(Office& office) : Screen(office, "計算期末成績視窗") {
     hold<Class, Scotab, Sltcor, Stusco, Studata>();
+    one_at_a_time("tmp2");
     lay_out(Row{
         classes_,
         Column{Label{"本功能會根據使用者選擇的班級來計算期末成績，本功能僅會計算班級開課檔中有作記號的科目"}
@@ -33,8 +34,6 @@ class CalscoScreen : public Screen {
     clerk_.progress("計算完畢!");
   }
 
-  /// One PC at a time transfers.
-  const Hold turn_ = store_.hold("tmp2", Access::exclusive);
   ClmarkPick classes_{office_, {.heading = "[學年班級表]", .all_button = false}};
   TransferOptions options_;
 };

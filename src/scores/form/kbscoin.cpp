@@ -86,7 +86,7 @@ class KbscoinScreen : public Screen {
   }
 
   void print() {
-    form::class_score_sheets(office_, classes_.shown());
+    form::class_score_sheets(office_, classes_.found_shown());
     show_first_class();
   }
 

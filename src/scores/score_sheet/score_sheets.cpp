@@ -103,7 +103,7 @@ void record_print(Store& store, const std::vector<ClassScores>& blocks, int Proa
 
 void print_sheets(Office& office, const std::vector<Class>& classes, const ScoreSheetOptions& options,
                   const SheetRun& run) {
-  if (classes.empty()) return;
+  found(classes, "作上記號的班級");
   office.settings.reload();
   const Text school = office.settings.get(setting::s_ttl).trimmed();
   const ScoreSheetForm form(options, fmt::format("{}{}{}", school, office.term.year, run.title_after_year),
@@ -111,6 +111,8 @@ void print_sheets(Office& office, const std::vector<Class>& classes, const Score
 
   std::vector<ClassScores> blocks;
   for (const Class& each : classes) form.check_room(blocks.emplace_back(run.gather(each)));
+  if (std::ranges::all_of(blocks, [](const ClassScores& each) { return each.lines.empty(); }))
+    throw NothingFound(nothing_found_text("這些班級的學生"));
 
   Workbook sheets = from_template(office, form.template_name());
   write_sheets(sheets, form, blocks);

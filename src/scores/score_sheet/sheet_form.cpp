@@ -57,7 +57,7 @@ void ScoreSheetForm::write(Sheet& sheet, const ClassScores& block) const {
   make_room(sheet, above, static_cast<int>(block.columns.size()));
   sheet.set(above + 1, 1, title_);
   sheet.set(above + 2, 1,
-            fmt::format("班級：<{}>     導師：{}  師      列印日期：{}", block.of.cl_name,
+            fmt::format("班級：<{}>     導師：{}  師      列印日期：{}", padded(block.of, &Class::cl_name),
                         block.of.cl_sir.trimmed(), printed_.text()));
   for (int place = 0; const auto& [course, credits] : block.columns) {
     sheet.set(above + 3, course_column(place), course.ta_clna.trimmed());
@@ -68,8 +68,9 @@ void ScoreSheetForm::write(Sheet& sheet, const ClassScores& block) const {
 
 void ScoreSheetForm::write_line(Sheet& sheet, int row, const ClassScores& block,
                                 const ScoreLine& line) const {
-  sheet.set_row(row, 1,
-                {fmt::format("{}({})", line.member.sc_stno.trimmed(), line.member.sc_clno), line.name});
+  sheet.set_row(
+      row, 1,
+      {fmt::format("{}({})", line.member.sc_stno.trimmed(), padded(line.member, &Scou::sc_clno)), line.name});
   for (int place = 0; place < std::ssize(block.columns); ++place)
     sheet.set(row, course_column(place), or_blank(shown_score(block, line, place)));
   sheet.set_row(row, first_course_column + course_columns(),

@@ -6,6 +6,10 @@
 #include "credits/ntg_compare.h"
 #include "credits/promotion_lists.h"
 #include "credits/retake_fees.h"
+#include "fees/aid_rosters.h"
+#include "fees/fee_due_list.h"
+#include "fees/school_fund_sheet.h"
+#include "fees/subsidies.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/print/form/output.h"
 #include "reports/score_overview.h"
@@ -104,6 +108,23 @@ TEST_F(DocumentsTest, EveryPageOfAListNamesTheSchoolTheTermAndTheListAndHeadsIts
        [this] { hand_over(office, courses::offering_workbook(office, classes), "班級開課課程表"); },
        "115學年度第1學期", "課程名稱"},
       {"畢業判定", [this] { judge_graduation(office, classes, {}); }, "115學年度第1學期", "實得合計"},
+      {"應繳費學生資料列表",
+       [this] { hand_over(office, fees::fee_due_list(office, classes, "*"), "應繳費學生資料表"); },
+       "一佰十五學年度第一學期", "學號"},
+      {"班級學雜費人數統計表",
+       [this] {
+         hand_over(office, fees::subsidy_counts(office, classes, "台灣省", {}), "班級學雜費人數統計表");
+       },
+       "一佰十五學年度第一學期", "班級代碼"},
+      {"學產基金獎助申請名冊",
+       [this] { hand_over(office, fees::school_fund_sheet(office, "A").book, "學產基金獎助申請"); },
+       "115學年度第1學期", "學生姓名"},
+      {"清寒學生獎助學金申請名冊",
+       [this] {
+         const auto rows = fees::aid_applicants(store, fees::Aid::low_income, {office.term, "B", 8});
+         hand_over(office, fees::fund_workbook(office, office.term, rows), "清寒學生獎助學金");
+       },
+       "115學年度第1學期", "學生姓名"},
   };
   for (const auto& [title, make, term, column] : lists) {
     SCOPED_TRACE(title);

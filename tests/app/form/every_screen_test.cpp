@@ -1,20 +1,135 @@
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTableView>
+
+#include "app/accounts.h"
 #include "credits/failed_files.h"
 #include "framework/corvel/directory.h"
 #include "platform/files/dbf_rows.h"
-#include "tests/support/form/screen_test.h"
+#include "tests/app/form/program_test.h"
 
 namespace ostrel::testing {
 namespace {
 
-/// What a display of 1366×768 leaves inside the frames, the menu bar and the task bar.
-constexpr QSize room{1350, 680};
+/// What a desktop's title bar and borders add to a window; the test's display adds none.
+constexpr QMargins frame{8, 32, 8, 8};
 
-class EveryScreenTest : public ScreenTest, public ::testing::WithParamInterface<Data> {
+/// In the program's main window, whose workspace holds the child windows.
+class EveryScreenTest : public app::ProgramTest, public ::testing::WithParamInterface<Data> {
  protected:
-  EveryScreenTest() : ScreenTest(GetParam()) {}
+  EveryScreenTest() : ProgramTest(GetParam()) {}
 };
 
+std::string where(const QWidget& widget) {
+  const QString text = widget.property("text").toString();
+  return fmt::format("{} {}", widget.metaObject()->className(),
+                     (text.isEmpty() ? widget.objectName() : text).toStdString());
+}
+
+/// The part of a scroll area's content that the operator brings into sight by scrolling.
+QRect reach_of(const QScrollArea& area) {
+  return {0, 0, area.viewport()->width() + area.horizontalScrollBar()->maximum(),
+          area.viewport()->height() + area.verticalScrollBar()->maximum()};
+}
+
+/// Whole inside each of its parents up to the window, where the content of a scroll area counts as far as
+/// it scrolls.
+bool in_reach(const QWidget& widget) {
+  QRect rect = widget.geometry();
+  for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+    const QWidget* viewport = parent->parentWidget();
+    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area && area->widget() == parent) return reach_of(*area).contains(rect) && in_reach(*area);
+    if (!parent->rect().contains(rect)) return false;
+    if (parent->isWindow()) return true;
+    rect.translate(parent->pos());
+  }
+  return true;
+}
+
+int text_room(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.rect();
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  constexpr int margin = 2;  // QLineEdit's own, on either side
+  return contents.marginsRemoved(edit.textMargins()).width() - 2 * margin;
+}
+
+int text_room(const QComboBox& list) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = list.isEditable();
+  option.frame = list.hasFrame();
+  return list.style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+      .width();
+}
+
+/// A window fits, frame and all, inside the display; a child window inside the workspace.
+void expect_in_room(const QWidget& screen) {
+  const QWidget& window = screen.isWindow() ? screen : *screen.parentWidget();
+  const QRect room = window.isWindow() ? screen.screen()->availableGeometry() : window.parentWidget()->rect();
+  const QSize taken = window.size().grownBy(window.isWindow() ? frame : QMargins());
+  EXPECT_TRUE(room.contains(window.geometry()) && taken.boundedTo(room.size()) == taken)
+      << fmt::format("{}x{} at {},{} in {}x{}", taken.width(), taken.height(), window.x(), window.y(),
+                     room.width(), room.height());
+}
+
+/// Every control and list in sight or in reach by scrolling, none smaller than it asks to be, every box as
+/// wide as its text, every drop-down as wide as its longest entry and every list as wide as its columns.
+void expect_usable(const QWidget& screen) {
+  expect_in_room(screen);
+  const auto seen = [&](const QWidget* widget) { return widget->isVisibleTo(&screen); };
+  for (const QWidget* control : screen.findChildren<QWidget*>()) {
+    const bool checked = qobject_cast<const QAbstractButton*>(control) ||
+                         qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+                         qobject_cast<const QLabel*>(control) || qobject_cast<const QTableView*>(control);
+    // The box inside a spinner or a drop-down is its own.
+    const QWidget* owner = control->parentWidget();
+    if (!checked || !seen(control) || qobject_cast<const QAbstractSpinBox*>(owner) ||
+        qobject_cast<const QComboBox*>(owner))
+      continue;
+    EXPECT_TRUE(in_reach(*control)) << where(*control) << " is out of reach";
+    const QSize least = control->minimumSizeHint();
+    EXPECT_TRUE(control->width() >= least.width() && control->height() >= least.height())
+        << where(*control) << " is squeezed to " << control->width() << "x" << control->height();
+  }
+  // A list as wide as 50 Chinese characters fits any display; a wider one scrolls its columns.
+  for (const QTableView* list : screen.findChildren<QTableView*>()) {
+    const int columns = list->horizontalHeader()->length();
+    if (!seen(list) || columns > 50 * list->fontMetrics().horizontalAdvance(u'國')) continue;
+    EXPECT_LE(columns, list->viewport()->width()) << where(*list) << " hides columns";
+  }
+  for (const QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+    const QString text = box->displayText().isEmpty() ? box->placeholderText() : box->displayText();
+    if (!seen(box) || qobject_cast<const QComboBox*>(box->parentWidget())) continue;
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(text), text_room(*box))
+        << where(*box) << ": " << text.toStdString();
+  }
+  for (const QComboBox* list : screen.findChildren<QComboBox*>()) {
+    if (!seen(list)) continue;
+    for (int entry = 0; entry < list->count(); ++entry)
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(entry)), text_room(*list))
+          << where(*list) << ": " << list->itemText(entry).toStdString();
+  }
+}
+
 TEST_P(EveryScreenTest, OpensFitsAndCloses) {
+  app::set_account(store, "mei", 1, "");
+  ASSERT_TRUE(start("mei\n\n\n"));
+  clerk.heard();                      // the welcome
+  QCoreApplication::processEvents();  // which lays the menu bar out above the workspace
   classes_of(store, office.term).set(&Class::cl_mark1, "A");
   // The retake screens report a missing failed-credit file, which the sample school has.
   const auto failed_credits = credits::failed_credit_file(office, credits::usual_stem(office));
@@ -25,9 +140,11 @@ TEST_P(EveryScreenTest, OpensFitsAndCloses) {
   for (const std::string& name : offered_screens()) {
     SCOPED_TRACE(name);
     guarded(clerk, [&] {
-      const Driver screen = open(name);
-      const QSize size = screen.widget().size();
-      EXPECT_EQ(size.boundedTo(room), size) << size.width() << "x" << size.height();
+      const Driver screen(open_screen(office, name));
+      activate(screen.widget());
+      QCoreApplication::processEvents();  // which lays out a child window of the active main window
+      screen.picture();
+      expect_usable(screen.widget());
       screen.close();
       EXPECT_FALSE(screen.is_open());
     });

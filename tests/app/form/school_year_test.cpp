@@ -151,9 +151,12 @@ class JourneyTest : public OnEngine, public ProgramTest {
   }
 
   /// The same of all that is still failed, this semester included.
+  /// Empty when nobody falls short, and then no list is handed over.
   Texts compare_with_the_standard() {
+    const std::size_t handed_over = clerk.documents.size();
     clerk.will_say_yes();
     open_the_failed_credits().click("不含本學期").click("比對列印").click("離開");
+    if (clerk.documents.size() == handed_over) return {};
     return columns_of(clerk.workbook().sheet(), 2, {10, 4, 11});
   }
 

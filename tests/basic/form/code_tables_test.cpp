@@ -30,7 +30,7 @@ TEST_F(BasicSampleTest, LabelsAreForTheMarkedTeachers) {
   ASSERT_EQ(clerk.printouts.size(), 1);
   EXPECT_EQ(clerk.printouts[0].first.row_count(), store.from<Sir>().count());
   EXPECT_THAT(clerk.printouts[0].first.page(1).unknown_names, IsEmpty());
-  EXPECT_THAT(clerk.heard(), ElementsAre("找不到可以列印的資料。"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到作上記號的教師。"));
 }
 
 TEST_F(CodeTablesTest, PostalCodesLeftWithoutACodeGoWhenTheScreenCloses) {

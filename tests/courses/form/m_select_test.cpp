@@ -90,8 +90,8 @@ TEST_F(MSelectTest, TheTimetableAReplacementAndARefreshReachTheList) {
   clerk.will_say_yes();
   screen.click("編輯課程定義").click("[班級開課表]");
   EXPECT_FALSE(screen.is_open());
-  EXPECT_THAT(clerk.heard(),
-              ElementsAre("查無課程代碼：30199", "成績輸入檔代換  2筆資料!", _, "已經處理完畢"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列課程沒有載入：\n查無課程代碼：30199",
+                                         "成績輸入檔代換  2筆資料!", _, "已經處理完畢"));
 }
 
 TEST_F(MSelectTest, TypedSeatsGiveWayToTheRostersAgain) {

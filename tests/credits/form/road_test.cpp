@@ -61,7 +61,7 @@ TEST_F(CreditRoadTest, AFailingStudentRetakesTheCourseAndGraduates) {
   EXPECT_EQ(clerk.heard().back(), "共轉入     1筆重補修成績");
 
   run_failed_credits("比對列印");
-  EXPECT_EQ(clerk.workbook().sheet().last_row(), 1);
+  EXPECT_EQ(clerk.heard().back(), "找不到未達畢業學分標準的學分。");
   EXPECT_EQ(verdict(), "核准畢業");
   EXPECT_EQ(fresh(student).st_ntg, "2");
 }

@@ -86,24 +86,35 @@ TEST_F(CreditScreensTest, MarkedStudentsAreComparedIntoTheFileThatWasTyped) {
   EXPECT_THAT(screen.grid("roster").column("記"), ElementsAre("", ""));
 }
 
-TEST_F(CreditScreensTest, WithoutItsFileARetakeScreenOpensSoThatAnotherCanBePicked) {
+TEST_F(CreditScreensTest, WithoutAReadableFileTheRetakeScreensDoNotOpenAndSayWhatMakesIt) {
+  for (const char* name : {"reslt_1", "reslt"}) {
+    EXPECT_THAT([&] { open(name); },
+                testing::FailsSaying("NTGSCO.dbf。\n請先以「不及格學分成績表」的【比對列印】"));
+    EXPECT_THAT(desk.screens(), IsEmpty());
+  }
+  testing::write_bytes(failed_file(), "not a table");
+  EXPECT_THAT([&] { open("reslt_1"); },
+              testing::FailsSaying("請以「不及格學分成績表」的【比對列印】重新產生"));
+  EXPECT_EQ(store.from<Recour>().count(), 0);
+}
+
+TEST_F(CreditScreensTest, AnotherFileIsPickedAndKeptRelativeToTheInstallation) {
+  write_failed_file(failed_file());
   const auto other = office.app_root / "other.dbf";
   write_failed_file(other);
-  const Driver placing = open("reslt_1");
-  EXPECT_EQ(placing.grid("failed").size(), 0);
-  placing.close();
   const Driver screen = open("reslt");
-  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("NTGSCO.dbf"), HasSubstr("NTGSCO.dbf")));
   clerk.will_choose(other);
   screen.click("開啟來源檔案").fill("學號", "310002");
   EXPECT_EQ(screen.grid().size(), 1);
-  EXPECT_EQ(s_sour(office), path_text(office.app_root / "other"));
+  EXPECT_EQ(s_sour(office), "other");
 
   const Driver again = open("reslt_1");
   EXPECT_EQ(again.grid("failed").size(), 4);
   again.fill("[指定重補修檔案名稱]", "data/next.DBF");
   EXPECT_FALSE(again.is_open());
   EXPECT_EQ(s_sour(office), "data/next");
+  set_s_sour(office, "/elsewhere/NTG.DBF");
+  EXPECT_EQ(s_sour(office), "/elsewhere/NTG");
 }
 
 TEST_F(CreditScreensTest, EachRowIsComparedAloneWithTheCreditLimit) {
@@ -147,7 +158,7 @@ TEST_F(CreditScreensTest, TheListsOfThePlacementScreenFilterAndDeleteTheVeryRow)
   EXPECT_THAT(each_as(store.from<Recrslt>().all(), &Recrslt::ul), ElementsAre("1"));
   screen.grid("enrolled").right_click(0);
   EXPECT_EQ(clerk.heard().back(),
-            "原班級：機械三1\n學號：310001\n座號：\n姓名：\n選課代碼名稱：15001(國文)"
+            "原班級：機械三1\n學號：310001  \n座號：   \n姓名：\n選課代碼名稱：15001(國文)"
             "\n送入學籍成績代碼名稱：301A1?301A1\n第1年段第1學期");
 }
 

@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "framework/corvel/corvel.h"
 #include "tests/support/form/screen_test.h"
 
@@ -14,6 +17,7 @@ struct Values {
   Date day;
   Semester semester = Semester::first;
   Text blood = "?";
+  Text name;
   bool ticked = false;
   Texts pressed;
 } values;
@@ -23,7 +27,8 @@ class ControlsScreen : public Screen {
   explicit ControlsScreen(Office& office) : Screen(office, "控制項") {
     lay_out(Column{Form{{Box{"座號", values.seat}.mask("!99"), Box{"生日", values.day}},
                         {Box{"學分費", saved(s_fee)}.enabled_when([] { return !values.ticked; }),
-                         DropDown{"血型", values.blood, {"A", "B", "O"}}}},
+                         DropDown{"血型", values.blood, {"A", "B", "O"}}},
+                        {Box{"姓名", values.name}.limit(6)}},
                    Choice{"學期", values.semester, {"上學期", "下學期"}}, Check{"免費", values.ticked},
                    Row{Button{"計算(&G)", [] { values.pressed.push_back(values.seat.str()); }}.on_right_click(
                            [] { values.pressed.push_back("right"); }),
@@ -56,6 +61,45 @@ TEST_F(ControlsTest, WhatIsBeingTypedIsStoredBeforeAHotKeyARightClickOrClosing) 
 
   screen.type("生日", "1000305").close();
   EXPECT_EQ(values.day, Date::roc(100, 3, 5));
+}
+
+TEST_F(ControlsTest, APasteIsCutAtTheLimitAsTypingIsAndLosesItsNulsAlone) {
+  const Driver screen = open("controls");
+  const auto paste = [&](const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    screen.key(Qt::Key_V, Qt::ControlModifier);
+  };
+  screen.type("姓名", "");
+  paste(QString("A") + QChar(0) + "B");
+  EXPECT_EQ(screen.text("姓名"), "AB");
+  screen.type("姓名", "李");
+  paste("王小明");
+  EXPECT_EQ(screen.text("姓名"), "李王小");
+  screen.key(Qt::Key_Home).key(Qt::Key_Right);
+  paste("大");
+  EXPECT_EQ(screen.text("姓名"), "李王小") << "a full box takes no more";
+  screen.key(Qt::Key_End).key(Qt::Key_Backspace).key(Qt::Key_Home);
+  paste("XYZ");
+  EXPECT_EQ(screen.text("姓名"), "XY李王");
+  screen.keys("\n");
+  EXPECT_EQ(values.name, "XY李王");
+
+  screen.type("座號", "");
+  paste("b12345");
+  EXPECT_EQ(screen.text("座號"), "B12") << "a mask takes as much as fits";
+}
+
+TEST_F(ControlsTest, AScreenGivenLessRoomScrollsToTheControlThatTakesTheFocus) {
+  const Driver screen = open("controls");
+  QWidget& window = screen.widget();
+  window.resize(window.sizeHint().width() / 2, window.sizeHint().height() / 3);
+  // From 座號 to 生日, 學分費, 血型, 姓名 and 上學期, each a box's width or a row from the last.
+  for (int tab = 0; tab < 5; ++tab) {
+    screen.keys("\t");
+    const QWidget& focused = *QApplication::focusWidget();
+    EXPECT_EQ(focused.visibleRegion().boundingRect(), focused.rect()) << focused.metaObject()->className();
+  }
+  EXPECT_TRUE(screen.focused("上學期"));
 }
 
 TEST_F(ControlsTest, AStoredValueThatBreaksTheMaskIsShownAndKept) {

@@ -45,7 +45,7 @@ TEST_F(CourseTemplateEditorTest, ButtonsWaitForAClassAndNeverAddACourseTwice) {
   screen.click("顯示全部").click("add_listed");
   EXPECT_THAT(stored(), ElementsAre("15301111 30101 製圖 02/02"));
   screen.grid("template").right_click(0);
-  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::EndsWith("第三學年(上/下)：\n課程種類：專業必修")));
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::EndsWith("第三學年(上/下)：     \n課程種類：專業必修")));
 
   screen.click("顯示全部").click("add_listed").click("只看選修").click("remove_listed");
   EXPECT_THAT(stored(), ElementsAre("15301111 30101 製圖 02/02", "15301111 ZZZ01 國文 04/04"));
@@ -81,7 +81,8 @@ TEST_F(CourseTemplateEditorTest, AScoreRecordServesAsTheModel) {
   EXPECT_THAT(screen.grid("template").column("代碼"), ElementsAre("A3", "ZZZ01"));
   EXPECT_THAT(clerk.heard(), ElementsAre("找不到指定該班第一位學生的學籍資料，系統放棄載入!",
                                          "您確定要使用指定該班第一位學生510001的學籍成績為範本嗎",
-                                         "找不到課程代碼(A3)", "請您先輸入學號"));
+                                         "下列課程沒有課程定義，名稱、類別沒有填入：\n找不到課程代碼(A3   )",
+                                         "請您先輸入學號"));
 }
 
 }  // namespace

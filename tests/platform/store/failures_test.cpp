@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "platform/store/lock_file.h"
 #include "tests/platform/store/store_fixture.h"
 
 namespace ostrel::testing {
@@ -81,6 +82,35 @@ TEST(Locations, APasswordNeverReachesAMessage) {
                           "postgre://u:hush@127.0.0.1:1/db", "postgresql://127.0.0.1:1/db?password=hush"}) {
     EXPECT_THAT([&] { Store(url, pupils()); }, ThrowsMessage<Failure>(Not(HasSubstr("hush")))) << url;
   }
+}
+
+TEST(Locations, WhatIsWrongWithAPlaceIsSaidInChinese) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "ostrel.db");
+  EXPECT_THAT([&] { Store(folder / "ostrel.db", pupils()); }, FailsSaying("ostrel.db：這是一個資料夾"));
+  // Even the system's own user may not write in this folder.
+  EXPECT_THAT([] { LockFile("/sys/ostrel.db-holds"); },
+              FailsSaying("無法開啟資料庫的鎖定檔 /sys/ostrel.db-holds：沒有在資料夾中建立或寫入檔案的權限"));
+  EXPECT_THAT([] { Store("postgresql://u@127.0.0.1:1/db", pupils()); }, FailsSaying("伺服器拒絕連線"));
+}
+
+struct Kept : Record {
+  OSTREL_TABLE(Kept, "kept", (code, Text, 8))
+};
+
+/// The pupils' table as a later version has it.
+struct Fuller : Record {
+  OSTREL_TABLE(Fuller, "table", (code, Text, 8), (added, Text, 4))
+};
+
+TEST(Locations, AnOlderStoreIsReadAsFarAsItGoesWithoutBeingChanged) {
+  const TempFolder folder;
+  const std::string file = folder / "older.db";
+  Store(file, {1, {&schema_of<Pupil>(), &schema_of<Kept>()}}).insert(Kept{.code = "a"});
+  Store older(file, {2, {&schema_of<Fuller>(), &schema_of<Kept>()}}, Store::Mode::read_only);
+  EXPECT_EQ(older.from<Kept>().count(), 1);
+  EXPECT_THAT([&] { older.from<Fuller>().all(); }, FailsSaying("較舊版本的程式所建立，沒有欄位 added"));
+  EXPECT_NO_THROW(Store(file, pupils())) << "still of the first version";
 }
 
 TEST(Locations, AFileThatIsNoStoreIsNamedAndLeftAlone) {

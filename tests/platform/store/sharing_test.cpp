@@ -68,6 +68,24 @@ TEST_P(Sharing, EditsToDifferentFieldsOfOneRowBothSurvive) {
   EXPECT_EQ(everyone().first()->score, 60);
 }
 
+TEST_P(Sharing, AnEditOfARowThatAnotherPcDeletedWritesNothing) {
+  Pupil mine = store->insert(pupil("a", "甲"));
+  const Pupil next = store->insert(pupil("b", "乙"));
+  open()->remove(mine);
+  EXPECT_THAT([&] { store->set(mine, &Pupil::name, "丙"); }, FailsSaying("已被其他使用者刪除"));
+  EXPECT_THAT([&] { store->update(mine, [](Pupil& changed) { changed.order = 9; }); },
+              FailsSaying("已被其他使用者刪除"));
+  EXPECT_EQ(mine.name, "甲");
+
+  // Of several rows saved together, none is written.
+  Pupil after_mine = mine, after_next = next;
+  after_mine.order = after_next.order = 9;
+  const Store::Revision both[]{{&next, &after_next}, {&mine, &after_mine}};
+  EXPECT_THAT([&] { store->update(schema_of<Pupil>(), both); }, FailsSaying("已被其他使用者刪除"));
+  EXPECT_THAT(codes(everyone()), ElementsAre("b"));
+  EXPECT_FALSE(everyone().where(&Pupil::order, 9).exists());
+}
+
 TEST_P(Sharing, HoldsRefuseOtherProcessesUntilTheirOwnerDies) {
   for (const Access theirs : {Access::shared, Access::exclusive}) {
     {
@@ -128,6 +146,32 @@ TEST_P(Sharing, AWriteWaitsForAnotherTransaction) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   transaction.commit();
   waiting.join();
+  EXPECT_EQ(everyone().where(&Pupil::name, "甲").where(&Pupil::order, 2).count(), 1);
+}
+
+TEST_P(Sharing, AWaitIsToldAsItGoesAndMayBeGivenUp) {
+  store->insert(pupil("a"));
+  const auto other = open();
+  std::optional<Transaction> transaction(std::in_place, *store);
+  everyone().set(&Pupil::name, "甲");
+  std::vector<std::chrono::milliseconds> told;
+  other->while_waiting = [&](std::chrono::milliseconds waited) {
+    told.push_back(waited);
+    return told.size() < 3;
+  };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_THAT([&] { other->from<Pupil>().set(&Pupil::order, 2); }, FailsSaying("其他使用者正在寫入"));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(told.size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(told));
+
+  // The other PC ends its work while this one is told that it waits.
+  other->while_waiting = [&](std::chrono::milliseconds) {
+    if (transaction) transaction->commit();
+    transaction.reset();
+    return true;
+  };
+  other->from<Pupil>().set(&Pupil::order, 2);
   EXPECT_EQ(everyone().where(&Pupil::name, "甲").where(&Pupil::order, 2).count(), 1);
 }
 

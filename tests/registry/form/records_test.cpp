@@ -39,6 +39,20 @@ TEST_F(RecordsTest, StudentsAreAddedDeletedAndFoundAgain) {
   EXPECT_EQ(open("studata").text("學號"), "410002");
 }
 
+TEST_F(RecordsTest, AnEditOfAStudentDeletedOnAnotherPcWritesNothingAnywhere) {
+  const Driver screen = open("studata");
+  screen.click("修改");
+  store.remove(*store.where(&Studata::st_no, "410001").first());
+  screen.type("入學年度", "113").click("流覽");
+  EXPECT_THAT(clerk.heard(), ElementsAre("這筆資料已被其他使用者刪除，所做的修改沒有寫入"));
+  EXPECT_EQ(screen.text("學號"), "410001");
+  EXPECT_FALSE(screen.click("修改").enabled("入學年度"));
+  EXPECT_EQ(store.where(&Studata::st_year, "13").count(), 0);
+  EXPECT_EQ(screen.click("下一筆").text("學號"), "410002");
+  screen.click("修改").type("入學年度", "113").click("流覽");
+  EXPECT_THAT(listed(store.where(&Studata::st_year, "13"), &Studata::st_no), ElementsAre("410002"));
+}
+
 TEST_F(RecordsTest, FiltersNarrowTheListAndTheHistoryWritesNothing) {
   const Driver screen = open("studata");
   EXPECT_EQ(screen.click("2").click("最後一筆").text("學號"), "410002");
@@ -68,7 +82,8 @@ TEST_F(RecordsTest, ChangesAreSearchedByNumberAndStampedByTerm) {
     stamp.fill("異動學期次", "151").type("異動文號", "115/10/01A1").click("沒錯了!");
   });
   EXPECT_EQ(screen.click("文號").text("異動文號"), "115/10/01A1");
-  EXPECT_THAT(clerk.heard(), ElementsAre("學號：(999999)找不到學籍資料"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("下列異動記錄的核准文號沒有寫入學籍資料：\n學號：(999999  )找不到學籍資料"));
   EXPECT_THAT(listed(store.from<Studata>(), &Studata::st_neadoc),
               ElementsAre("", "115/10/01A1", "115/10/01A1"));
 }

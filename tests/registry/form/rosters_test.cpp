@@ -72,6 +72,7 @@ TEST_F(RostersTest, TheRosterButtonsWorkOnTheClassOrOnTheSchool) {
               ElementsAre("301|005|A"));
   screen.grid("roster").click(1);
   screen.click("退出");
+  EXPECT_EQ(clerk.heard().back(), "您確定要刪除嗎<510002  >");
   EXPECT_THAT(seats(store, office.term), ElementsAre("15301111|510001|005|Y"));
 }
 

@@ -71,8 +71,9 @@ TEST_F(ScoreEntryTest, TheExamCopyNeedsBothExams) {
   hub.fill("to_exam", "5").click("copy_exam");
   EXPECT_EQ(clerk.heard().back(), "共變更     1筆資料，別忘了換【重計】確認!");
   clerk.will_say_no();
-  EXPECT_FALSE(hub.click("繳卷").is_open());
-  EXPECT_EQ(clerk.workbook().sheet().last_row(), 1);
+  hub.click("繳卷");
+  EXPECT_EQ(clerk.heard().back(), "找不到段考日期有考試而未繳卷的課程。");
+  EXPECT_THAT(clerk.documents, ::testing::IsEmpty());
 }
 
 TEST_F(ScoreEntryTest, ThePortalImportWorksOnlyOnAnOpenFileAndItsExams) {

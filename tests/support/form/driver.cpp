@@ -1,5 +1,7 @@
 #include "tests/support/form/driver.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace ostrel::testing {
@@ -215,6 +217,15 @@ GridDriver Driver::grid(std::string_view name) const {
 
 void Driver::picture() const {
   if (const auto file = picture_path(caption(), ".png")) screen_->grab().save(qt(file->string()));
+  // A screen that scrolls is pictured once more, at its far end.
+  auto* room = screen_->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!room) return;
+  QScrollBar* const bars[] = {room->horizontalScrollBar(), room->verticalScrollBar()};
+  if (std::ranges::none_of(bars, [](const QScrollBar* bar) { return bar->maximum() > 0; })) return;
+  for (QScrollBar* bar : bars) bar->setValue(bar->maximum());
+  if (const auto file = picture_path(caption() + "_scrolled", ".png"))
+    screen_->grab().save(qt(file->string()));
+  for (QScrollBar* bar : bars) bar->setValue(0);
 }
 
 }  // namespace ostrel::testing

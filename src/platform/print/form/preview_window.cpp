@@ -9,6 +9,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/print/form/output.h"
+#include "platform/text/failure.h"
 
 namespace ostrel {
 
@@ -101,12 +102,13 @@ void PreviewWindow::save_pdf() {
   chooser.setDefaultSuffix("pdf");
   chooser.selectFile(QString::fromStdString(printout_.layout().title + ".pdf"));
   if (chooser.exec() == Accepted)
-    write_pdf(printout_, text_path(chooser.selectedFiles().front().toStdString()));
+    write_pdf(printout_, text_path(chooser.selectedFiles().front().toStdString()), this);
 }
 
 void PreviewWindow::attempt(const std::function<void()>& action) {
   try {
     action();
+  } catch (const Cancelled&) {
   } catch (const std::exception& failure) {
     QMessageBox box(QMessageBox::Critical, "訊息視窗", failure.what(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);

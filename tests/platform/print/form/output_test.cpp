@@ -1,7 +1,11 @@
 #include "platform/print/form/output.h"
 
+#include <QApplication>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -71,6 +75,57 @@ TEST(Output, PdfAndPrinterGetEveryPageOnTheLayoutsPaper) {
   }
   chosen_printer().setOutputFileName(QString::fromStdString(folder / "absent/printed.pdf"));
   EXPECT_THAT([&] { print_directly(printout, nullptr); }, FailsSaying("無法列印"));
+}
+
+/// Looks at the progress window whenever it lets events through, as the operator would, and presses its
+/// cancel button once it has shown `last` pages done.
+class Onlooker {
+ public:
+  explicit Onlooker(int last = -1) : last_(last) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start(0);
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  void look() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* progress = qobject_cast<QProgressDialog*>(window);
+      if (!progress || !progress->isVisible()) continue;
+      seen.push_back(fmt::format("{} {}", progress->value(), progress->labelText().toStdString()));
+      if (progress->value() == last_) QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    }
+  }
+
+  QTimer timer_;
+  int last_;
+};
+
+TEST(Output, PrintingAndSavingShowTheirProgressAndStopWhenCancelled) {
+  const TempFolder folder;
+  write_bytes(folder / "pages.toml", "title = '成績通知單'\nform.text = '第{page}頁'");
+  const Printout printout(read_layout(folder / "pages.toml"), std::vector<PrintRow>(6));
+  const std::filesystem::path saved = folder / "saved.pdf", printed = folder / "printed.pdf";
+  chosen_printer().setOutputFileName(QString::fromStdString(printed));
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"存成 PDF", [&] { write_pdf(printout, saved); }},
+      {"列印", [&] { print_directly(printout, nullptr); }}};
+  for (const auto& [doing, way] : ways) {
+    SCOPED_TRACE(doing);
+    {
+      const Onlooker onlooker;
+      way();
+      EXPECT_THAT(onlooker.seen, Contains(fmt::format("5 {}「成績通知單」\n第 6 頁，共 6 頁", doing)));
+      EXPECT_TRUE(std::ranges::is_sorted(onlooker.seen));
+    }
+    write_bytes(saved, "an earlier notice");
+    const Onlooker onlooker(3);
+    EXPECT_THROW(way(), Cancelled);
+    EXPECT_THAT(onlooker.seen, ::testing::Not(Contains(::testing::StartsWith("4"))));
+  }
+  EXPECT_EQ(bytes_of(saved), "an earlier notice");
+  EXPECT_FALSE(std::filesystem::exists(printed));
 }
 
 TEST(Preview, TurnsPagesFromTheKeyboard) {

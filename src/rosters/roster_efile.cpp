@@ -1,0 +1,129 @@
+#include "rosters/roster_efile.h"
+
+#include <deque>
+
+#include "credits/failed_files.h"
+#include "framework/utility/documents.h"
+#include "framework/utility/runs.h"
+#include "platform/files/dbf.h"
+#include "platform/files/paths.h"
+#include "platform/files/replace.h"
+
+namespace ostrel::rosters {
+namespace {
+
+std::filesystem::path dbf_of(const Office& office, const std::string& name) {
+  return upload_folder(office) / (name + ".dbf");
+}
+
+/// Without extension, as the messages name them.
+std::string shown_path(const Office& office, const std::string& name) {
+  return path_text(upload_folder(office) / name);
+}
+
+/// The rows as a table to be written, without a copy.
+class EfileView : public Table {
+ public:
+  explicit EfileView(const EfileTable& file) : file_(file) {
+    for (const EfileField& each : file.fields) fields_.push_back({.name = each.name, .width = each.width});
+  }
+
+  std::string name() const override { return file_.name; }
+  std::span<const Field> fields() const override { return fields_; }
+  int size() const override { return static_cast<int>(file_.rows.size()); }
+  RowId id(int row) const override { return row + 1; }
+  Value get(int row, int column) const override {
+    const std::vector<std::string>& values = file_.rows.at(row);
+    return Text(column < std::ssize(values) ? values[column] : std::string());
+  }
+  void set(int, int, const Value&) override { read_only(); }
+  void append() override { read_only(); }
+  void remove(int) override { read_only(); }
+
+ private:
+  [[noreturn]] static void read_only() { throw std::logic_error("an upload file is built, not edited"); }
+
+  const EfileTable& file_;
+  std::vector<Field> fields_;
+};
+
+struct HeldPair {
+  Hold roster, cover;
+};
+
+HeldPair hold_pair(Office& office, const std::string& roster, const std::string& cover) {
+  return {credits::hold_file(office.store, dbf_of(office, roster), Access::exclusive),
+          credits::hold_file(office.store, dbf_of(office, cover), Access::exclusive)};
+}
+
+}  // namespace
+
+std::filesystem::path upload_folder(const Office& office) {
+  return office.app_root / "data" / "upload";
+}
+
+void build_efile(Office& office, const EfilePair& pair, const std::string& nothing, const Review& review) {
+  office.settings.reload();
+  const HeldPair held = hold_pair(office, pair.roster.name, pair.cover.name);
+  if (pair.roster.rows.empty()) throw NothingFound(nothing);
+  // Both are written before either is put in place.
+  StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
+  const DbfBytes roster_bytes = dbf_bytes(EfileView(pair.roster), dbf_of(office, pair.roster.name));
+  const DbfBytes cover_bytes = dbf_bytes(EfileView(pair.cover), dbf_of(office, pair.cover.name));
+  roster.write(roster_bytes.bytes);
+  cover.write(cover_bytes.bytes);
+  roster.commit();
+  cover.commit();
+  tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
+  if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
+  for (const EfileTable* each : {&pair.roster, &pair.cover}) {
+    DbfTable file(dbf_of(office, each->name));
+    review(file, each->name);
+  }
+}
+
+void copy_efile_text(Office& office, const std::string& title, const std::string& roster,
+                     const std::string& cover, const Review& review) {
+  office.settings.reload();
+  const HeldPair held = hold_pair(office, roster, cover);
+  std::vector<DbfTable> files;
+  for (const std::string& each : {roster, cover}) {
+    if (!std::filesystem::exists(dbf_of(office, each))) {
+      office.clerk.stop("要先按左鍵產生" + shown_path(office, each));
+      return;
+    }
+    review(files.emplace_back(dbf_of(office, each)), each);
+  }
+  // Both copies are written before either replaces the one before it.
+  std::string losses;
+  std::deque<std::pair<StagedFile, std::string>> copies;
+  for (DbfTable& file : files) {
+    file.reload();
+    std::string lost;
+    std::string bytes = fixed_width_text(file, &lost);
+    losses += lost;
+    std::filesystem::path text = file.file();
+    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+                        std::forward_as_tuple(std::move(bytes)));
+  }
+  for (auto& [copy, bytes] : copies) copy.write(bytes);
+  for (auto& [copy, bytes] : copies) copy.commit();
+  tell_losses(office.clerk, losses);
+  office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
+                                title, shown_path(office, cover)));
+}
+
+std::string uncoded_identity_notice(const Warnings& students) {
+  return students.empty() ? std::string()
+                          : students.text("下列學生的特殊身份在上傳檔沒有代碼，已留空白，請在名冊中更正：");
+}
+
+std::string count_in_5(int count) {
+  return fmt::format("{:>5}", count);
+}
+
+std::string count_in_3(int count) {
+  return fmt::format("{:>3}  ", count);
+}
+
+}  // namespace ostrel::rosters

@@ -1,0 +1,48 @@
+#include "school/installation.h"
+#include "tests/support/failures.h"
+#include "tests/support/office_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct OfficeStart : ::testing::Test {
+  OfficeStart() { lay_out_installation(root.path()); }
+
+  TempFolder root;
+  ScriptedClerk clerk;
+  const std::filesystem::path settings = settings_file(root.path()), own_store = root / "data/ostrel.db";
+};
+
+TEST_F(OfficeStart, ASettingThatDoesNotReadStopsItBeforeTheStoreOpens) {
+  write_bytes(settings, "s_ttl = '高職'\ns_year = 'abc'\n");
+  EXPECT_THAT([&] { Office(root.path(), clerk); }, FailsSaying("sch.toml 的 s_year 應為數字，現在是「abc」"));
+  EXPECT_FALSE(std::filesystem::exists(own_store));
+}
+
+TEST_F(OfficeStart, AnEmptiedOrLostSettingsFileStartsOnANewLocalStoreOnlyWhenTheClerkSaysSo) {
+  const std::function<void()> losses[]{[&] { write_bytes(settings, "\n"); },
+                                       [&] { std::filesystem::remove(settings); }};
+  for (const auto& lose : losses) {
+    lose();
+    clerk.will_say_no();
+    EXPECT_THROW(Office(root.path(), clerk), Cancelled);
+    EXPECT_THAT(clerk.heard(),
+                ElementsAre(AllOf(HasSubstr("sch.toml 不見了或是空的"), HasSubstr("新的本機資料庫"))));
+    EXPECT_FALSE(std::filesystem::exists(own_store));
+    EXPECT_FALSE(Settings(settings).has(setting::s_ttl));
+
+    clerk.will_say_yes();
+    EXPECT_TRUE(Office(root.path(), clerk).settings.has(setting::s_ttl));
+    EXPECT_TRUE(std::filesystem::exists(own_store));
+    EXPECT_NO_THROW(Office(root.path(), clerk));
+    EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("不見了或是空的"))) << "asked once";
+    std::filesystem::remove(own_store);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::testing
