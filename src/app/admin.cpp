@@ -1,6 +1,7 @@
 #include "app/admin.h"
 
 #include "app/accounts.h"
+#include "maintenance/portal_users.h"
 #include "platform/files/paths.h"
 #include "platform/store/copy.h"
 #include "platform/text/failure.h"
@@ -31,6 +32,14 @@ std::string run_admin(const std::filesystem::path& root, std::span<const std::st
     const int level = Number::leading(words[2]).to_int();
     set_account(store, words[1], level, read_password());
     return fmt::format("已設定帳號 {}({})", words[1], level_name(level));
+  }
+  // A secret setting, which no screen shows, is typed here unseen.
+  if (is("setting", 1) && words[1] == maintenance::s_wpwd.name) {
+    lay_out_installation(root);
+    const Text value = Text(read_password()).trimmed();
+    if (value.blank()) throw Failure("請輸入 s_wpwd 的值");
+    Settings(settings_file(root)).set(maintenance::s_wpwd, value);
+    return "已設定 s_wpwd";
   }
   if (is("copy-store", 2)) {
     copy_store(words[1], words[2], catalog());

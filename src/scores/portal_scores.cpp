@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "basic/portal_contacts.h"
+#include "basic/web_folder.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "platform/store/keyed.h"
@@ -85,9 +85,9 @@ int clear_portal_zeros(Office& office, const fs::path& file, int exam) {
 }
 
 UploadCounts upload_semester_totals(Office& office, const std::vector<Class>& classes) {
-  const fs::path folder = office.path(office.settings.get(basic::s_wdir));
-  DbfEdits<PortalSelection> selections(existing(resolve_path(folder, "sltcor.dbf")));
-  DbfEdits<PortalScore> scores(existing(resolve_path(folder, "scorec.dbf")));
+  const fs::path folder = basic::web_folder(office);
+  DbfEdits<PortalSelection> selections(basic::portal_file(folder, "sltcor.dbf"));
+  DbfEdits<PortalScore> scores(basic::portal_file(folder, "scorec.dbf"));
   const auto selection_of = by_selection<PortalSelection>(selections);
   const auto score_of = by_selection<PortalScore>(scores);
 

@@ -1,6 +1,7 @@
 #include "app/admin.h"
 
 #include "app/accounts.h"
+#include "maintenance/portal_users.h"
 #include "school/installation.h"
 #include "tests/support/office_test.h"
 
@@ -46,6 +47,13 @@ TEST_F(AdminTest, AStoreIsCopiedOnlyIntoAnEmptyOne) {
   admin({"copy-store", file, copy});
   EXPECT_THROW(admin({"copy-store", file, copy}), Failure);
   EXPECT_EQ(Store(copy, catalog()).from<Sirno>().count(), 1);
+}
+
+TEST_F(AdminTest, ThePortalsTeacherPasswordIsReadUnseenAndStored) {
+  EXPECT_EQ(admin({"setting", "s_wpwd"}, " 7a9b "), "已設定 s_wpwd");
+  EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_wpwd), "7a9b");
+  EXPECT_THROW(admin({"setting", "s_wpwd"}, "  "), Failure);
+  EXPECT_THROW(admin({"setting", "s_ttl"}, "青禾"), Failure);
 }
 
 }  // namespace

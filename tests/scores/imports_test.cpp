@@ -1,4 +1,4 @@
-#include "basic/portal_contacts.h"
+#include "basic/web_folder.h"
 #include "platform/files/dbf_rows.h"
 #include "scores/portal_scores.h"
 #include "scores/scorebook_import.h"

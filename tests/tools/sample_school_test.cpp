@@ -88,6 +88,16 @@ TEST_F(SampleSchool, CarriesTheFailedCreditFileOfItsTerm) {
   EXPECT_TRUE(store.where(&Studata::st_ntg, credits::graduation_flag::must_retake).exists());
 }
 
+TEST_F(SampleSchool, HasAPortalFolderAndWeeksOfLessons) {
+  for (const char* table : {"usrtable", "awrec", "absence", "dscou", "dscol", "clsch", "srsch"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "web" / (std::string(table) + ".dbf"))) << table;
+  const Clsch week = store.where(&Clsch::ta_no, "15301111").first().value();
+  const Timetable first =
+      store.where(&Timetable::ta_no, "15301111").order_by(Timetable::by_course()).first().value();
+  EXPECT_EQ(week.ta_sched11, first.ta_clno);
+  EXPECT_EQ(store.where(&Srsch::ta_sr_no, first.ta_sr_no).first().value().ta_sched11.blank(), false);
+}
+
 TEST_F(SampleSchool, IsNeverMadeOverRealData) {
   EXPECT_THROW(make_sample_school(root.path()), Failure);
 }

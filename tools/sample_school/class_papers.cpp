@@ -65,12 +65,28 @@ void add_decision(TermRows& rows, Dice& dice, Term term, const Class& home, cons
     decision.a_beca = "擔任幹部認真負責";
     decision.a_itema3 = "2";
     conduct.ds_aw3 = " 2";
+    rows.add(Award{.aw_stno = student.number()});
   } else {
     decision.a_beca = "屢次遲到";
     decision.a_itemb3 = "1";
     conduct.ds_pu3 = " 1";
     if (dice.one_in(3)) decision.a_cancel = Date::roc(day.roc_year(), day.month(), 30);
   }
+}
+
+/// A day of the kind's absences: as many periods from the first on as were missed, eight at most.
+void add_absence_day(TermRows& rows, Term term, const Class& home, const Student& student, int kind,
+                     int periods) {
+  static constexpr Text Absence::*segments[] = {&Absence::ab_seg1, &Absence::ab_seg2, &Absence::ab_seg3,
+                                                &Absence::ab_seg4, &Absence::ab_seg5, &Absence::ab_seg6,
+                                                &Absence::ab_seg7, &Absence::ab_seg8};
+  const bool autumn = term.semester == Semester::first;
+  Absence& day =
+      rows.add(Absence{.ab_stno = student.number(),
+                       .ab_date = Date::roc(autumn ? term.year : term.year + 1, autumn ? 10 : 4, kind),
+                       .ab_clno = home.cl_no.mid(3, 5),
+                       .ab_no = student.number()});
+  for (int period = 0; period < std::min(periods, 8); ++period) day.*segments[period] = std::to_string(kind);
 }
 
 }  // namespace
@@ -145,7 +161,10 @@ void add_conduct(TermRows& rows, Dice& dice, Term term, const Class& home, const
             .ds_cmt = dice.pick(remarks)};
   row.ds_sco = row.ds_dsco = row.ds_gp = Score::rounded(conduct);
   for (const int kind : {1, 2, 3, 4, 7, 9}) {
-    if (dice.one_in(4)) row.absences(kind) = Number(dice.between(1, 14)).text(3);
+    if (!dice.one_in(4)) continue;
+    const int periods = dice.between(1, 14);
+    row.absences(kind) = Number(periods).text(3);
+    add_absence_day(rows, term, home, student, kind, periods);
   }
   if (dice.one_in(4)) add_decision(rows, dice, term, home, student, row);
   rows.add(row);

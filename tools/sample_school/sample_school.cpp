@@ -7,8 +7,10 @@
 #include "sample_school/failed_credits.h"
 #include "sample_school/fees.h"
 #include "sample_school/people.h"
+#include "sample_school/portal_folder.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
+#include "sample_school/timetables.h"
 #include "school/installation.h"
 
 namespace ostrel {
@@ -48,6 +50,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
     register_cohort(store, cohort);
   }
   retakes.save(store);
+  fill_timetables(store);
   fill_fees(store, sample_term);
   // As an office does before the second semester, so that the screens of that semester have classes.
   registry::promote(store, sample_term, false);
@@ -65,7 +68,9 @@ std::vector<SettingValue> sample_settings() {
           s_fax.as("04-00001235"),
           s_year.as(sample_term.year),
           s_ul.as(number_of(sample_term.semester)),
-          s_exam.as(5)};
+          s_exam.as(5),
+          Setting<Text>{"s_wdir"}.as(R"(\ostrel\web\)"),
+          Setting<Text>{"s_wpwd"}.as("1234")};
 }
 
 /// The workbook from which the office refills the readings of the characters: a reading a row, with its
@@ -94,6 +99,7 @@ void make_sample_school(const std::filesystem::path& root, const SampleOptions& 
     settings.set_all(sample_settings());
   }
   write_reading_definitions(root);
+  sample::lay_out_portal_folder(root / "web");
   sample::compare_credits(root);
 }
 

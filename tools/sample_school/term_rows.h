@@ -22,7 +22,8 @@ class TermRows {
   template <class... Rows>
   using Tables = std::tuple<std::vector<Rows>...>;
 
-  Tables<Class, Scou, Scotab, Sltcor, Dscou, Awrec, Timetable, Exam, Grasco, Crtable, Proaw, Beditsco>
+  Tables<Class, Scou, Scotab, Sltcor, Dscou, Awrec, Award, Absence, Timetable, Exam, Grasco, Crtable, Proaw,
+         Beditsco>
       tables_;
 };
 

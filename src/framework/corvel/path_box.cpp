@@ -8,9 +8,17 @@ namespace ostrel {
 
 Row path_box(Office& office, std::string_view label, Binding path, PathRequest request,
              std::string_view button_tip) {
-  const Action choose = [&office, path, request]() mutable {
+  const PathChosen fill = [path](const std::optional<std::filesystem::path>& chosen) {
+    if (chosen) path.set(Text(path_text(*chosen)));
+  };
+  return path_box(office, label, std::move(path), std::move(request), fill, button_tip);
+}
+
+Row path_box(Office& office, std::string_view label, Binding path, PathRequest request, PathChosen chosen,
+             std::string_view button_tip) {
+  const Action choose = [&office, path, request, chosen]() mutable {
     request.start = office.path(to_text(path.get()));
-    if (const auto chosen = office.clerk.choose(request)) path.set(Text(path_text(*chosen)));
+    chosen(office.clerk.choose(request));
   };
   return Row{Box{label, path}.width(44), Button{QStyle::SP_DialogOpenButton, "choose", button_tip, choose}};
 }

@@ -11,15 +11,12 @@ namespace {
 
 constexpr int most_fields = 255, widest_field = 254;
 
-std::vector<Field> storable_fields(const Table& table, const std::filesystem::path& file) {
-  std::vector<Field> fields(table.fields().begin(), table.fields().end());
+std::vector<Field> storable_fields(std::span<const Field> declared, const std::filesystem::path& file) {
+  std::vector<Field> fields(declared.begin(), declared.end());
   if (fields.empty() || fields.size() > most_fields) {
     throw Failure(fmt::format("無法寫入 {}：DBF 檔必須有 1 至 {} 個欄位", path_text(file), most_fields));
   }
-  for (Field& field : fields) {
-    if (field.type == FieldType::date) field.width = 8;
-    field.width = std::clamp(field.width, 1, widest_field);
-  }
+  for (Field& field : fields) field = dbf_field(std::move(field));
   return fields;
 }
 
@@ -32,8 +29,18 @@ Value value_of(const Field& field, std::string_view bytes) {
 
 }  // namespace
 
+Field dbf_field(Field field) {
+  if (field.type == FieldType::date) field.width = 8;
+  field.width = std::clamp(field.width, 1, widest_field);
+  return field;
+}
+
+char dbf_type_letter(FieldType type) {
+  return "CNDL"[static_cast<int>(type)];
+}
+
 DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
-  const std::vector<Field> fields = storable_fields(table, file);
+  const std::vector<Field> fields = storable_fields(table.fields(), file);
   CellEncoder encoder(path_text(file));
   std::string body;
   int record = 1;
@@ -60,6 +67,38 @@ std::string write_dbf(const Table& table, StagedFile& staged) {
   DbfBytes written = dbf_bytes(table, staged.target());
   staged.write(written.bytes);
   return std::move(written.losses);
+}
+
+std::string write_dbf(Store& store, const Selection& selection, const std::filesystem::path& file) {
+  constexpr std::size_t chunk_size = 1 << 20;
+  const Schema& schema = *selection.schema;
+  const std::vector<Field> fields = storable_fields(schema.fields, file);
+  CellEncoder encoder(path_text(file));
+  StagedFile staged(file);
+  {
+    OpenFile out(staged.path(), OpenFile::Mode::update, file);
+    std::int64_t rows = 0, offset = std::ssize(DbfHeader::stamped(fields, 0, 0));
+    std::uint64_t stamp = 0;  // of the chunks' hashes, since the body is never whole in memory
+    std::string chunk;
+    const auto write_chunk = [&] {
+      stamp = stamp * 0x100000001b3 ^ std::hash<std::string>{}(chunk);
+      out.write(offset, chunk);
+      offset += std::ssize(chunk);
+      chunk.clear();
+    };
+    store.scan(selection, [&](const Record& row) {
+      chunk += ' ';
+      ++rows;
+      for (std::size_t column = 0; column < fields.size(); ++column)
+        chunk += encoder.cell(fields[column], schema.members[column].get(row), rows);
+      if (chunk.size() >= chunk_size) write_chunk();
+    });
+    chunk += DbfHeader::end_mark;
+    write_chunk();
+    out.write(0, DbfHeader::stamped(fields, rows, stamp));
+  }
+  staged.commit();
+  return encoder.losses();
 }
 
 DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {
@@ -95,6 +134,12 @@ std::string_view DbfTable::bytes_of(int row, int column) const {
 
 Value DbfTable::get(int row, int column) const {
   return value_of(header_.fields.at(column), bytes_of(row, column));
+}
+
+Value DbfTable::as_written(int column, const Value& value) const {
+  const Field& field = header_.fields.at(column);
+  CellEncoder encoder(name());
+  return value_of(field, encoder.cell(field, value, 0));
 }
 
 void DbfTable::set(int row, int column, const Value& value) {

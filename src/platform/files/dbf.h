@@ -4,6 +4,7 @@
 
 #include "platform/files/dbf_header.h"
 #include "platform/files/fixed_width.h"
+#include "platform/store/store.h"
 #include "platform/store/table.h"
 
 namespace ostrel {
@@ -11,11 +12,20 @@ namespace ostrel {
 class OpenFile;
 class StagedFile;
 
+/// A field as a .dbf file declares it: a date 8 wide, every width from 1 to 254.
+Field dbf_field(Field field);
+/// C, N, D or L.
+char dbf_type_letter(FieldType type);
+
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
 /// Into a staged file, which the caller commits.
 [[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
+/// Staged and put in place, the rows that a selection picks, as the store gives them, a few at a time:
+/// however long the table, it is never whole in memory. Secret fields are written blank.
+[[nodiscard]] std::string write_dbf(Store& store, const Selection& selection,
+                                    const std::filesystem::path& file);
 
 /// What `write_dbf` writes, for a writer that stages several files and puts them in place together.
 struct DbfBytes {
@@ -48,6 +58,12 @@ class DbfTable : public Table {
   int column(std::string_view name) const;
   /// Tells an empty number from 0.
   bool blank(int row, int column) const { return trim(bytes_of(row, column)).empty(); }
+  /// The cell as the file holds it: Big5, at the field's width.
+  std::string_view raw(int row, int column) const { return bytes_of(row, column); }
+  /// What `get` would give once `value` were written into the column: encoded and cut to its width.
+  Value as_written(int column, const Value& value) const;
+  /// The head of the file, which a table built anew in its place keeps.
+  const DbfHeader& header() const { return header_; }
 
   /// Makes all of the changes or none. Added rows stand last, in the order given.
   void apply(std::span<const Change> changes);

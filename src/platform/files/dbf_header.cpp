@@ -102,6 +102,10 @@ DbfHeader DbfHeader::read(std::string_view head, std::int64_t file_size, std::st
 }
 
 std::string DbfHeader::bytes(std::span<const Field> fields, std::int64_t rows, std::string_view body) {
+  return stamped(fields, rows, std::hash<std::string_view>{}(body));
+}
+
+std::string DbfHeader::stamped(std::span<const Field> fields, std::int64_t rows, std::uint64_t stamp) {
   std::string descriptors;
   std::set<std::string> names;
   int row_size = 1;
@@ -118,7 +122,7 @@ std::string DbfHeader::bytes(std::span<const Field> fields, std::int64_t rows, s
       dbase_iii + tally(rows) + little_endian(block + descriptors.size() + 1, 2) + little_endian(row_size, 2);
   // Readers ignore these reserved bytes; by them a PC that has the file open sees it was written anew.
   head.resize(stamp_at);
-  head += little_endian(std::hash<std::string_view>{}(body), stamp_size);
+  head += little_endian(stamp, stamp_size);
   head.resize(block);
   head[code_page_at] = code_page_950;
   return head + descriptors + terminator;

@@ -30,6 +30,8 @@ struct DbfHeader {
   static DbfHeader read(std::string_view head, std::int64_t file_size, std::string_view file_name);
   /// A dBASE III header for code page 950, to go before `body`.
   static std::string bytes(std::span<const Field> fields, std::int64_t rows, std::string_view body);
+  /// The same, stamped with a hash of the body that the caller has worked out.
+  static std::string stamped(std::span<const Field> fields, std::int64_t rows, std::uint64_t stamp);
   /// Today's date and the number of rows, as they stand at `tally_offset`.
   static std::string tally(std::int64_t rows);
 

@@ -75,6 +75,10 @@ class Engine {
 
   /// Asked about ten times a second while a statement waits for another PC; false gives up the wait.
   std::function<bool(std::chrono::milliseconds waited)> waiting;
+
+  /// Copies the whole store, as it stands at one moment, into a new SQLite file. Null when the engine
+  /// cannot; then a repeatable-read transaction is its snapshot.
+  virtual bool back_up(const std::string& file) = 0;
 };
 
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);

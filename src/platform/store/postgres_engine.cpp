@@ -141,6 +141,8 @@ class PostgresEngine final : public Engine {
     return true;
   }
 
+  bool back_up(const std::string&) override { return false; }
+
  private:
   PGconn* link() const { return connection_.get(); }
   bool lost() const { return PQstatus(link()) != CONNECTION_OK; }

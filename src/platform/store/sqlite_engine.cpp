@@ -115,6 +115,40 @@ class SqliteEngine final : public Engine {
     return locks_->lock(key, access);
   }
 
+  /// Writers of other connections wait only while the pages are copied. A file is read through a connection
+  /// of its own, which sees what has been committed even while this one is inside a transaction.
+  bool back_up(const std::string& file) override {
+    const auto opened = [](const std::string& path, int access) {
+      sqlite3* database = nullptr;
+      const int result = sqlite3_open_v2(path.c_str(), &database, access, nullptr);
+      std::unique_ptr<sqlite3, Releaser<sqlite3_close>> owned(database);
+      if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite3_errmsg(database)));
+      return owned;
+    };
+    const auto target = opened(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The copy is private and thrown away after the run, so it needs neither a journal nor the disk's word.
+    sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                 nullptr);
+    const char* own_file = sqlite3_db_filename(database_.get(), "main");
+    const bool in_memory = !own_file || !*own_file;
+    const auto reader = in_memory ? nullptr : opened(own_file, SQLITE_OPEN_READONLY);
+    sqlite3_backup* backup =
+        sqlite3_backup_init(target.get(), "main", in_memory ? database_.get() : reader.get(), "main");
+    if (!backup) throw Failure(sqlite3_errmsg(target.get()));
+    // The source's busy handler is not called here, so another PC's commit is waited for by hand.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int step = SQLITE_OK;
+    do {
+      step = sqlite3_backup_step(backup, -1);
+      if (step == SQLITE_BUSY || step == SQLITE_LOCKED) sqlite3_sleep(20);
+    } while (step == SQLITE_OK ||
+             ((step == SQLITE_BUSY || step == SQLITE_LOCKED) && std::chrono::steady_clock::now() < deadline));
+    sqlite3_backup_finish(backup);
+    if (step == SQLITE_BUSY || step == SQLITE_LOCKED) throw Failure(reasons::busy);
+    if (step != SQLITE_DONE) throw Failure(sqlite3_errstr(step));
+    return true;
+  }
+
  private:
   using Prepared = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_finalize>>;
 

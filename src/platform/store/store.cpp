@@ -83,6 +83,8 @@ Failure row_gone() {
 
 struct Store::State {
   Store& store;
+  std::string location;
+  Catalog catalog;
   Mode mode;
   std::unique_ptr<Engine> engine;
   const Dialect& dialect = engine->dialect();
@@ -135,7 +137,8 @@ struct Store::State {
 
 Store::Store(const std::string& location, const Catalog& catalog, Mode mode) {
   const bool is_url = location.find("://") != std::string::npos;
-  state_.reset(new State{*this, mode, is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
+  state_.reset(new State{*this, location, catalog, mode,
+                         is_url ? open_postgres(location, mode) : open_sqlite(location, mode)});
   state_->engine->waiting = [this](std::chrono::milliseconds waited) {
     return !while_waiting || while_waiting(waited);
   };
@@ -277,6 +280,19 @@ void Store::compact(const std::vector<const Schema*>& tables) {
   }
   if (const std::string whole = state_->dialect.compact_store; !whole.empty())
     explained("壓縮資料庫", state_->engine->name(), [&] { state_->sound_engine().run(whole); });
+}
+
+bool Store::back_up(const std::string& file) {
+  return explained("備份資料庫", state_->engine->name(),
+                   [&] { return state_->sound_engine().back_up(file); });
+}
+
+std::unique_ptr<Store> Store::connect_again(Mode mode) const {
+  return std::make_unique<Store>(state_->location, state_->catalog, mode);
+}
+
+const Catalog& Store::catalog() const {
+  return state_->catalog;
 }
 
 Transaction::Transaction(Store& store) : store_(store) {

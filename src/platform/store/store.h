@@ -139,6 +139,13 @@ class Store {
   /// transaction, and only while no other PC is working, since some engines rewrite the whole store.
   void compact(const std::vector<const Schema*>& tables);
 
+  /// Copies the whole store, as it stands at one moment, into a new SQLite file; other PCs wait only while
+  /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
+  bool back_up(const std::string& file);
+  /// A second connection to the same store.
+  std::unique_ptr<Store> connect_again(Mode mode) const;
+  const Catalog& catalog() const;
+
  private:
   friend class Transaction;
 

@@ -11,6 +11,8 @@ Value Field::fitted(const Value& value) const {
     case FieldType::text: {
       // Most texts fit already, and are kept without a copy of their characters.
       if (const Text* text = std::get_if<Text>(&value)) {
+        // No character takes more room in Big5 than in UTF-8, so one of no more bytes than that fits.
+        if (std::ssize(text->view()) <= width) return *text;
         const std::string_view kept = big5::cut(text->view(), width);
         return kept.size() == text->view().size() ? *text : Text(kept);
       }

@@ -111,6 +111,69 @@ struct Awrec : Record {
   static Indexes<Awrec> indexes() { return {by_student()}; }
 };
 
+/// A student's absences of one day: each period holds the kind of absence, blank when present.
+struct Absence : Record {
+  OSTREL_TABLE(Absence, "absence",
+    (ab_stno, Text, 8),   // student number
+    (ab_date, Date),
+    (ab_clno, Text, 5),   // department, grade and class character
+    (ab_no,   Text, 6),
+    (ab_seg1, Text, 1), (ab_seg2, Text, 1), (ab_seg3, Text, 1), (ab_seg4, Text, 1), (ab_seg5, Text, 1), (ab_seg6, Text, 1), (ab_seg7, Text, 1), (ab_seg8, Text, 1), (ab_seg9, Text, 1), (ab_segA, Text, 1), (ab_segB, Text, 1), (ab_segC, Text, 1), (ab_segD, Text, 1))
+  static Order<Absence> by_day() { return {&Absence::ab_stno, &Absence::ab_date}; }
+  static Indexes<Absence> indexes() { return {by_day()}; }
+};
+
+/// An award of a student, of which nothing is read.
+struct Award : Record {
+  OSTREL_TABLE(Award, "award",
+    (aw_stno, Text, 8))  // student number
+  static Indexes<Award> indexes() { return {Order<Award>{&Award::aw_stno}}; }
+};
+
+/// A class's week of lessons: for each day 1 to 5 and period 1 to 9 a course and its name.
+struct Clsch : Record {
+  OSTREL_TABLE(Clsch, "clsch",
+    (ta_no, ClassCode, 8),
+    (ta_sched11, Text, 8), (ta_schna11, Text, 16), (ta_sched12, Text, 8), (ta_schna12, Text, 16), (ta_sched13, Text, 8), (ta_schna13, Text, 16),
+    (ta_sched14, Text, 8), (ta_schna14, Text, 16), (ta_sched15, Text, 8), (ta_schna15, Text, 16), (ta_sched16, Text, 8), (ta_schna16, Text, 16),
+    (ta_sched17, Text, 8), (ta_schna17, Text, 16), (ta_sched18, Text, 8), (ta_schna18, Text, 16), (ta_sched19, Text, 8), (ta_schna19, Text, 16),
+    (ta_sched21, Text, 8), (ta_schna21, Text, 16), (ta_sched22, Text, 8), (ta_schna22, Text, 16), (ta_sched23, Text, 8), (ta_schna23, Text, 16),
+    (ta_sched24, Text, 8), (ta_schna24, Text, 16), (ta_sched25, Text, 8), (ta_schna25, Text, 16), (ta_sched26, Text, 8), (ta_schna26, Text, 16),
+    (ta_sched27, Text, 8), (ta_schna27, Text, 16), (ta_sched28, Text, 8), (ta_schna28, Text, 16), (ta_sched29, Text, 8), (ta_schna29, Text, 16),
+    (ta_sched31, Text, 8), (ta_schna31, Text, 16), (ta_sched32, Text, 8), (ta_schna32, Text, 16), (ta_sched33, Text, 8), (ta_schna33, Text, 16),
+    (ta_sched34, Text, 8), (ta_schna34, Text, 16), (ta_sched35, Text, 8), (ta_schna35, Text, 16), (ta_sched36, Text, 8), (ta_schna36, Text, 16),
+    (ta_sched37, Text, 8), (ta_schna37, Text, 16), (ta_sched38, Text, 8), (ta_schna38, Text, 16), (ta_sched39, Text, 8), (ta_schna39, Text, 16),
+    (ta_sched41, Text, 8), (ta_schna41, Text, 16), (ta_sched42, Text, 8), (ta_schna42, Text, 16), (ta_sched43, Text, 8), (ta_schna43, Text, 16),
+    (ta_sched44, Text, 8), (ta_schna44, Text, 16), (ta_sched45, Text, 8), (ta_schna45, Text, 16), (ta_sched46, Text, 8), (ta_schna46, Text, 16),
+    (ta_sched47, Text, 8), (ta_schna47, Text, 16), (ta_sched48, Text, 8), (ta_schna48, Text, 16), (ta_sched49, Text, 8), (ta_schna49, Text, 16),
+    (ta_sched51, Text, 8), (ta_schna51, Text, 16), (ta_sched52, Text, 8), (ta_schna52, Text, 16), (ta_sched53, Text, 8), (ta_schna53, Text, 16),
+    (ta_sched54, Text, 8), (ta_schna54, Text, 16), (ta_sched55, Text, 8), (ta_schna55, Text, 16), (ta_sched56, Text, 8), (ta_schna56, Text, 16),
+    (ta_sched57, Text, 8), (ta_schna57, Text, 16), (ta_sched58, Text, 8), (ta_schna58, Text, 16), (ta_sched59, Text, 8), (ta_schna59, Text, 16))
+  static Indexes<Clsch> indexes() { return {Order<Clsch>{&Clsch::ta_no}}; }
+};
+
+/// A teacher's week of lessons, laid out as a class's.
+struct Srsch : Record {
+  OSTREL_TABLE(Srsch, "srsch",
+    (ta_sr_no, Text, 5),  // teacher code
+    (ta_sched11, Text, 8), (ta_schna11, Text, 16), (ta_sched12, Text, 8), (ta_schna12, Text, 16), (ta_sched13, Text, 8), (ta_schna13, Text, 16),
+    (ta_sched14, Text, 8), (ta_schna14, Text, 16), (ta_sched15, Text, 8), (ta_schna15, Text, 16), (ta_sched16, Text, 8), (ta_schna16, Text, 16),
+    (ta_sched17, Text, 8), (ta_schna17, Text, 16), (ta_sched18, Text, 8), (ta_schna18, Text, 16), (ta_sched19, Text, 8), (ta_schna19, Text, 16),
+    (ta_sched21, Text, 8), (ta_schna21, Text, 16), (ta_sched22, Text, 8), (ta_schna22, Text, 16), (ta_sched23, Text, 8), (ta_schna23, Text, 16),
+    (ta_sched24, Text, 8), (ta_schna24, Text, 16), (ta_sched25, Text, 8), (ta_schna25, Text, 16), (ta_sched26, Text, 8), (ta_schna26, Text, 16),
+    (ta_sched27, Text, 8), (ta_schna27, Text, 16), (ta_sched28, Text, 8), (ta_schna28, Text, 16), (ta_sched29, Text, 8), (ta_schna29, Text, 16),
+    (ta_sched31, Text, 8), (ta_schna31, Text, 16), (ta_sched32, Text, 8), (ta_schna32, Text, 16), (ta_sched33, Text, 8), (ta_schna33, Text, 16),
+    (ta_sched34, Text, 8), (ta_schna34, Text, 16), (ta_sched35, Text, 8), (ta_schna35, Text, 16), (ta_sched36, Text, 8), (ta_schna36, Text, 16),
+    (ta_sched37, Text, 8), (ta_schna37, Text, 16), (ta_sched38, Text, 8), (ta_schna38, Text, 16), (ta_sched39, Text, 8), (ta_schna39, Text, 16),
+    (ta_sched41, Text, 8), (ta_schna41, Text, 16), (ta_sched42, Text, 8), (ta_schna42, Text, 16), (ta_sched43, Text, 8), (ta_schna43, Text, 16),
+    (ta_sched44, Text, 8), (ta_schna44, Text, 16), (ta_sched45, Text, 8), (ta_schna45, Text, 16), (ta_sched46, Text, 8), (ta_schna46, Text, 16),
+    (ta_sched47, Text, 8), (ta_schna47, Text, 16), (ta_sched48, Text, 8), (ta_schna48, Text, 16), (ta_sched49, Text, 8), (ta_schna49, Text, 16),
+    (ta_sched51, Text, 8), (ta_schna51, Text, 16), (ta_sched52, Text, 8), (ta_schna52, Text, 16), (ta_sched53, Text, 8), (ta_schna53, Text, 16),
+    (ta_sched54, Text, 8), (ta_schna54, Text, 16), (ta_sched55, Text, 8), (ta_schna55, Text, 16), (ta_sched56, Text, 8), (ta_schna56, Text, 16),
+    (ta_sched57, Text, 8), (ta_schna57, Text, 16), (ta_sched58, Text, 8), (ta_schna58, Text, 16), (ta_sched59, Text, 8), (ta_schna59, Text, 16))
+  static Indexes<Srsch> indexes() { return {Order<Srsch>{&Srsch::ta_sr_no}}; }
+};
+
 // clang-format on
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "basic/portal_contacts.h"
+#include "basic/web_folder.h"
 #include "framework/corvel/forms.h"
 #include "platform/files/dbf_rows.h"
 #include "tests/support/form/screen_test.h"

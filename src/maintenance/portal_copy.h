@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/utility/office.h"
+#include "framework/utility/runs.h"
+
+/// The exchange with the web portal, which reads its own folder of .dbf files.
+namespace ostrel::maintenance {
+
+/// Not a table: the description of the tables that the portal is given, written as ostrel.dbf.
+inline constexpr const char* description_file = "ostrel";
+
+/// The tables that this program writes into the portal's folder, by copy or by merge.
+std::span<const char* const> portal_tables();
+
+/// Writes the description of portal_tables as ostrel.dbf into the folder.
+void write_description(const Store& store, const std::filesystem::path& folder);
+
+/// Writes the table whole as <name>.dbf into the folder. Returns where characters were lost.
+std::string write_portal_copy(Store& from, const std::string& table, const std::filesystem::path& folder);
+
+/// Writes each of these tables, in this order, whole as <name>.dbf into the folder, in the local layout,
+/// secrets blank; all are read from one snapshot of the store. `description_file` writes the description.
+/// `starting` is told each name before its file is written. A failure leaves the files done before it.
+/// Returns where characters were lost.
+Warnings copy_to_portal(Office& office, const std::filesystem::path& folder,
+                        std::span<const std::string> tables,
+                        const std::function<void(const std::string&)>& starting = {});
+
+/// Copies comment.dbf, which another program keeps in the data folder, into the portal's folder.
+void copy_comments(const Office& office, const std::filesystem::path& folder);
+
+}  // namespace ostrel::maintenance
