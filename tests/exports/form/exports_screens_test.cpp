@@ -1,0 +1,72 @@
+#include "exports/export_file.h"
+#include "exports/technical_college.h"
+#include "platform/files/replace.h"
+#include "tests/support/form/screen_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+class ExportsScreensTest : public ScreenTest {
+ protected:
+  ExportsScreensTest() {
+    add(Deptno{.dp_no = "301", .dp_name = "機械", .code42 = "A01"});
+    add(Class{.cl_no = "15301111", .cl_name = "機械一1", .cl_mark1 = "3"});
+    add(Class{.cl_no = "15301311", .cl_name = "機械三1", .cl_mark1 = "3", .t_page = 7});
+    for (const char* number : {"310001", "310002", "310003"}) {
+      add(Scou{.sc_no = "15301311", .sc_stno = number, .sc_clno = Text(number).mid(5, 2)});
+      add(Perdata{.p_no = number, .p_name = "王小明", .p_sex = 1});
+    }
+    add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  }
+
+  std::vector<std::string> records() const {
+    std::vector<std::string> lines;
+    std::istringstream text(read_file(exports::export_file(office, exports::technical_college_file_name)));
+    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, 8));
+    return lines;
+  }
+};
+
+TEST_F(ExportsScreensTest, TheTechnicalCollegeFileTakesTheShownClassesAndWhatThePreviewLeaves) {
+  const Driver screen = open("42dataprn");
+  EXPECT_EQ(screen.caption(), "四技二專報名資料檔列印視窗");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301311"));
+  EXPECT_FALSE(screen.enabled("1") || screen.enabled("2") || screen.enabled("A"));
+  EXPECT_EQ(screen.text("學制"), "1");
+
+  screen.click("96學年格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("請填上學校代碼"));
+
+  screen.grid("roster").click(2).keys("X");
+  screen.fill("school_code", "123").fill("班級記號", "3");
+  EXPECT_EQ(office.settings.get(exports::s_42ttlno), "123");
+  screen.picture();
+  in_dialog([](const Driver& preview) {
+    EXPECT_EQ(preview.grid().size(), 2);
+    preview.picture();
+    preview.click("刪除");
+  });
+  screen.click("96學年格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<"),
+                                         "匯出的班級中有1位學生的學生記號與指定的不同，沒有列入"));
+  EXPECT_THAT(records(), ElementsAre("007,002,")) << "310001 deleted in the preview, 310003 marked";
+}
+
+TEST_F(ExportsScreensTest, TheGradeButtonLiftsTheOpeningFilterAndMarksTheThirdGradeOfEveryTerm) {
+  add(Class{.cl_no = "14301312", .cl_name = "機械三1"});
+  const Driver screen = open("42dataprn");
+  screen.click("記號");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  screen.click("記號").click("3");
+  EXPECT_EQ(store.where(&Class::cl_no, Text("14301312")).first()->cl_mark1, "3");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  screen.click("clear_class_marks");
+  EXPECT_EQ(screen.grid("classes").size(), 0);
+  EXPECT_EQ(store.where(&Class::cl_no, Text("14301312")).first()->cl_mark1, "3");
+}
+
+}  // namespace
+}  // namespace ostrel::testing
