@@ -1,6 +1,20 @@
 #include "credits/earned_credits.h"
 
 namespace ostrel::credits {
+namespace {
+
+bool passes(const Score& score, int pass_mark, const GradeScope& scope) {
+  if (score.blank()) return false;
+  return (scope.transform ? scope.transform(score) : score.number()) >= pass_mark;
+}
+
+/// By the semester score or by the make-up or retake score.
+bool earns(const Stusco& row, int grade, Semester semester, int pass_mark, const GradeScope& scope = {}) {
+  return passes(row.score(grade, semester), pass_mark, scope) ||
+         passes(row.retake_score(grade, semester), pass_mark, scope);
+}
+
+}  // namespace
 
 CreditSums earned_credits(const WalkedStudent& student, const CreditScope& scope) {
   CreditSums sums;
@@ -13,9 +27,30 @@ CreditSums earned_credits(const WalkedStudent& student, const CreditScope& scope
       for (const Semester semester : both_semesters) {
         const int credits = row.credits(grade, semester);
         sums.taken[semester] += credits;
-        if (!granted && !row.passed(grade, semester, student.pass_mark(grade))) continue;
+        if (!granted && !earns(row, grade, semester, student.pass_mark(grade))) continue;
         sums.earned[semester] += credits;
         if (type == course_type::required) sums.earned_required += credits;
+      }
+    }
+  }
+  return sums;
+}
+
+CreditsByGrade earned_by_grade(std::span<const Stusco> record,
+                               const std::array<int, graduating_grade>& pass_marks, const GradeScope& scope) {
+  CreditsByGrade sums;
+  for (const Stusco& row : record) {
+    if (row.is_aggregate()) continue;
+    const bool granted = scope.certified_without_score && row.type() == course_type::certified;
+    for (int grade = 1; grade <= scope.last_grade; ++grade) {
+      if (row.credit_text(grade).blank()) continue;
+      GradeCredits& sum = sums[grade - 1];
+      for (const Semester semester : both_semesters) {
+        if (grade == scope.last_grade && scope.last_grade_first_only && semester == Semester::second)
+          continue;
+        if (!granted && !earns(row, grade, semester, pass_marks[grade - 1], scope)) continue;
+        sum.earned[semester] += row.credits(grade, semester);
+        if (row.type() == course_type::required) sum.required[semester] += row.credits(grade, semester);
       }
     }
   }

@@ -31,4 +31,25 @@ struct CreditSums {
 /// pass mark of that grade.
 CreditSums earned_credits(const WalkedStudent& student, const CreditScope& scope = {});
 
+/// How the certificates count: grade by grade, each semester apart.
+struct GradeScope {
+  int last_grade = graduating_grade;
+  bool last_grade_first_only = false;  ///< an odd number of semesters ends in the first one
+  bool certified_without_score = false;
+  /// What a score counts as; its value when there is none. A blank never passes.
+  std::function<Number(const Score&)> transform;
+};
+
+struct GradeCredits {
+  SemesterCredits earned, required;  ///< all earned credits, and those of required courses
+};
+
+using CreditsByGrade = std::array<GradeCredits, graduating_grade>;
+
+/// The earned credits of a score record in course-code order, by grade and semester. `pass_marks` are
+/// those of grades 1 to 3.
+CreditsByGrade earned_by_grade(std::span<const Stusco> record,
+                               const std::array<int, graduating_grade>& pass_marks,
+                               const GradeScope& scope = {});
+
 }  // namespace ostrel::credits

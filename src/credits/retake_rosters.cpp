@@ -2,6 +2,7 @@
 
 #include "credits/retake_enrolment.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/list_sheet.h"
 #include "framework/utility/lookups.h"
 #include "framework/utility/wording.h"
 
@@ -22,20 +23,16 @@ struct RosterForm {
 };
 
 /// A long class has its totals right after its last student.
-void write_totals(Sheet& sheet, int row, std::span<const Enrolment> students) {
-  constexpr int long_class = 54;
-  const int after_last = first_row + static_cast<int>(students.size());
-  if (after_last > row) {
-    sheet.repeat_row(row - 1, after_last - row + 1);
-    row = after_last;
-  } else if (after_last < row && std::ssize(students) >= long_class) {
-    sheet.copy_rows(sheet, row, row, after_last);
-    row = after_last;
-  }
+void write_totals(Sheet& sheet, int template_row, std::span<const Enrolment> students) {
+  const int row =
+      totals_row(sheet, {.first_row = first_row, .template_row = template_row, .close_up_from = 54},
+                 std::ssize(students));
   sheet.set(row, 1,
-            fmt::format("合計人數：{:3} 男：{:3} 女：{:3}", students.size(),
-                        std::ranges::count(students, sex_code::male, &Enrolment::sex),
-                        std::ranges::count(students, sex_code::female, &Enrolment::sex)));
+            totals_line(
+                {.all = static_cast<int>(students.size()),
+                 .boys = static_cast<int>(std::ranges::count(students, sex_code::male, &Enrolment::sex)),
+                 .girls = static_cast<int>(std::ranges::count(students, sex_code::female, &Enrolment::sex))},
+                3));
 }
 
 void print_rosters(Office& office, std::span<const Recrtab> classes, const RosterForm& form) {

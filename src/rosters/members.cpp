@@ -24,14 +24,15 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers)
                   .order_by(Studata::by_number())
-                  .only({&Studata::st_dept, &Studata::st_code, &Studata::st_entno1, &Studata::st_entno3,
-                         &Studata::st_neano, &Studata::st_neadoc, &Studata::st_indoc, &Studata::st_gpap1,
-                         &Studata::st_gpap2, &Studata::st_kbsch, &Studata::st_kbyear})
+                  .only({&Studata::st_dept, &Studata::st_code, &Studata::st_entno1, &Studata::st_entno2,
+                         &Studata::st_entno3, &Studata::st_neano, &Studata::st_neadoc, &Studata::st_indoc,
+                         &Studata::st_gpap1, &Studata::st_gpap2, &Studata::st_kbsch, &Studata::st_kbyear})
                   .all();
-  personal_ = store.where(&Perdata::p_no, numbers)
-                  .order_by(Perdata::by_number())
-                  .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth})
-                  .all();
+  personal_ =
+      store.where(&Perdata::p_no, numbers)
+          .order_by(Perdata::by_number())
+          .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_ename})
+          .all();
   if (with_scores) {
     records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
     pass_marks_.emplace(store);

@@ -1,9 +1,12 @@
 #include "sample_school/sample_school.h"
 
+#include "platform/sheet/workbook.h"
+#include "registry/promotion.h"
 #include "sample_school/code_tables.h"
 #include "sample_school/cohort.h"
 #include "sample_school/failed_credits.h"
 #include "sample_school/fees.h"
+#include "sample_school/people.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "school/installation.h"
@@ -46,6 +49,8 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
   }
   retakes.save(store);
   fill_fees(store, sample_term);
+  // As an office does before the second semester, so that the screens of that semester have classes.
+  registry::promote(store, sample_term, false);
   transaction.commit();
 }
 
@@ -63,6 +68,23 @@ std::vector<SettingValue> sample_settings() {
           s_exam.as(5)};
 }
 
+/// The workbook from which the office refills the readings of the characters: a reading a row, with its
+/// characters side by side.
+void write_reading_definitions(const std::filesystem::path& root) {
+  Workbook book;
+  int row = 0;
+  for (const Cncvt& reading : sample::name_readings()) {
+    Sheet& sheet = book.sheet();
+    if (row > 0 && sheet.text(row, 1) == reading.phon && sheet.text(row, 2) == reading.eword) {
+      sheet.set(row, 3, sheet.text(row, 3) + reading.cword);
+      continue;
+    }
+    sheet.set_row(++row, 1, {reading.phon, reading.eword, reading.cword, reading.eword1});
+  }
+  std::filesystem::create_directories(root / "data");
+  write_xlsx(book, root / "data" / "訂義表.xlsx");
+}
+
 void make_sample_school(const std::filesystem::path& root, const SampleOptions& options) {
   lay_out_installation(root);
   {
@@ -71,6 +93,7 @@ void make_sample_school(const std::filesystem::path& root, const SampleOptions& 
     fill_sample_school(store, options);
     settings.set_all(sample_settings());
   }
+  write_reading_definitions(root);
   sample::compare_credits(root);
 }
 

@@ -171,7 +171,8 @@ class Teaching {
     const Department& department = *room.home->department;
     const ClassCode code = room.home->code(term_, grade_);
     Class home = class_row(department, code, static_cast<int>(room.those(completes).size()));
-    home.t_page = grade_ * 100 + room.home->serial;
+    // Serials run on through the grades of the term, as the class screen numbers them, in two digits.
+    home.t_page = (grade_ - 1) * 33 + room.home->serial;
     rows_.add(home);
     if (term_ >= sample_term.previous()) add_standards(rows_, department, code);
     if (is_current()) add_exam_day(rows_, code);

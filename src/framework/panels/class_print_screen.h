@@ -12,14 +12,18 @@ class ClassPrintScreen : public Screen {
 
   using Screen::Screen;
 
-  /// Afterwards the list shows the marked classes.
+  /// Afterwards the list shows the marked classes, unless the print closed the screen.
   Button print_button(Print print, std::string_view caption = "列印(&P)") {
     return Button{caption, [this, print] {
                     print(classes_.found_picked());
+                    if (isHidden()) return;
                     classes_.show_marked();
                     classes_.list.focus();
                   }};
   }
+
+  /// For a button of its own.
+  ClmarkPick& classes() { return classes_; }
 
   void lay_out_beside_classes(Items options, const Items& buttons) {
     options.push_back(Stretch{});

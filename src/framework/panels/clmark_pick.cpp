@@ -45,7 +45,7 @@ Items ClmarkPick::controls() {
                  grade_button(3, "選擇三年級")};
   if (options_.all_button) {
     all_button.emplace("A", [this] { mark_all(); });
-    controls.push_back(disabled_if_asked(all_button->tip("篩選出全校所有班級"), "A"));
+    controls.push_back(disabled_if_asked(all_button->tip(options_.all_tip), "A"));
   }
   if (options_.s_button) {
     const auto marking = [this](bool elective_groups) {

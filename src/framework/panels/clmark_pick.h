@@ -20,6 +20,7 @@ struct ClmarkOptions {
   std::function<bool(const Class&)> only;  ///< which classes of the term it lists
   bool buttons = true;                     ///< false: keys only, and no 記號 box
   bool all_button = true;
+  std::string all_tip = "篩選出全校所有班級";
   bool s_button = false;
   bool mark_box = false;  ///< 班級記號
   bool grades_mark_this_term = false;

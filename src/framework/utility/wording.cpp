@@ -49,6 +49,12 @@ std::string term_title(Term term, std::string_view title) {
   return fmt::format("{}學年度第{}學期{}", term.year, term.gvarul(), title);
 }
 
+std::string without_blanks(std::string_view text) {
+  std::string kept(text);
+  std::erase(kept, ' ');  // a blank is never part of a Chinese character
+  return kept;
+}
+
 std::string fem_mark(const Text& name, int sex, const Text& marker) {
   return (sex == sex_code::female && !marker.blank() ? marker.str() : " ") + name.trimmed();
 }

@@ -29,6 +29,9 @@ std::string term_title(Term term, std::string_view title = "");
 /// The trimmed name after the marker for a girl and after a blank for anyone else.
 std::string fem_mark(const Text& name, int sex, const Text& marker = "*");
 
+/// Without any blank, as a code or a name is printed where blanks inside it would only mislead.
+std::string without_blanks(std::string_view text);
+
 /// "+" for a practice course, then "*" for an elective or "@" for a certified one; always two characters.
 std::string Jgmstkind(int kind, const Text& type);
 

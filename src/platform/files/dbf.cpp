@@ -36,6 +36,9 @@ DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
   const std::vector<Field> fields = storable_fields(table, file);
   CellEncoder encoder(path_text(file));
   std::string body;
+  int record = 1;
+  for (const Field& field : fields) record += field.width;
+  body.reserve(static_cast<std::size_t>(record) * table.size() + 1);
   for (int row = 0, rows = table.size(); row < rows; ++row) {
     body += ' ';
     for (int column = 0; column < std::ssize(fields); ++column) {

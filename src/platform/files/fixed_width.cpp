@@ -35,6 +35,9 @@ std::string lines_of(const Table& table, CellEncoder& encoder) {
 
 std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_number) {
   if (field.secret) return std::string(field.width, ' ');
+  const Text* text = std::get_if<Text>(&value);
+  if (text && field.type == FieldType::text)
+    return text_cell(field, big5::cut(text->view(), field.width), row_number);
   const Value kept = field.fitted(value);
   if (const Number* number = std::get_if<Number>(&kept)) {
     if (auto digits = digits_within(field, *number)) return std::move(*digits);
@@ -42,8 +45,12 @@ std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_
                               *number, field.name));
   }
   if (const Date* date = std::get_if<Date>(&kept)) return big5::fit(date->iso(""), field.width);
+  return text_cell(field, to_text(kept), row_number);
+}
+
+std::string CellEncoder::text_cell(const Field& field, std::string_view text, RowId row_number) {
   std::string lost;
-  std::string bytes = big5::encode(to_text(kept), &lost);
+  std::string bytes = big5::encode(text, &lost);
   if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
   bytes.resize(field.width, ' ');
   return bytes;

@@ -21,6 +21,8 @@ class CellEncoder {
   std::string losses() const;
 
  private:
+  std::string text_cell(const Field& field, std::string_view text, RowId row_number);
+
   std::string file_name_;
   std::vector<std::string> losses_;
 };

@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-constexpr std::string_view item_keys = " at gap text line box table items use step ";
+constexpr std::string_view item_keys = " at gap text barcode line box table items use step ";
 constexpr std::string_view repeat_keys = " repeat each from ";
 constexpr double millimetres_per_line_and_point = 0.53, cell_padding = 0.8;
 constexpr int deepest = 16, most_items = 100'000;
@@ -126,6 +126,8 @@ class BandReader {
     if (stanza.flag("line").value_or(false)) shape(Mark::Kind::line, area, style);
     double y = area.y;
     if (const auto words = stanza.text("text")) y = text(*words, style, area);
+    if (const auto code = stanza.text("barcode"))
+      y = barcode(*code, style, {area.x, y, area.width, area.height});
     y = table(stanza.list("table"), style, {area.x, y, area.width});
     if (const auto name = stanza.text("use")) y = inner_item(block(*name, stanza), style, area, y, depth);
     for (const toml::node& each : stanza.list("items")) {
@@ -149,6 +151,12 @@ class BandReader {
     if (area.height == 0)
       area.height = std::max(style.row_height, lines * style.pen.size * millimetres_per_line_and_point);
     cell({area, style, words}, style.border.value_or(false), style.border.value_or(false));
+    return area.y + area.height;
+  }
+
+  double barcode(const std::string& code, const Style& style, Area area) {
+    if (area.height == 0) area.height = 2 * style.row_height;
+    add({Mark::Kind::barcode, area, style.pen, code}, style);
     return area.y + area.height;
   }
 

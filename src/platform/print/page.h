@@ -34,9 +34,9 @@ struct Pen {
   bool shaded = false;
 };
 
-/// One thing put on paper.
+/// One thing put on paper. A barcode is its text in Code 39, drawn as filled bars across its area.
 struct Mark {
-  enum class Kind { text, line, box };
+  enum class Kind { text, line, box, barcode };
 
   Kind kind = Kind::text;
   Area area;

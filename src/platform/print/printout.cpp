@@ -13,7 +13,8 @@ class Printout::Scope {
   std::set<std::string> unknown_names;
 
   bool shown() {
-    if (element_.mark.kind == Mark::Kind::text && !element_.list.empty() && !entry(place_.row)) return false;
+    const bool written = element_.mark.kind == Mark::Kind::text || element_.mark.kind == Mark::Kind::barcode;
+    if (written && !element_.list.empty() && !entry(place_.row)) return false;
     return std::ranges::all_of(element_.conditions, [this](std::string_view condition) {
       const bool negated = condition.starts_with('!');
       const std::string value = evaluated(condition.substr(negated));

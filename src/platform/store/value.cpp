@@ -8,7 +8,14 @@ Value Field::blank() const {
 
 Value Field::fitted(const Value& value) const {
   switch (type) {
-    case FieldType::text: return Text(big5::cut(to_text(value), width));
+    case FieldType::text: {
+      // Most texts fit already, and are kept without a copy of their characters.
+      if (const Text* text = std::get_if<Text>(&value)) {
+        const std::string_view kept = big5::cut(text->view(), width);
+        return kept.size() == text->view().size() ? *text : Text(kept);
+      }
+      return Text(big5::cut(to_text(value), width));
+    }
     case FieldType::number: {
       const Number* number = std::get_if<Number>(&value);
       return (number ? *number : Number::leading(to_text(value))).rounded(decimals);

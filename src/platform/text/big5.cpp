@@ -72,9 +72,15 @@ void append_utf8(std::string& text, char16_t character) {
   text.append(bytes.data(), length);
 }
 
+/// Codes, scores and numbers are nearly all that fixed-width fields hold: they need no decoding.
+bool plain_ascii(std::string_view text) {
+  return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
+}
+
 }  // namespace
 
 int width(std::string_view text) {
+  if (plain_ascii(text)) return static_cast<int>(text.size());
   int total = 0;
   while (!text.empty()) total += take(text).width();
   return total;
@@ -82,6 +88,7 @@ int width(std::string_view text) {
 
 std::string_view cut(std::string_view text, int width) {
   if (std::ssize(text) * 2 <= width) return text;
+  if (plain_ascii(text)) return text.substr(0, std::max(0, width));
   std::size_t length = 0;
   for (std::string_view rest = text; !rest.empty();) {
     const Character next = take(rest);
@@ -127,6 +134,7 @@ std::strong_ordering compare(std::string_view left, std::string_view right) {
 }
 
 std::string encode(std::string_view text, std::string* lost) {
+  if (plain_ascii(text)) return std::string(text);
   std::string bytes;
   while (!text.empty()) {
     const Character next = take(text);

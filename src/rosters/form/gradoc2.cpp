@@ -25,6 +25,7 @@ class Gradoc2Screen : public Screen {
  private:
   ClmarkPick classes_{office_,
                       {.semester = Semester::second,
+                       .all_tip = "所有班級全選",
                        .grades_mark_this_term = true,
                        .clearing_shown_only = true,
                        .disabled_buttons = "12A"}};

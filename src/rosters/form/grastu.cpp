@@ -66,6 +66,7 @@ class GrastuScreen : public Screen {
 
   ClmarkPick classes_{office_,
                       {.semester = Semester::second,
+                       .all_tip = "所有班級全選",
                        .grades_mark_this_term = true,
                        .clearing_shows_all = true,
                        .disabled_buttons = "12",

@@ -29,6 +29,7 @@ class Grastu1Screen : public Screen {
  private:
   ClmarkPick classes_{office_,
                       {.semester = Semester::second,
+                       .all_tip = "所有班級全選",
                        .grades_mark_this_term = true,
                        .clearing_shown_only = true,
                        .disabled_buttons = "23A"}};

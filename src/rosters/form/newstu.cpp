@@ -73,7 +73,8 @@ class NewstuScreen : public Screen {
     work();
   }
 
-  ClmarkPick classes_{office_, {.semester = Semester::first, .grades_mark_this_term = true}};
+  ClmarkPick classes_{
+      office_, {.semester = Semester::first, .all_tip = "所有班級全選", .grades_mark_this_term = true}};
   bool with_withdrawn_ = true, approved_stamp_ = false;
 };
 

@@ -18,7 +18,9 @@ TEST_F(EmptyRunsTest, ABlankClassMarkIsToldOnceAndWritesNothingWhileAMarkedClass
       {"rescolst", "列印", past_term},    {"blsco", "明細列印", past_term},
       {"blsco", "總表列印", past_term},   {"clstat", "列印", first_term},
       {"proaw", "列印", first_term},      {"stuscolst", "列印", first_term},
-      {"u_scoprn", "學分制", first_term}, {"u_scoprn", "學時制", first_term}};
+      {"u_scoprn", "學分制", first_term}, {"u_scoprn", "學時制", first_term},
+      {"reglst", "列印", first_term},     {"scoxlst", "列印", first_term},
+      {"communi", "列印", first_term}};
   for (const auto& [name, button, term] : reports) {
     SCOPED_TRACE(std::string(name) + " " + button);
     office.term = term;

@@ -1,7 +1,12 @@
 #include "platform/print/form/painter.h"
 
+#include <numeric>
+
 #include <QPainter>
 #include <QTextLayout>
+
+#include "platform/print/code39.h"
+#include "platform/text/text.h"
 
 namespace ostrel {
 namespace {
@@ -128,6 +133,32 @@ void draw_rules(QPainter& painter, const Mark& mark) {
                                : painter.drawLine(area.topLeft(), area.bottomRight());
 }
 
+/// The narrow bar is a whole number of the device's dots and at least 0.19 mm, as wide as the area allows.
+void draw_barcode(QPainter& painter, const Mark& mark, double dots_per_inch) {
+  const std::vector<int> elements = code39_elements(trim(mark.text));
+  if (elements.empty()) return;
+  const double units_per_dot = units_per_millimetre * millimetres_per_inch / dots_per_inch;
+  const int halves = std::accumulate(elements.begin(), elements.end(), 4 * code39_quiet_zone);
+  const QRectF area = in_units(mark.area);
+  const double least = std::ceil(0.19 * units_per_millimetre / units_per_dot - hair);
+  const double dots = std::max(least, std::floor(2 * area.width() / halves / units_per_dot));
+  const double half = dots * units_per_dot / 2;
+  // Edges fall on whole dots, so that a wide bar of two and a half narrow ones stays sharp.
+  const auto on_dot = [&](double x) { return std::round(x / units_per_dot) * units_per_dot; };
+  double x = area.left() + (area.width() - halves * half) / 2 + 2 * code39_quiet_zone * half;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (bool bar = true; const int width : elements) {
+    if (bar)
+      painter.fillRect(
+          QRectF(QPointF(on_dot(x), area.top()), QPointF(on_dot(x + width * half), area.bottom())),
+          QColor(mark.pen.colour));
+    x += width * half;
+    bar = !bar;
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 void paint(QPainter& painter, const Page& page, double dots_per_inch) {
@@ -139,7 +170,9 @@ void paint(QPainter& painter, const Page& page, double dots_per_inch) {
     if (mark.kind == Mark::Kind::box && mark.pen.shaded) painter.fillRect(in_units(mark.area), shade);
   }
   for (const Mark& mark : page.marks) {
-    if (mark.kind != Mark::Kind::text) {
+    if (mark.kind == Mark::Kind::barcode) {
+      draw_barcode(painter, mark, dots_per_inch);
+    } else if (mark.kind != Mark::Kind::text) {
       if (mark.pen.rule > 0) draw_rules(painter, mark);
     } else if (!mark.text.empty()) {
       draw_text(painter, mark);

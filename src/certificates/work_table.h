@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+
+#include "framework/utility/office.h"
+#include "platform/store/table.h"
+
+/// The work tables of the certificates: .dbf files of fixed names in the data folder, which outlive the
+/// screens and serve as merge sources for a word processor.
+namespace ostrel::certificates {
+
+/// The fields of a work table, in order. Each table declares its list once.
+class WorkFields {
+ public:
+  WorkFields& text(std::string name, int width);
+  WorkFields& date(std::string name);
+  WorkFields& number(std::string name, int width);
+  /// `make(name)` for each name of a numbered family.
+  WorkFields& each(const std::vector<std::string>& names,
+                   const std::function<void(WorkFields&, std::string)>& make);
+
+  const std::vector<Field>& all() const { return fields_; }
+  /// A name that the list lacks is a fault of the program, not of the data.
+  int column(std::string_view name) const;
+  bool has(std::string_view name) const { return columns_.contains(name); }
+
+ private:
+  WorkFields& add(Field field);
+
+  std::vector<Field> fields_;
+  std::map<std::string, int, std::less<>> columns_;  ///< a row is filled by name, field by field
+};
+
+/// "cr_data011" … "cr_data303": a prefix, the slot in two digits and then the grade digit.
+std::vector<std::string> slot_names(std::string_view prefix, int slots, int grades);
+/// "a11", "a12", … "a63": a prefix, the area digit and the grade digit.
+std::vector<std::string> area_names(std::string_view prefix, int areas, int grades);
+/// "edate1" … "edate5".
+std::vector<std::string> numbered(std::string_view prefix, int from, int to);
+
+/// A row of a work table, its values in the order of the fields.
+class WorkRow {
+ public:
+  explicit WorkRow(const WorkFields& fields);
+
+  /// Stores it as the field keeps it: a text cut at its width, at a whole character.
+  void set(std::string_view name, const Value& value);
+  const Value& get(std::string_view name) const;
+  bool has(std::string_view name) const { return fields_->has(name); }
+  Text text(std::string_view name) const;
+  /// The text at its declared width, as a merge source holds it.
+  std::string padded(std::string_view name) const;
+
+  const Field& field(std::size_t column) const { return fields_->all()[column]; }
+  const std::vector<Value>& values() const { return values_; }
+  std::vector<Value>& values() { return values_; }
+
+ private:
+  const WorkFields* fields_;
+  std::vector<Value> values_;
+};
+
+/// A work table of a fixed name in the data folder.
+class WorkTable {
+ public:
+  WorkTable(const Office& office, std::string name, const WorkFields& fields);
+
+  const std::string& name() const { return name_; }
+  const WorkFields& fields() const { return fields_; }
+  std::filesystem::path file() const { return file_; }
+
+  /// The whole file anew, under a staged name that takes the old one's place. Lost characters are told.
+  void write(const std::vector<WorkRow>& rows, Clerk& clerk) const;
+  /// The rows of the last build, whoever made it; none while there is no file. A damaged file is a Failure
+  /// that says how to mend it.
+  std::vector<WorkRow> read() const;
+
+ private:
+  std::string name_;
+  const WorkFields& fields_;
+  std::filesystem::path file_;
+};
+
+}  // namespace ostrel::certificates

@@ -1,0 +1,37 @@
+#include "rosters/romanisation.h"
+
+#include "framework/utility/documents.h"
+#include "platform/files/paths.h"
+
+namespace ostrel::rosters {
+
+std::vector<Cncvt> readings_of(const Sheet& sheet) {
+  std::vector<Cncvt> readings;
+  for (int row = 1; !sheet.text(row, 1).blank(); ++row) {
+    const Text reading = sheet.text(row, 1).left(8), syllable = sheet.text(row, 2).left(6);
+    const Text capitals = Text(upper(sheet.text(row, 4))).left(6);
+    for (const std::string_view character : big5::characters(sheet.text(row, 3).trimmed()))
+      if (big5::width(character) == 2)
+        readings.push_back(
+            {.phon = reading, .cword = Text(character), .eword = syllable, .eword1 = capitals});
+  }
+  return readings;
+}
+
+int refill_readings(Office& office) {
+  const std::filesystem::path file = workbook_path(office, "data/訂義表.xls");
+  if (!std::filesystem::is_regular_file(file)) throw Failure("找不到羅馬拼音的訂義表：" + path_text(file));
+  std::vector<Cncvt> readings;
+  try {
+    readings = readings_of(read_workbook(file).sheet());
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("讀不出羅馬拼音的訂義表 {}：{}", path_text(file), failure.what()));
+  }
+  Transaction transaction(office.store);
+  office.store.from<Cncvt>().remove();
+  office.store.insert_all(readings);
+  transaction.commit();
+  return static_cast<int>(readings.size());
+}
+
+}  // namespace ostrel::rosters

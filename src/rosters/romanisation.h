@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/utility/office.h"
+#include "platform/sheet/sheet.h"
+#include "school/tables.h"
+
+namespace ostrel::rosters {
+
+/// The readings of the characters, one row a character, from the definition workbook: a reading a row,
+/// column A the reading, B the syllable, C the characters, D the syllable as names print it. The first
+/// row without a reading ends them; a one-byte character in C is passed over.
+std::vector<Cncvt> readings_of(const Sheet& sheet);
+
+/// Puts the readings of `data/訂義表.xls` (or .xlsx) in place of those in `cncvt`, all or none. A missing
+/// or unreadable workbook is a Failure naming it, and the table keeps its rows.
+int refill_readings(Office& office);
+
+}  // namespace ostrel::rosters

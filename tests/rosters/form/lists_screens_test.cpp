@@ -1,0 +1,91 @@
+#include "tests/support/form/screen_test.h"
+#include "tests/support/workbooks.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ListsScreensTest = ScreenTest;
+
+TEST_F(ListsScreensTest, TheRegistrationListPrintsTheClassesOfTheMarkWithTheOperatorsGirlMarker) {
+  add(Class{.cl_no = "15301111", .cl_name = "機械一甲", .cl_mark1 = "B"});
+  add(Class{.cl_no = "15302111", .cl_name = "電子一甲", .cl_mark1 = "C"});
+  add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  add(Perdata{.p_no = "510001", .p_name = "林美", .p_sex = sex_code::female});
+
+  const Driver screen = open("reglst");
+  EXPECT_EQ(screen.text("女生記號"), "*");
+  screen.type("女生記號", "g").type("班級記號", "b").click("列印");
+  const Workbook book = clerk.workbook();
+  EXPECT_THAT(book.sheet_names(), ::testing::ElementsAre("機械一甲"));
+  EXPECT_EQ(book.sheet(1).text(5, 3), "G林美");
+  EXPECT_EQ(book.sheet(1).text(60, 8), "合計人數： 1 男： 0 女： 1");
+}
+
+TEST_F(ListsScreensTest, TheNameStripsPrintTheChosenFormatAndTheNamelessButtonRefillsTheReadings) {
+  add(Class{.cl_no = "15301111", .cl_name = "機械一甲", .cl_mark1 = "B"});
+  add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  add(Perdata{.p_no = "510001", .p_name = "林美", .p_sex = sex_code::female, .p_ename = "LIN,MEI"});
+
+  const Driver screen = open("scoxlst");
+  screen.type("班級記號", "b").click("英文姓名").click("列印");
+  EXPECT_EQ(row_text(clerk.workbook().sheet(1), 5), "01|510001|*林美|LIN,MEI");
+
+  screen.click("由訂義表重建羅馬拼音對照表");
+  EXPECT_THAT(clerk.heard(), ::testing::ElementsAre(::testing::HasSubstr("訂義表")));
+}
+
+TEST_F(ListsScreensTest, TheAddressBookPrintsAndTheLabelsOpenTheChosenDocumentAndCloseTheScreen) {
+  add(Class{.cl_no = "15301111", .cl_name = "機械一甲", .cl_mark1 = "B"});
+  add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  add(Scou{.sc_no = "15301111", .sc_stno = "510002", .sc_clno = "02", .sc_quit = "Y"});
+  add(Perdata{.p_no = "510001", .p_name = "林美", .p_sex = sex_code::female, .p_add = "臺北市"});
+
+  const Driver screen = open("communi");
+  screen.type("班級記號", "b").click("不含退學").click("分班列印").type("[地址關鍵字]", "臺北").click("列印");
+  EXPECT_EQ(row_text(clerk.workbook().sheet(), 3), "機械一甲|510001|01|林美||女||||()臺北市");
+  EXPECT_EQ(clerk.workbook().sheet().text(4, 1), "合計人數：  1 男：  0 女：  1");
+
+  screen.type("班級記號", "b").click("列印標籤");
+  EXPECT_TRUE(screen.is_open());
+  const std::filesystem::path document = office.app_root / "別處" / "標籤.docx";
+  clerk.will_choose(document);
+  screen.click("列印標籤");
+  EXPECT_THAT(clerk.documents.back(), document);
+  EXPECT_FALSE(screen.is_open());
+}
+
+using ListsSampleTest = SampleScreenTest;
+
+TEST_F(ListsSampleTest, EveryNameStripFormatOfTheSampleSchoolHasRowsAndItsReadingsRefill) {
+  const Driver screen = open("scoxlst");
+  screen.click("A").type("班級記號", "A");
+  for (const char* format : {"簡式", "複式", "新生印領格式", "畢業生印領格式", "英文姓名"}) {
+    screen.click(format).click("列印");
+    EXPECT_FALSE(clerk.workbook().sheet().text(5, 1).blank()) << format;
+  }
+  screen.picture();
+  const int readings = store.from<Cncvt>().count();
+  in_dialog([](const Driver& table) { table.close(); });
+  screen.click("由訂義表重建羅馬拼音對照表");
+  EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
+  EXPECT_EQ(store.from<Cncvt>().count(), readings);
+}
+
+TEST_F(ListsSampleTest, TheAddressBookOfTheSampleSchoolHasRows) {
+  const Driver screen = open("communi");
+  screen.click("A").type("班級記號", "A");
+  screen.picture();
+  screen.click("列印");
+  EXPECT_FALSE(clerk.workbook().sheet().text(3, 9).blank());
+}
+
+TEST_F(ListsSampleTest, TheRegistrationListOfTheSampleSchoolHasRows) {
+  const Driver screen = open("reglst");
+  screen.click("A").type("班級記號", "A");
+  screen.picture();
+  screen.click("列印");
+  EXPECT_FALSE(clerk.workbook().sheet().text(5, 1).blank());
+}
+
+}  // namespace
+}  // namespace ostrel::testing
