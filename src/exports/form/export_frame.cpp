@@ -24,7 +24,8 @@ ExportFrame::ExportFrame(Office& office, std::string_view caption, const FrameOp
     : Screen(office, caption),
       classes_(office, class_options(options)),
       roster_(office, classes_, {.headings = {"記", "學號", "座號", "姓名(* 女)", "退"}}),
-      serial_tip_(options.serial_tip) {
+      serial_tip_(options.serial_tip),
+      empty_marks_take_all_(options.empty_marks_take_all) {
   hold<Class, Scou, Perdata>();
 }
 
@@ -43,7 +44,9 @@ Check ExportFrame::class_serial_check() {
 }
 
 ExportChoice ExportFrame::choice() const {
-  return {.class_mark = classes_.box_mark, .student_mark = student_mark_};
+  return {.class_mark = classes_.box_mark,
+          .student_mark = student_mark_,
+          .empty_marks_take_all = empty_marks_take_all_};
 }
 
 void ExportFrame::run_export(const std::filesystem::path& file,

@@ -9,7 +9,8 @@ namespace ostrel::exports {
 struct FrameOptions {
   bool every_grade = false;  ///< lists the marked classes of all grades at opening, all grade buttons work
   bool clearing_shows_all = false;  ///< class 消記 clears the whole term; else the classes shown
-  std::string serial_tip;           ///< of the 班級代碼 box; none without a tip
+  bool empty_marks_take_all = false;
+  std::string serial_tip;  ///< of the 班級代碼 box; none without a tip
 };
 
 /// The screens that export chosen students of marked classes into a file for an outside body: the
@@ -38,6 +39,7 @@ class ExportFrame : public Screen {
 
  private:
   std::string serial_tip_;
+  bool empty_marks_take_all_;
 };
 
 }  // namespace ostrel::exports

@@ -22,9 +22,9 @@ class ExportsScreensTest : public ScreenTest {
     add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
   }
 
-  std::vector<std::string> records() const {
+  std::vector<std::string> records(const char* file = exports::technical_college_file_name) const {
     std::vector<std::string> lines;
-    std::istringstream text(read_file(exports::export_file(office, exports::technical_college_file_name)));
+    std::istringstream text(read_file(exports::export_file(office, file)));
     for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, 8));
     return lines;
   }
@@ -66,6 +66,19 @@ TEST_F(ExportsScreensTest, TheGradeButtonLiftsTheOpeningFilterAndMarksTheThirdGr
   screen.click("clear_class_marks");
   EXPECT_EQ(screen.grid("classes").size(), 0);
   EXPECT_EQ(store.where(&Class::cl_no, Text("14301312")).first()->cl_mark1, "3");
+}
+
+TEST_F(ExportsScreensTest, TheLibraryFileTakesEveryShownClassAndMemberWhileTheMarkBoxesAreEmpty) {
+  const Driver screen = open("spc_outprn");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  EXPECT_TRUE(screen.enabled("1") && screen.enabled("A"));
+  EXPECT_FALSE(screen.has("班級代碼"));
+  screen.grid("roster").click(0).keys("X");
+  screen.picture();
+  in_dialog([](const Driver& preview) { EXPECT_EQ(preview.grid().size(), 4); });
+  screen.click("列印");
+  EXPECT_THAT(records("lib_ck.txt"), ElementsAre("510001  ", "310001  ", "310002  ", "310003  "));
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<")));
 }
 
 }  // namespace
