@@ -24,8 +24,7 @@ ExportFrame::ExportFrame(Office& office, std::string_view caption, const FrameOp
     : Screen(office, caption),
       classes_(office, class_options(options)),
       roster_(office, classes_, {.headings = {"記", "學號", "座號", "姓名(* 女)", "退"}}),
-      serial_tip_(options.serial_tip),
-      empty_marks_take_all_(options.empty_marks_take_all) {
+      options_(options) {
   hold<Class, Scou, Perdata>();
 }
 
@@ -40,19 +39,23 @@ void ExportFrame::lay_out_with(const Items& own) {
 
 Check ExportFrame::class_serial_check() {
   const Check check{"班級代碼", with_class_serial_};
-  return serial_tip_.empty() ? check : check.tip(serial_tip_);
+  return options_.serial_tip.empty() ? check : check.tip(options_.serial_tip);
 }
 
 ExportChoice ExportFrame::choice() const {
   return {.class_mark = classes_.box_mark,
           .student_mark = student_mark_,
-          .empty_marks_take_all = empty_marks_take_all_};
+          .empty_marks_take_all = options_.empty_marks_take_all,
+          .in_seat_order = options_.in_seat_order};
 }
 
 void ExportFrame::run_export(const std::filesystem::path& file,
                              const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect) {
   clerk_.tell(preview_first(file), Icon::information);
   const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
+  if (!options_.unnumbered_class.empty())
+    for (const Class& each : walk.classes())
+      if (each.t_page == 0) clerk_.tell(options_.unnumbered_class, Icon::stop);
   ShortenedYears years;
   MemoryTable records = collect(walk, years);
   if (const std::string notice = walk.kept_out_notice(); !notice.empty()) clerk_.tell(notice);

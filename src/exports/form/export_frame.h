@@ -10,7 +10,10 @@ struct FrameOptions {
   bool every_grade = false;  ///< lists the marked classes of all grades at opening, all grade buttons work
   bool clearing_shows_all = false;  ///< class 消記 clears the whole term; else the classes shown
   bool empty_marks_take_all = false;
-  std::string serial_tip;  ///< of the 班級代碼 box; none without a tip
+  bool in_seat_order = true;  ///< else by student number
+  std::string serial_tip;     ///< of the 班級代碼 box; none without a tip
+  /// Told once for each exported class without a serial number, which goes out all the same.
+  std::string unnumbered_class;
 };
 
 /// The screens that export chosen students of marked classes into a file for an outside body: the
@@ -38,8 +41,7 @@ class ExportFrame : public Screen {
   bool with_class_serial_ = true;
 
  private:
-  std::string serial_tip_;
-  bool empty_marks_take_all_;
+  FrameOptions options_;
 };
 
 }  // namespace ostrel::exports

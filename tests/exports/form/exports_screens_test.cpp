@@ -1,3 +1,4 @@
+#include "exports/ability_test.h"
 #include "exports/export_file.h"
 #include "exports/technical_college.h"
 #include "platform/files/replace.h"
@@ -79,6 +80,25 @@ TEST_F(ExportsScreensTest, TheLibraryFileTakesEveryShownClassAndMemberWhileTheMa
   screen.click("列印");
   EXPECT_THAT(records("lib_ck.txt"), ElementsAre("510001  ", "310001  ", "310002  ", "310003  "));
   EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<")));
+}
+
+TEST_F(ExportsScreensTest, TheAbilityTestFileIsNamedAfterAUnitCodeOfThreeLettersOrDigits) {
+  store.where(&Class::cl_no, Text("15301311")).set(&Class::t_page, 0);
+  const Driver screen = open("uvcode1");
+  screen.fill("unit_code", "12");
+  EXPECT_EQ(screen.text("unit_code"), "???");
+  EXPECT_EQ(office.settings.get(exports::s_uschno), "???");
+  screen.fill("學力代碼", "abc").fill("考區代碼", "010").fill("班級記號", "3");
+  screen.click("116年度格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("代碼不得小於3碼", "請填上學校代碼"));
+
+  screen.fill("unit_code", "123");
+  in_dialog([](const Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
+  screen.click("116年度格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<"),
+                                         "注意班級的分頁編號請重新確認(請至編班作業中處理)!",
+                                         StartsWith("已將指定的學生資料輸出至：\n")));
+  EXPECT_THAT(records("S123.dat"), ElementsAre("12300001", "12300002", "12300003"));
 }
 
 }  // namespace
