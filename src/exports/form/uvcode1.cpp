@@ -1,5 +1,6 @@
 #include "exports/ability_test.h"
 #include "exports/export_file.h"
+#include "exports/form/code_boxes.h"
 #include "exports/form/export_frame.h"
 #include "platform/files/paths.h"
 
@@ -14,36 +15,17 @@ class AbilityTestScreen : public ExportFrame {
                      .serial_tip = "班級代碼由系統(班級排課)提供",
                      .unnumbered_class = "注意班級的分頁編號請重新確認(請至編班作業中處理)!"}) {
     hold<Studata>();
-    office.settings.reload();
-    if (!office.settings.has(s_uschno)) office.settings.set(s_uschno, Text());
-    run_.unit_code = office.settings.get(s_uschno);
-    lay_out_with({Box{"學校代碼", run_.unit_code}
-                      .limit(3)
-                      .tip("請詳見附件三「集體報名單位代碼表」")
-                      .on_leave([this] { leave_unit_code(); })
-                      .named("unit_code"),
-                  Box{"學力代碼", run_.level}.mask("!!!").on_leave([this] { check_length(run_.level, 3); }),
-                  Box{"考區代碼", run_.area}.mask("999").on_leave([this] { check_length(run_.area, 2); }),
-                  Box{"低收入戶代碼", run_.low_income}.mask("!"), class_serial_check(), Stretch{},
-                  Button{fmt::format("{}年度格式列印", office.term.year + 1), [this] { export_file(); }}.tip(
-                      "會列印出指定班級與指定學生記號(休退學除外)"),
-                  CloseButton{"離開(&X)"}});
+    lay_out_with(
+        {unit_code_box(office, run_.unit_code),
+         Box{"學力代碼", run_.level}.mask("!!!").on_leave([this] { require_length(clerk_, run_.level, 3); }),
+         Box{"考區代碼", run_.area}.mask("999").on_leave([this] { require_length(clerk_, run_.area, 2); }),
+         Box{"低收入戶代碼", run_.low_income}.mask("!"), class_serial_check(), Stretch{},
+         Button{fmt::format("{}年度格式列印", office.term.year + 1), [this] { export_file(); }}.tip(
+             "會列印出指定班級與指定學生記號(休退學除外)"),
+         CloseButton{"離開(&X)"}});
   }
 
  private:
-  void check_length(Text& code, int least) {
-    if (const std::string stop = too_short(code, least); !stop.empty()) {
-      code = "???";
-      clerk_.tell(stop, Icon::stop);
-    }
-  }
-
-  void leave_unit_code() {
-    office_.settings.reload();
-    check_length(run_.unit_code, 3);
-    office_.settings.set(s_uschno, run_.unit_code);
-  }
-
   void export_file() {
     AbilityTestRun run = run_;
     run.with_class_serial = with_class_serial_;

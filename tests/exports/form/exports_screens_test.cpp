@@ -101,5 +101,18 @@ TEST_F(ExportsScreensTest, TheAbilityTestFileIsNamedAfterAUnitCodeOfThreeLetters
   EXPECT_THAT(records("S123.dat"), ElementsAre("12300001", "12300002", "12300003"));
 }
 
+TEST_F(ExportsScreensTest, TheRecommendationListSharesTheUnitCodeAndWritesWhatATooShortOneLeaves) {
+  office.settings.set(exports::s_uschno, Text("123"));
+  const Driver screen = open("uvcode1b");
+  EXPECT_EQ(screen.text("unit_code"), "123");
+  screen.fill("unit_code", "45").fill("班級記號", "3");
+  EXPECT_EQ(office.settings.get(exports::s_uschno), "???");
+  in_dialog();
+  screen.click("92年格式列印");
+  EXPECT_THAT(records("LIST.txt"), ElementsAre("???00701", "???00702", "???00703"));
+  screen.click("clear_class_marks");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+}
+
 }  // namespace
 }  // namespace ostrel::testing
