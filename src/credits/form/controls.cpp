@@ -22,12 +22,6 @@ void name_roster_columns(RosterList& roster, std::string seat, std::string name)
     roster.set_heading(column++, heading);
 }
 
-void mark_selected_members(Office& office, const RosterList& roster, const Text& mark) {
-  Edits members(office.store, roster.selected());
-  for (Scou& member : members) member.sc_mark = mark;
-  members.save();
-}
-
 bool confirm_removal(Clerk& clerk) {
   return clerk.ask("您確定要刪除嗎?");
 }

@@ -16,7 +16,6 @@ Button source_file_button(
 
 /// "記", "學號", the two given, "退"
 void name_roster_columns(RosterList& roster, std::string seat, std::string name);
-void mark_selected_members(Office& office, const RosterList& roster, const Text& mark);
 
 bool confirm_removal(Clerk& clerk);
 

@@ -61,7 +61,19 @@ class BrowseScreen : public Screen {
     }
     const Label place(
         [this] { return fmt::format("第 {} 筆／共 {} 筆", grid_.position() + 1, grid_.size()); });
-    lay_out(Column{grid_, Row{place, Stretch{}, CloseButton{}}});
+    Items buttons{place, Stretch{}};
+    if (options.removes_rows) {
+      const Action remove = [this, &table] {
+        if (grid_.empty()) return;
+        const int row = grid_.position();
+        table.remove(row);
+        grid_.reload();
+        if (!grid_.empty()) grid_.go_to(std::min(row, table.size() - 1));
+      };
+      buttons.push_back(Button{"刪除(&D)", remove}.tip("這一筆不寫入檔案"));
+    }
+    buttons.push_back(CloseButton{});
+    lay_out(Column{grid_, Row{buttons}});
     react([&] { grid_.go_to_id(options.start); });
   }
 

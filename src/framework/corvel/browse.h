@@ -9,7 +9,8 @@ struct BrowseOptions {
   std::string caption;              ///< the table's name when empty
   std::vector<std::string> fields;  ///< all when empty; passwords are never shown
   bool read_only = false;
-  bool adds_rows = false;  ///< by moving down past the last
+  bool adds_rows = false;     ///< by moving down past the last
+  bool removes_rows = false;  ///< by a button
   RowId start = 0;
 };
 

@@ -39,4 +39,10 @@ RosterList::RosterList(Office& office, ClmarkPick& classes, RosterOptions option
   };
 }
 
+void mark_selected_members(Office& office, const RosterList& roster, const Text& mark) {
+  Edits members(office.store, roster.selected());
+  for (Scou& member : members) member.sc_mark = mark;
+  members.save();
+}
+
 }  // namespace ostrel

@@ -19,4 +19,7 @@ class RosterList : public Grid<RosterMember> {
   RosterList(Office& office, ClmarkPick& classes, RosterOptions options = {});
 };
 
+/// What 作記 does: gives the selected members the mark, or clears theirs for a blank one.
+void mark_selected_members(Office& office, const RosterList& roster, const Text& mark);
+
 }  // namespace ostrel

@@ -1,0 +1,50 @@
+#include "exports/export_walk.h"
+
+#include "school/queries.h"
+
+namespace ostrel::exports {
+namespace {
+
+bool same_mark(const Text& stored, const Text& box) {
+  return stored.trimmed() == box.trimmed();
+}
+
+const Perdata* personal_of(std::span<const Perdata> sorted, const Text& number) {
+  const auto found = std::ranges::lower_bound(sorted, number, {}, &Perdata::p_no);
+  return found != sorted.end() && found->p_no == number ? &*found : nullptr;
+}
+
+}  // namespace
+
+ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> shown,
+                       const ExportChoice& choice) {
+  const bool takes_all_classes = choice.empty_marks_take_all && choice.class_mark.blank();
+  for (const Class& each : shown)
+    if (takes_all_classes || (!choice.class_mark.blank() && each.cl_mark1 == choice.class_mark))
+      classes_.push_back(each);
+  const bool takes_all_members = choice.empty_marks_take_all && choice.student_mark.blank();
+  for (Scou& member : memberships(store, semester)
+                          .where(&Scou::sc_no, one_of(classes_, &Class::cl_no))
+                          .order_by(choice.in_seat_order ? Scou::by_seat() : Scou::by_number())
+                          .all()) {
+    if (member.has_left() && !choice.keeps_withdrawn) continue;
+    if (!takes_all_members && !same_mark(member.sc_mark, choice.student_mark)) {
+      ++kept_out_;
+      continue;
+    }
+    memberships_.push_back(std::move(member));
+  }
+  personal_ =
+      store.where(&Perdata::p_no, one_of(memberships_, &Scou::sc_stno)).order_by(Perdata::by_number()).all();
+  for (const Class& each : classes_)
+    for (const Scou& member : memberships_)
+      if (member.sc_no == each.cl_no)
+        members_.push_back({each, member, personal_of(personal_, member.sc_stno)});
+}
+
+std::string ExportWalk::kept_out_notice() const {
+  if (kept_out_ == 0) return {};
+  return fmt::format("匯出的班級中有{}位學生的學生記號與指定的不同，沒有列入", kept_out_);
+}
+
+}  // namespace ostrel::exports

@@ -1,0 +1,118 @@
+#include "exports/ability_test.h"
+#include "exports/export_file.h"
+#include "exports/technical_college.h"
+#include "platform/files/replace.h"
+#include "tests/support/form/screen_test.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+class ExportsScreensTest : public ScreenTest {
+ protected:
+  ExportsScreensTest() {
+    add(Deptno{.dp_no = "301", .dp_name = "機械", .code42 = "A01"});
+    add(Class{.cl_no = "15301111", .cl_name = "機械一1", .cl_mark1 = "3"});
+    add(Class{.cl_no = "15301311", .cl_name = "機械三1", .cl_mark1 = "3", .t_page = 7});
+    for (const char* number : {"310001", "310002", "310003"}) {
+      add(Scou{.sc_no = "15301311", .sc_stno = number, .sc_clno = Text(number).mid(5, 2)});
+      add(Perdata{.p_no = number, .p_name = "王小明", .p_sex = 1});
+    }
+    add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
+  }
+
+  std::vector<std::string> records(const char* file = exports::technical_college_file_name) const {
+    std::vector<std::string> lines;
+    std::istringstream text(read_file(exports::export_file(office, file)));
+    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, 8));
+    return lines;
+  }
+};
+
+TEST_F(ExportsScreensTest, TheTechnicalCollegeFileTakesTheShownClassesAndWhatThePreviewLeaves) {
+  const Driver screen = open("42dataprn");
+  EXPECT_EQ(screen.caption(), "四技二專報名資料檔列印視窗");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301311"));
+  EXPECT_FALSE(screen.enabled("1") || screen.enabled("2") || screen.enabled("A"));
+  EXPECT_EQ(screen.text("學制"), "1");
+
+  screen.click("96學年格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("請填上學校代碼"));
+
+  screen.grid("roster").click(2).keys("X");
+  screen.fill("school_code", "123").fill("班級記號", "3");
+  EXPECT_EQ(office.settings.get(exports::s_42ttlno), "123");
+  screen.picture();
+  in_dialog([](const Driver& preview) {
+    EXPECT_EQ(preview.grid().size(), 2);
+    preview.picture();
+    preview.click("刪除");
+  });
+  screen.click("96學年格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<"),
+                                         "匯出的班級中有1位學生的學生記號與指定的不同，沒有列入"));
+  EXPECT_THAT(records(), ElementsAre("007,002,")) << "310001 deleted in the preview, 310003 marked";
+}
+
+TEST_F(ExportsScreensTest, TheGradeButtonLiftsTheOpeningFilterAndMarksTheThirdGradeOfEveryTerm) {
+  add(Class{.cl_no = "14301312", .cl_name = "機械三1"});
+  const Driver screen = open("42dataprn");
+  screen.click("記號");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  screen.click("記號").click("3");
+  EXPECT_EQ(store.where(&Class::cl_no, Text("14301312")).first()->cl_mark1, "3");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  screen.click("clear_class_marks");
+  EXPECT_EQ(screen.grid("classes").size(), 0);
+  EXPECT_EQ(store.where(&Class::cl_no, Text("14301312")).first()->cl_mark1, "3");
+}
+
+TEST_F(ExportsScreensTest, TheLibraryFileTakesEveryShownClassAndMemberWhileTheMarkBoxesAreEmpty) {
+  const Driver screen = open("spc_outprn");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+  EXPECT_TRUE(screen.enabled("1") && screen.enabled("A"));
+  EXPECT_FALSE(screen.has("班級代碼"));
+  screen.grid("roster").click(0).keys("X");
+  screen.picture();
+  in_dialog([](const Driver& preview) { EXPECT_EQ(preview.grid().size(), 4); });
+  screen.click("列印");
+  EXPECT_THAT(records("lib_ck.txt"), ElementsAre("510001  ", "310001  ", "310002  ", "310003  "));
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<")));
+}
+
+TEST_F(ExportsScreensTest, TheAbilityTestFileIsNamedAfterAUnitCodeOfThreeLettersOrDigits) {
+  store.where(&Class::cl_no, Text("15301311")).set(&Class::t_page, 0);
+  const Driver screen = open("uvcode1");
+  screen.fill("unit_code", "12");
+  EXPECT_EQ(screen.text("unit_code"), "???");
+  EXPECT_EQ(office.settings.get(exports::s_uschno), "???");
+  screen.fill("學力代碼", "abc").fill("考區代碼", "010").fill("班級記號", "3");
+  screen.click("116年度格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("代碼不得小於3碼", "請填上學校代碼"));
+
+  screen.fill("unit_code", "123");
+  in_dialog([](const Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
+  screen.click("116年度格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<"),
+                                         "注意班級的分頁編號請重新確認(請至編班作業中處理)!",
+                                         StartsWith("已將指定的學生資料輸出至：\n")));
+  EXPECT_THAT(records("S123.dat"), ElementsAre("12300001", "12300002", "12300003"));
+}
+
+TEST_F(ExportsScreensTest, TheRecommendationListSharesTheUnitCodeAndWritesWhatATooShortOneLeaves) {
+  office.settings.set(exports::s_uschno, Text("123"));
+  const Driver screen = open("uvcode1b");
+  EXPECT_EQ(screen.text("unit_code"), "123");
+  screen.fill("unit_code", "45").fill("班級記號", "3");
+  EXPECT_EQ(office.settings.get(exports::s_uschno), "???");
+  in_dialog();
+  screen.click("92年格式列印");
+  EXPECT_THAT(records("LIST.txt"), ElementsAre("???00701", "???00702", "???00703"));
+  screen.click("clear_class_marks");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+}
+
+}  // namespace
+}  // namespace ostrel::testing
