@@ -1,6 +1,5 @@
-#include "framework/corvel/corvel.h"
-#include "framework/panels/clmark_pick.h"
 #include "framework/utility/documents.h"
+#include "rosters/form/second_semester_roster.h"
 #include "rosters/receipt_roster.h"
 
 namespace ostrel::rosters {
@@ -15,20 +14,11 @@ class Gradoc2Screen : public Screen {
                 "資格考驗證明書具領名冊");
       classes_.list.focus();
     };
-    lay_out(Row{classes_, Column{Check{"包含成績", with_scores_}
-                                     .tip("列印欄位包含智、德、體、群、實、軍(僅日校)")
-                                     .enabled_when([] { return false; }),
-                                 Stretch{}, Button{"列印(&P)", print}.tip("將資料轉出至MS-EXCEL"),
-                                 CloseButton{}.tip("不玩了!")}});
+    lay_out(second_semester_roster(classes_, with_scores_, print));
   }
 
  private:
-  ClmarkPick classes_{office_,
-                      {.semester = Semester::second,
-                       .all_tip = "所有班級全選",
-                       .grades_mark_this_term = true,
-                       .clearing_shown_only = true,
-                       .disabled_buttons = "12A"}};
+  ClmarkPick classes_{office_, second_semester_classes("12A")};
   bool with_scores_ = false;  ///< never enabled here
 };
 
