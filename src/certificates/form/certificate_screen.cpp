@@ -69,4 +69,10 @@ Label CertificateScreen::explanation() {
       .wrapped(40);
 }
 
+Item CertificateScreen::certificate_number(Text& year, Text& word, Text& number) {
+  return Group{"[證明書字號]", Row{Label{"("}, Box{year}.mask("999").named("t_yy"), Label{")"},
+                                   Box{word}.width(8).named("t_word"), Label{"證字第"},
+                                   Box{number}.width(12).named("t_num"), Label{"號"}, Stretch{}}};
+}
+
 }  // namespace ostrel::certificates

@@ -19,6 +19,8 @@ class CertificateScreen : public Screen {
   /// 重計, 全部 with 從 and 至, 班級排序.
   Item range_boxes();
   static Label explanation();
+  /// [證明書字號]: "(" year ")" word "證字第" number "號", typed at each print and never stored.
+  static Item certificate_number(Text& year, Text& word, Text& number);
 
   RegistryChoice choice_;
   PrintRange range_;

@@ -29,9 +29,7 @@ class ProveScreen : public CertificateScreen {
                    Group{"[效力比照]",
                          Choice{"", options_.kind1, kinds}.columns(2).on_change([this] { reset_word(); })},
                    conduct}},
-        Group{"[證明書字號]", Row{Label{"("}, Box{options_.t_yy}.mask("999").named("t_yy"), Label{")"},
-                                  Box{options_.t_word}.width(8).named("t_word"), Label{"證字第"},
-                                  Box{options_.t_num}.width(12).named("t_num"), Label{"號"}, Stretch{}}},
+        certificate_number(options_.t_yy, options_.t_word, options_.t_num),
         Row{range_boxes(), Stretch{}, Column{Button{"列印(&P)", [this] { print(); }}, CloseButton{}}},
         explanation(), status_line()});
   }

@@ -18,18 +18,16 @@ class Prove1Screen : public CertificateScreen {
         {{"轉學證明書", Kind::transfer}, {"修業證明書", Kind::study}, {"成績證明書", Kind::scores}}};
     const Choice papers{"", options_.continuous, {{"9x11\"(連續報表)", true}, {"B4-SIZE", false}}};
     papers.widget().findChildren<QAbstractButton*>()[1]->setToolTip("請選用B4尺寸");
-    lay_out(Column{
-        Row{registry_boxes(false),
-            Column{Group{"[證書格式]", kinds.columns(1).on_change([this] { reset_word(); })},
-                   Check{"抑制日期", options_.without_date}, Group{"[紙張]", papers.columns(1)},
-                   Choice{"",
-                          options_.destination,
-                          {{"預覽列印", PrintTo::preview}, {"直接列印", PrintTo::printer}}}}},
-        Group{"[證明書字號]", Row{Box{options_.t_yy}.mask("999").named("t_yy"), Label{")"},
-                                  Box{options_.t_word}.width(8).named("t_word"), Label{"證字第"},
-                                  Box{options_.t_num}.width(12).named("t_num"), Label{"號"}, Stretch{}}},
-        Row{range_boxes(), Stretch{}, Column{Button{"列印(&P)", [this] { print(); }}, CloseButton{}}},
-        explanation(), status_line()});
+    lay_out(
+        Column{Row{registry_boxes(false),
+                   Column{Group{"[證書格式]", kinds.columns(1).on_change([this] { reset_word(); })},
+                          Check{"抑制日期", options_.without_date}, Group{"[紙張]", papers.columns(1)},
+                          Choice{"",
+                                 options_.destination,
+                                 {{"預覽列印", PrintTo::preview}, {"直接列印", PrintTo::printer}}}}},
+               certificate_number(options_.t_yy, options_.t_word, options_.t_num),
+               Row{range_boxes(), Stretch{}, Column{Button{"列印(&P)", [this] { print(); }}, CloseButton{}}},
+               explanation(), status_line()});
   }
 
  private:
