@@ -17,49 +17,42 @@ struct Taker {
 struct Form {
   const char* template_name;
   std::string_view title;
-  bool course_apart;  ///< the course in I2, not after the class in A2
+  bool course_apart = false;  ///< the course in I2, not after the class in A2
   TotalsPlace totals;
-  int count_width;
-  bool counts_every_row;  ///< else the total is the boys and girls
-  std::vector<Value> (*cells)(const Taker&);
+  int count_width = 2;
+  bool counts_every_row = false;  ///< else the total is the boys and girls
+  std::vector<Value> (*cells)(const Taker&) = nullptr;
 };
 
 const Form& form_of(CoursePrintout printout) {
   static const Form forms[]{
-      {"scoxlst_s",
-       "",
-       false,
-       {.first_row = 5, .template_row = 60},
-       2,
-       false,
-       [](const Taker& one) -> std::vector<Value> {
+      {.template_name = "scoxlst_s",
+       .totals = {.first_row = 5, .template_row = 60},
+       .count_width = 2,
+       .cells = [](const Taker& one) -> std::vector<Value> {
          return {one.home_class, one.selection.sc_clno, one.name};
        }},
-      {"scoxlst1_s",
-       "",
-       false,
-       {.first_row = 5, .template_row = 60},
-       2,
-       false,
-       [](const Taker& one) -> std::vector<Value> {
+      {.template_name = "scoxlst1_s",
+       .totals = {.first_row = 5, .template_row = 60},
+       .count_width = 2,
+       .cells = [](const Taker& one) -> std::vector<Value> {
          return {one.home_class, one.selection.sc_stno, one.selection.sc_clno, one.name};
        }},
-      {"empabs8_s",
-       "  點名條",
-       false,
-       {.first_row = 6, .template_row = 56},
-       3,
-       true,
-       [](const Taker& one) -> std::vector<Value> {
+      {.template_name = "empabs8_s",
+       .title = "  點名條",
+       .totals = {.first_row = 6, .template_row = 56},
+       .count_width = 3,
+       .counts_every_row = true,
+       .cells = [](const Taker& one) -> std::vector<Value> {
          return {one.home_class, one.selection.sc_clno, one.selection.sc_stno, one.name};
        }},
-      {"empsco_as",
-       "  教師成績評量表",
-       true,
-       {.first_row = 6, .template_row = 66},
-       3,
-       true,
-       [](const Taker& one) -> std::vector<Value> {
+      {.template_name = "empsco_as",
+       .title = "  教師成績評量表",
+       .course_apart = true,
+       .totals = {.first_row = 6, .template_row = 66},
+       .count_width = 3,
+       .counts_every_row = true,
+       .cells = [](const Taker& one) -> std::vector<Value> {
          return {one.home_class, one.selection.sc_stno, one.selection.sc_clno, one.name};
        }}};
   return forms[static_cast<int>(printout)];
@@ -110,6 +103,26 @@ void write_headings(Sheet& sheet, const Form& form, const std::string& title, co
   }
 }
 
+/// The students of a class course from the form's first row down, and the totals line of the form.
+void write_takers(Sheet& sheet, const Form& form, std::span<const Sltcor> selections,
+                  const ClassTakers& takers, const std::map<Text, Text>& class_names,
+                  const Text& girl_marker) {
+  const int totals_row = ostrel::totals_row(sheet, form.totals, std::ssize(selections));
+  Headcount counted;
+  for (int row = form.totals.first_row; const Sltcor& selection : selections) {
+    const Perdata* personal = takers.personal(selection.sc_stno);
+    const auto home = class_names.find(selection.ocl_no);
+    const Taker taker{
+        selection, home == class_names.end() ? Text(selection.ocl_no) : home->second,
+        personal ? Text(fem_mark(personal->p_name, personal->p_sex, girl_marker)) : Text(R"(??--??)")};
+    sheet.set_row(row++, 1, form.cells(taker));
+    if (personal && personal->p_sex == sex_code::male) ++counted.boys;
+    if (personal && personal->p_sex == sex_code::female) ++counted.girls;
+  }
+  counted.all = form.counts_every_row ? static_cast<int>(selections.size()) : counted.boys + counted.girls;
+  sheet.set(totals_row, 1, totals_line(counted, form.count_width));
+}
+
 }  // namespace
 
 Workbook course_name_strips(Office& office, std::span<const Class> classes, const Text& course_mark,
@@ -130,22 +143,7 @@ Workbook course_name_strips(Office& office, std::span<const Class> classes, cons
     for (const Scotab& course : courses) {
       Sheet& sheet = book.next_sheet(std::to_string(++number));
       write_headings(sheet, form, title, opening, course);
-      const std::span<const Sltcor> selections = takers.of_course(course.ta_clno);
-      const int totals_row = ostrel::totals_row(sheet, form.totals, std::ssize(selections));
-      Headcount counted;
-      for (int row = form.totals.first_row; const Sltcor& selection : selections) {
-        const Perdata* personal = takers.personal(selection.sc_stno);
-        const auto home = class_names.find(selection.ocl_no);
-        const Taker taker{
-            selection, home == class_names.end() ? Text(selection.ocl_no) : home->second,
-            personal ? Text(fem_mark(personal->p_name, personal->p_sex, girl_marker)) : Text(R"(??--??)")};
-        sheet.set_row(row++, 1, form.cells(taker));
-        if (personal && personal->p_sex == sex_code::male) ++counted.boys;
-        if (personal && personal->p_sex == sex_code::female) ++counted.girls;
-      }
-      counted.all =
-          form.counts_every_row ? static_cast<int>(selections.size()) : counted.boys + counted.girls;
-      sheet.set(totals_row, 1, totals_line(counted, form.count_width));
+      write_takers(sheet, form, takers.of_course(course.ta_clno), takers, class_names, girl_marker);
     }
   }
   return book;
