@@ -37,7 +37,7 @@ class CommandScreen : public Screen {
 
   Grid<Command> lines_{office_,
                        [this] { return store_.from<Command>().all(); },
-                       {column("SQL 命令", &Command::fld).editable()}};
+                       {column("SQL 命令", &Command::fld).width(90).editable()}};
 };
 
 const Offer<CommandScreen> door{"command"};

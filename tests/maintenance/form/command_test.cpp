@@ -16,8 +16,10 @@ TEST_F(CommandScreenTest, LinesTypedInTheGridRunInOrderAndASelectionIsShownReadO
   screen.key(Qt::Key_Down).grid().keys("  \n");
   screen.key(Qt::Key_Down).grid().keys("select cl_no, cl_name from class\n");
   EXPECT_EQ(store.from<Command>().count(), 3);
+  screen.picture();
 
   in_dialog([](const testing::Driver& rows) {
+    rows.picture();
     EXPECT_THAT(rows.grid().rows(), ElementsAre("15301111|機械一1"));
     rows.grid().keys("x\n");
     EXPECT_THAT(rows.grid().rows(), ElementsAre("15301111|機械一1"));

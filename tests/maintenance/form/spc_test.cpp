@@ -12,6 +12,7 @@ TEST_F(SpcScreenTest, EachButtonRunsItsPatchAndTellsTheCountsAfterwards) {
   add(Studata{.st_no = "231305"});
   const testing::Driver screen = open("spc");
   EXPECT_EQ(screen.caption(), "");
+  screen.picture();
   screen.click("spc1");
   EXPECT_EQ(clerk.heard().front(), "studata:   1");
   EXPECT_EQ(store.from<Studata>().all()[0].st_no, "23B105");
