@@ -1,5 +1,6 @@
 #include "maintenance/predecessor_import.h"
 
+#include "platform/files/replace.h"
 #include "school/tables.h"
 #include "tests/maintenance/predecessor_tables.h"
 #include "tests/support/failures.h"
@@ -225,6 +226,7 @@ TEST_F(PredecessorImportTest, AMissingTableOrFieldStopsTheRunWithNothingChanged)
   add(Class{.cl_no = "15301111"});
   std::filesystem::remove(source() / "cldlv.dbf");
   EXPECT_THAT([&] { import(); }, FailsSaying("cldlv"));
+  EXPECT_THAT(rows_of<Class>(&Class::cl_no), ElementsAre("15301111"));
   EXPECT_NO_THROW(import({"kyt_(class)5", "2"}));
   EXPECT_THAT(rows_of<Class>(&Class::cl_no), ElementsAre("93301111"));
 
@@ -232,6 +234,16 @@ TEST_F(PredecessorImportTest, AMissingTableOrFieldStopsTheRunWithNothingChanged)
   EXPECT_THAT([&] { import({"3"}); }, FailsSaying("clstdn 缺少欄位 seat_no"));
   EXPECT_TRUE(store.from<Perdata>().all().empty());
   EXPECT_THAT([&] { import({"kyt_(nothing)"}); }, FailsSaying("kyt_(nothing)"));
+}
+
+TEST_F(PredecessorImportTest, RowsMarkedDeletedAreNotSeen) {
+  const auto file = source() / "clcos.dbf";
+  std::string bytes = read_file(file);
+  const DbfHeader header = DbfHeader::read(bytes, std::ssize(bytes), "clcos");
+  bytes[header.start_of(1)] = DbfHeader::deleted_mark;
+  replace_file(file, bytes);
+  import({"2"});
+  EXPECT_THAT(rows_of<Corse>(&Corse::cr_no), ElementsAre("A0102"));
 }
 
 TEST_F(PredecessorImportTest, AProgramThatFailsLeavesEveryTableAsItWas) {
