@@ -94,6 +94,33 @@ void check_url(const std::string& url) {
   if (ambiguous || !options) throw Failure("資料庫網址的格式不對，應為 postgresql://使用者@主機/資料庫");
 }
 
+/// The hidden field that a verbose plan reads without naming it, as "SELECT *" and a whole row do: each
+/// node that scans a table lists what it gives, "pwd", "a.pwd" or "a.*".
+std::string hidden_read(const std::string& plan, const CommandScope& scope) {
+  const auto quoted_after = [](std::string_view text, std::string_view key) {
+    const std::string marker = fmt::format("\"{}\": \"", key);
+    const std::size_t at = text.find(marker);
+    if (at == std::string_view::npos) return std::string();
+    const std::size_t start = at + marker.size();
+    return std::string(text.substr(start, text.find('"', start) - start));
+  };
+  const std::string marker = "\"Relation Name\": ";
+  for (std::size_t at = plan.find(marker); at != std::string::npos; at = plan.find(marker, at + 1)) {
+    const std::size_t end = std::min(plan.find("\"Plans\"", at), plan.find('}', at));
+    const std::string_view node = std::string_view(plan).substr(at, end - at);
+    const std::string table = quoted_after(node, "Relation Name"), alias = quoted_after(node, "Alias");
+    const std::size_t output = node.find("\"Output\": [");
+    if (output == std::string_view::npos) continue;
+    const std::string_view list = node.substr(output, node.find(']', output) - output);
+    for (const auto& [owner, field] : scope.hidden) {
+      if (owner != table) continue;
+      for (const std::string& read : {"\"" + field + "\"", "\"" + alias + "." + field + "\"", alias + ".*"})
+        if (list.find(read) != std::string_view::npos) return field;
+    }
+  }
+  return {};
+}
+
 class PostgresEngine final : public Engine {
  public:
   PostgresEngine(const std::string& url, Store::Mode mode) : url_(url), mode_(mode) {
@@ -147,8 +174,8 @@ class PostgresEngine final : public Engine {
   bool back_up(const std::string&) override { return false; }
 
   /// The server's own rights keep the office's role from the files and from other databases, since it is no
-  /// superuser. Here the plan of the line, which names every table that it reaches, keeps it to the scope,
-  /// and the extended protocol refuses more than one statement.
+  /// superuser. Here the plan of the line, which names every table and column that it reaches, keeps it to
+  /// the scope, and the extended protocol refuses more than one statement.
   void check_command(const std::string& sql, const CommandScope& scope) override {
     std::string lower;
     std::ranges::transform(sql, std::back_inserter(lower),
@@ -167,6 +194,8 @@ class PostgresEngine final : public Engine {
           throw Failure(fmt::format("資料庫沒有資料表 {}", name));
       }
     }
+    if (const std::string field = hidden_read(text, scope); !field.empty())
+      throw Failure("欄位 " + field + " 是密碼，不能以命令讀寫");
   }
 
   void run_command(const std::string& sql, const CommandScope&, CommandRows& result) override {

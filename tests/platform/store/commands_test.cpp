@@ -71,6 +71,9 @@ TEST_P(Commands, WhatReachesBeyondTheTablesIsRefusedBeforeAnyLineRuns) {
            std::string("SELECT * FROM sqlite_schema"),
            std::string("SELECT * FROM pg_catalog.pg_tables"),
            std::string("SELECT pwd FROM account"),
+           std::string("SELECT * FROM account"),
+           std::string("SELECT a.* FROM account a JOIN \"table\" t ON t.code = a.acc"),
+           std::string("SELECT to_json(a) FROM account a"),
            std::string("UPDATE account SET pwd = 'x'"),
            std::string("SELECT load_extension('x')"),
            std::string("COMMIT"),
@@ -86,6 +89,7 @@ TEST_P(Commands, WhatReachesBeyondTheTablesIsRefusedBeforeAnyLineRuns) {
     EXPECT_TRUE(everyone().all().empty()) << beyond;
   }
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(run({"SELECT acc FROM account"}).at(0).columns.at(0), "acc");
 }
 
 TEST(CommandWords, NameTheStoreTablesTheyMention) {
