@@ -5,6 +5,7 @@
 #include "tests/maintenance/predecessor_tables.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
+#include "tests/support/test_database.h"
 
 namespace ostrel::maintenance {
 namespace {
@@ -116,9 +117,22 @@ void write_predecessor(const std::filesystem::path& folder) {
   write<Cltp>(folder, {{.tp_no = "01", .tp_name = "熱心"}, {.tp_no = "02", .tp_name = "負責"}});
 }
 
-class PredecessorImportTest : public OfficeTest {
+using Engine = testing::TestDatabase::Engine;
+
+/// A base of its own, so that the database is there before the office opens it.
+struct OnEngine : ::testing::WithParamInterface<Engine> {
+  testing::TestDatabase database{testing::TestDatabase::available(GetParam()) ? GetParam() : Engine::sqlite};
+};
+
+class PredecessorImportTest : public OnEngine, public OfficeTest {
  protected:
-  PredecessorImportTest() { write_predecessor(source()); }
+  PredecessorImportTest() : OfficeTest(testing::Data::empty, database.location()) {
+    write_predecessor(source());
+  }
+
+  void SetUp() override {
+    if (!testing::TestDatabase::available(GetParam())) GTEST_SKIP() << "needs scripts/with-postgres";
+  }
 
   std::filesystem::path source() const { return folder.path(); }
   std::string import(std::vector<std::string> programs = {}) {
@@ -137,7 +151,7 @@ class PredecessorImportTest : public OfficeTest {
   }
 };
 
-TEST_F(PredecessorImportTest, TakesClassesCoursesAndStudentsOfTheChangeover) {
+TEST_P(PredecessorImportTest, TakesClassesCoursesAndStudentsOfTheChangeover) {
   const std::string report = import();
   EXPECT_THAT(rows_of<Class>(&Class::cl_no, &Class::cl_name), ElementsAre("93301111|一甲機械"));
   EXPECT_THAT(rows_of<Corse>(&Corse::cr_no, &Corse::cr_name), ElementsAre("30101|國文", "C0102|英文"));
@@ -164,7 +178,7 @@ TEST_F(PredecessorImportTest, TakesClassesCoursesAndStudentsOfTheChangeover) {
   EXPECT_THAT(report, HasSubstr("clstdn 第 4 筆的 birthday「781340」不是日期"));
 }
 
-TEST_F(PredecessorImportTest, TakesScoresWithOneAggregateRowAndTwoDigitCredits) {
+TEST_P(PredecessorImportTest, TakesScoresWithOneAggregateRowAndTwoDigitCredits) {
   import();
   EXPECT_THAT(rows_of<Stusco>(&Stusco::d_no, &Stusco::d_clano, &Stusco::d_wt1, &Stusco::d_wt2,
                               &Stusco::d_scou1, &Stusco::d_scou2, &Stusco::d_scol1),
@@ -172,13 +186,13 @@ TEST_F(PredecessorImportTest, TakesScoresWithOneAggregateRowAndTwoDigitCredits) 
                           "210001|A2||| 85||", "210001|A4||| 80||"));
 }
 
-TEST_F(PredecessorImportTest, PlannedCreditsOfACourseThatHasThemAreRewritten) {
+TEST_P(PredecessorImportTest, PlannedCreditsOfACourseThatHasThemAreRewritten) {
   add(Corse{.cr_no = "30101", .cr_wt1 = "02/02", .cr_wt2 = "  /01"});
   import({"4"});
   EXPECT_THAT(rows_of<Corse>(&Corse::cr_wt1, &Corse::cr_wt2), ElementsAre("03/02|  /01"));
 }
 
-TEST_F(PredecessorImportTest, AbsencesFollowOneAnotherOverThePeriods) {
+TEST_P(PredecessorImportTest, AbsencesFollowOneAnotherOverThePeriods) {
   const std::string report = import();
   const auto days = store.from<Absence>().all();
   ASSERT_EQ(days.size(), 3);
@@ -193,7 +207,7 @@ TEST_F(PredecessorImportTest, AbsencesFollowOneAnotherOverThePeriods) {
   EXPECT_THAT(report, HasSubstr("cldlv 第 5 筆的 p_lv「x」不是數字"));
 }
 
-TEST_F(PredecessorImportTest, RewardsAndConductRecords) {
+TEST_P(PredecessorImportTest, RewardsAndConductRecords) {
   import();
   EXPECT_THAT(rows_of<Awrec>(&Awrec::a_no, &Awrec::a_stno, &Awrec::a_name, &Awrec::a_clnano, &Awrec::a_clna,
                              &Awrec::a_beca, &Awrec::a_itema1, &Awrec::a_itema2, &Awrec::a_itema3),
@@ -208,7 +222,7 @@ TEST_F(PredecessorImportTest, RewardsAndConductRecords) {
   EXPECT_EQ(second[0].ds_pu3 + "|" + second[0].ds_aw1 + "|" + second[0].ds_cmt, " 2||負責");
 }
 
-TEST_F(PredecessorImportTest, ASecondRunGivesTheSameRows) {
+TEST_P(PredecessorImportTest, ASecondRunGivesTheSameRows) {
   import();
   const auto scores = rows_of<Stusco>(&Stusco::d_no, &Stusco::d_clano, &Stusco::d_wt1, &Stusco::d_scou1);
   const auto courses = rows_of<Corse>(&Corse::cr_no, &Corse::cr_wt1);
@@ -222,7 +236,7 @@ TEST_F(PredecessorImportTest, ASecondRunGivesTheSameRows) {
   EXPECT_EQ(store.from<Dscou>().count(), 1);
 }
 
-TEST_F(PredecessorImportTest, AMissingTableOrFieldStopsTheRunWithNothingChanged) {
+TEST_P(PredecessorImportTest, AMissingTableOrFieldStopsTheRunWithNothingChanged) {
   add(Class{.cl_no = "15301111"});
   std::filesystem::remove(source() / "cldlv.dbf");
   EXPECT_THAT([&] { import(); }, FailsSaying("cldlv"));
@@ -236,7 +250,7 @@ TEST_F(PredecessorImportTest, AMissingTableOrFieldStopsTheRunWithNothingChanged)
   EXPECT_THAT([&] { import({"kyt_(nothing)"}); }, FailsSaying("kyt_(nothing)"));
 }
 
-TEST_F(PredecessorImportTest, RowsMarkedDeletedAreNotSeen) {
+TEST_P(PredecessorImportTest, RowsMarkedDeletedAreNotSeen) {
   const auto file = source() / "clcos.dbf";
   std::string bytes = read_file(file);
   const DbfHeader header = DbfHeader::read(bytes, std::ssize(bytes), "clcos");
@@ -246,13 +260,21 @@ TEST_F(PredecessorImportTest, RowsMarkedDeletedAreNotSeen) {
   EXPECT_THAT(rows_of<Corse>(&Corse::cr_no), ElementsAre("A0102"));
 }
 
-TEST_F(PredecessorImportTest, AProgramThatFailsLeavesEveryTableAsItWas) {
+TEST_P(PredecessorImportTest, AProgramThatFailsLeavesEveryTableAsItWas) {
   add(Class{.cl_no = "15301111"});
+  {
+    Store other_pc(database.location(), catalog());
+    const Hold in_use = other_pc.hold("stusco", Access::shared);
+    EXPECT_THAT([&] { import(); }, FailsSaying("stusco"));
+  }
   break_writes_to("awrec");
   EXPECT_THAT([&] { import(); }, FailsSaying("kyt_(awrec)"));
   EXPECT_THAT(rows_of<Class>(&Class::cl_no), ElementsAre("15301111"));
   EXPECT_TRUE(store.from<Perdata>().all().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, PredecessorImportTest, ::testing::Values(Engine::sqlite, Engine::postgres),
+                         [](const auto& each) { return each.index == 0 ? "sqlite" : "postgres"; });
 
 }  // namespace
 }  // namespace ostrel::maintenance
