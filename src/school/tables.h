@@ -4,6 +4,7 @@
 // IWYU pragma: begin_exports
 #include "school/tables/classes.h"
 #include "school/tables/code_tables.h"
+#include "school/tables/console.h"
 #include "school/tables/courses.h"
 #include "school/tables/credits.h"
 #include "school/tables/fees.h"
