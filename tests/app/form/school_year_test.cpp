@@ -1,7 +1,7 @@
 // One class from an empty installation to its graduation. Everything is done and read as the clerk does it:
 // through the menu, the screens, the workbooks and the printouts.
 #include "platform/sheet/workbook.h"
-#include "tests/app/form/program_test.h"
+#include "tests/app/form/year_files.h"
 #include "tests/support/test_database.h"
 #include "tests/support/workbooks.h"
 
@@ -35,9 +35,9 @@ struct OnEngine : ::testing::WithParamInterface<Engine> {
   TestDatabase database{TestDatabase::available(GetParam()) ? GetParam() : Engine::sqlite};
 };
 
-class JourneyTest : public OnEngine, public ProgramTest {
+class JourneyTest : public OnEngine, public YearFiles {
  protected:
-  JourneyTest() : ProgramTest(testing::Data::empty, database.location()) {}
+  JourneyTest() : YearFiles(testing::Data::empty, database.location()) {}
 
   void SetUp() override {
     if (!TestDatabase::available(GetParam())) GTEST_SKIP() << "needs scripts/with-postgres";
@@ -83,10 +83,33 @@ class JourneyTest : public OnEngine, public ProgramTest {
     testing::write_rows(office.app_root / "studata.xlsx",
                         {{"新生"},
                          {"年度"},
-                         {115, 301, 1, 1, 510001, 1, "王明", "A123456789", 1, "", "99/12/31"},
-                         {115, 301, 1, 1, 510002, 2, "林美", "A223456781", 2, "", "100/03/05"},
-                         {115, 301, 1, 1, 510003, 3, "陳強", "A100000001", 1, "", "100/01/20"},
-                         {115, 301, 1, 1, 510004, 4, "張芳", "A200000003", 2, "", "99/10/02"}});
+                         {115,
+                          301,
+                          1,
+                          1,
+                          510001,
+                          1,
+                          "王明",
+                          "A123456789",
+                          1,
+                          "",
+                          "99/12/31",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "臺北市立光華國民中學附設補校",
+                          "001",
+                          "",
+                          115},
+                         {115,      301,         1,  1,  510002, 2,  "林美", "A223456781",       2,
+                          "",       "100/03/05", "", "", "",     "", "",     "新竹縣立光華國中", "001",
+                          "原住民", 114},
+                         {115,         301, 1,  1,  510003, 3,  "陳強",     "A100000001", 1,      "",
+                          "100/01/20", "",  "", "", "",     "", "光華國中", "001",        "僑生", 115},
+                         {115,        301, 1,  1,  510004, 4,  "張芳",     "A200000003", 2,          "",
+                          "99/10/02", "",  "", "", "",     "", "光華國中", "001",        "體育績優", 114}});
     in_dialog([](const Driver& import) { import.click("EXCEL").click("開始轉入"); });
     menu({"學籍資料", "學籍表作業"}).click("轉入").click("離開");
     EXPECT_THAT(clerk.heard(), ElementsAre("轉入    4筆，新增    4筆資料"));
@@ -220,9 +243,11 @@ class JourneyTest : public OnEngine, public ProgramTest {
 
 TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   ASSERT_NO_FATAL_FAILURE(create_the_first_account());
+  name_the_school();
   enter_the_codes();
   open_the_class();
   import_the_new_students();
+  write_the_new_student_pair();
   offer_the_courses({"國文", "製圖"});
 
   // An average is (3 × 國文 + 2 × 製圖) / 5.

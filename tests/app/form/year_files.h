@@ -1,0 +1,111 @@
+#pragma once
+// The files that the office sends out during the year, made through the menu and compared byte by byte with
+// records written out by hand, field by field, for the journey's four students.
+
+#include <cstdlib>
+
+#include "platform/files/paths.h"
+#include "platform/files/replace.h"
+#include "platform/text/big5.h"
+#include "rosters/roster_efile.h"
+#include "tests/app/form/program_test.h"
+
+namespace ostrel::app {
+
+/// A field of a fixed-width record: Big5, padded with blanks to its width in bytes.
+inline std::string field(std::string_view text, std::size_t width) {
+  std::string bytes = big5::encode(text);
+  EXPECT_LE(bytes.size(), width) << text;
+  bytes.resize(width, ' ');
+  return bytes;
+}
+
+inline std::string blanks(std::size_t width) {
+  return std::string(width, ' ');
+}
+
+class YearFiles : public ProgramTest {
+ protected:
+  using ProgramTest::ProgramTest;
+
+  static constexpr const char* school_code = "351234";
+
+  void name_the_school() {
+    menu({"公用程式", "公用變數設定"})
+        .type("[全銜]", "國立光華高級工業職業學校")
+        .type("[學校簡稱]", "光華高工")
+        .type("[學校代碼]", school_code)
+        .click("儲檔");
+  }
+
+  std::filesystem::path upload(const std::string& name) const {
+    return rosters::upload_folder(office) / name;
+  }
+  std::string bytes(const std::string& name) const { return read_file(upload(name)); }
+
+  /// Builds the pair with the left click, passing its two review windows, and copies it with the right.
+  void write_the_pair(const testing::Driver& screen) {
+    in_dialog();
+    in_dialog();
+    screen.click("轉成電子檔");
+    in_dialog();
+    in_dialog();
+    screen.right_click("轉成電子檔");
+  }
+
+  /// Runs the script with python3-dbfread in the upload folder, where `dbf(name)` gives a table's records.
+  void check_in_python(const std::string& script) const {
+    const std::filesystem::path file = office.app_root / "check.py";
+    replace_file(file,
+                 "import dbfread\n"
+                 "def dbf(name): return [dict(r) for r in dbfread.DBF(name, encoding='cp950', "
+                 "char_decode_errors='strict')]\n" +
+                     script);
+    EXPECT_EQ(std::system(fmt::format("cd '{}' && /usr/bin/python3 '{}'",
+                                      rosters::upload_folder(office).string(), file.string())
+                              .c_str()),
+              0)
+        << script;
+  }
+
+  /// 115bnewst and its cover, made in the first weeks of the first semester.
+  void write_the_new_student_pair() {
+    office.today = [] { return Date::roc(115, 9, 1); };
+    const testing::Driver screen = menu({"報表中心", "各式名冊", "新生名冊"});
+    screen.click("1");
+    write_the_pair(screen);
+    screen.click("離開");
+    EXPECT_EQ(clerk.heard().back(), "新生名冊文字檔在" + path_text(upload("115bnewst")) + ".txt\n" +
+                                        "新生名冊封面文字檔在" + path_text(upload("115bnewstc")));
+
+    // School, year, department, class serial, number, name, ID, certificate, sex, birth, qualification, the
+    // first 20 bytes of the junior high school, two blanks, identity, count, running number, the approval
+    // document (none was typed), fresh graduate, class type and remark.
+    const auto student = [](const char* number, const char* name, const char* id, const char* sex,
+                            const char* birth, const char* school, const char* identity, int serial,
+                            const char* earlier_graduate) {
+      return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+             " " + sex + birth + "001" + field(school, 30) + " " + identity + " " +
+             fmt::format("{:04}", serial) + blanks(7 + 16 + 16) + earlier_graduate + blanks(2) + blanks(51) +
+             "\r\n";
+    };
+    EXPECT_EQ(bytes("115bnewst.txt"),
+              student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", 1, " ") +
+                  student("510002", "林美", "A223456781", "2", "1000305", "新竹縣立光華國中", "1", 2, "1") +
+                  student("510003", "陳強", "A100000001", "1", "1000120", "光華國中", "5", 3, " ") +
+                  student("510004", "張芳", "A200000003", "2", "991002 ", "光華國中", "1", 4, "1"));
+    // One department of one class serial and four new students, reported on 115/09/01.
+    EXPECT_EQ(bytes("115bnewstc.txt"), std::string(school_code) + "115" + "1" + "1" + "51" + "1" + "301" +
+                                           "    1" + "    1" + "    4" + blanks(6 * 5) + "1150901" +
+                                           blanks(7 + 16 + 16 + 2 + 90) + "\r\n");
+    check_in_python(
+        "rows = dbf('115bnewst.dbf')\n"
+        "assert [(r['學號'], r['姓名'], r['流水號'], r['特殊身份']) for r in rows] == [\n"
+        "    ('510001', '王明', '0001', ''), ('510002', '林美', '0002', '1'),\n"
+        "    ('510003', '陳強', '0003', '5'), ('510004', '張芳', '0004', '1')], rows\n"
+        "[cover] = dbf('115bnewstc.dbf')\n"
+        "assert (cover['名冊別'], cover['科別代碼'], cover['實招新生']) == ('1', '301', '    4'), cover\n");
+  }
+};
+
+}  // namespace ostrel::app
