@@ -255,6 +255,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|80|90|84|0|1", "林美|70|95|80|0|2",
                                                    "陳強|60|40|52|1|4", "張芳|50|60|54|1|3"));
   let_a_student_leave("510004");
+  write_the_change_pair();
 
   type_scores(semester_total, {"85\n55\n72\n", "90\n78\n45\n"});
   transfer_the_totals();

@@ -106,6 +106,36 @@ class YearFiles : public ProgramTest {
         "[cover] = dbf('115bnewstc.dbf')\n"
         "assert (cover['名冊別'], cover['科別代碼'], cover['實招新生']) == ('1', '301', '    4'), cover\n");
   }
+
+  /// 1151bchang and its cover, after 張芳 has left in the first batch of changes.
+  void write_the_change_pair() {
+    office.today = [] { return Date::roc(115, 10, 1); };
+    const testing::Driver screen = menu({"報表中心", "各式名冊", "學籍異動名冊"});
+    screen.type("[期次]", "1");
+    write_the_pair(screen);
+    screen.click("離開");
+    EXPECT_EQ(clerk.heard().back(), "異動名冊文字檔在" + path_text(upload("1151bchang")) + ".txt\n" +
+                                        "異動名冊封面文字檔在" + path_text(upload("1151bchangc")));
+
+    // School, year, semester, department, class serial, grade, number, name, ID, certificate, sex, birth;
+    // no approval document; the change code; no previous school, no former values; identity (體育 is
+    // category 10), the mark, the running number, class type and remark.
+    EXPECT_EQ(bytes("1151bchang.txt"), std::string(school_code) + "115" + "1" + "301" + "00" + "1" +
+                                           field("510004", 10) + field("張芳", 24) + "A200000003" + " " + "2" +
+                                           "991002 " + blanks(3 + 16 + 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) +
+                                           blanks(24 + 1 + 7) + "1" + " " + "0001" + blanks(2) + blanks(78) +
+                                           "\r\n");
+    // One class of the first grade opened; three members stay and one record is a correction (3xx).
+    EXPECT_EQ(bytes("1151bchangc.txt"), std::string(school_code) + "115" + "1" + "1" + "  " + "3" + "301" +
+                                            "    1" + "    1" + blanks(5) + "  3  " + "  0  " + "  0  " +
+                                            "  1  " + "  3  " + blanks(5) + "1151001" + blanks(7 + 16 + 16) +
+                                            blanks(2) + blanks(90) + "\r\n");
+    check_in_python(
+        "[row] = dbf('1151bchang.dbf')\n"
+        "assert (row['學號'], row['姓名'], row['異動代號'], row['特殊身份']) == ('510004', '張芳', '341', '1'), row\n"
+        "[cover] = dbf('1151bchangc.dbf')\n"
+        "assert (cover['名冊別'], cover['更正學生'], cover['現有學生']) == ('3', '  1', '  3'), cover\n");
+  }
 };
 
 }  // namespace ostrel::app
