@@ -136,6 +136,40 @@ class YearFiles : public ProgramTest {
         "[cover] = dbf('1151bchangc.dbf')\n"
         "assert (cover['名冊別'], cover['更正學生'], cover['現有學生']) == ('3', '  1', '  3'), cover\n");
   }
+
+  /// 117bgradu and its cover, for the third grade of the second semester: the roster does not ask for
+  /// the verdict, so 林美 is on it too.
+  void write_the_graduate_pair() {
+    office.today = [] { return Date::roc(118, 6, 20); };
+    const testing::Driver screen = menu({"報表中心", "各式名冊", "畢(結)生名冊"});
+    screen.click("3");
+    write_the_pair(screen);
+    screen.click("離開");
+    EXPECT_EQ(clerk.heard().back(), "畢業名冊文字檔在" + path_text(upload("117bgradu")) + ".txt\n" +
+                                        "畢業名冊封面文字檔在" + path_text(upload("117bgraduc")));
+
+    // School, year, department, class serial, number, name, ID, certificate, sex, birth, no approval
+    // document, no change, the certificate without a number yet, identity, running number, class type and
+    // remark.
+    const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
+                             const char* birth, const char* identity, const char* serial) {
+      return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id + " " +
+             sex + birth + blanks(3 + 16 + 16) + " " + field("(117)", 40) + identity + serial + blanks(2) +
+             blanks(50) + "\r\n";
+    };
+    EXPECT_EQ(bytes("117bgradu.txt"), graduate("510001", "王明", "A123456789", "1", "991231 ", " ", "0001") +
+                                          graduate("510002", "林美", "A223456781", "2", "1000305", "1", "0002") +
+                                          graduate("510003", "陳強", "A100000001", "1", "1000120", "5", "0003"));
+    EXPECT_EQ(bytes("117bgraduc.txt"), std::string(school_code) + "117" + "2" + "3" + "  " + "4" + "301" +
+                                           "    1" + "    1" + blanks(5) + blanks(5 * 5) + "    3" + "1180620" +
+                                           blanks(7 + 16 + 16) + blanks(2) + blanks(90) + "\r\n");
+    check_in_python(
+        "rows = dbf('117bgradu.dbf')\n"
+        "assert [(r['學號'], r['畢業證書'], r['流水號']) for r in rows] == [\n"
+        "    ('510001', '(117)', '0001'), ('510002', '(117)', '0002'), ('510003', '(117)', '0003')], rows\n"
+        "[cover] = dbf('117bgraduc.dbf')\n"
+        "assert (cover['名冊別'], cover['年級'], cover['畢業學生']) == ('4', '3', '    3'), cover\n");
+  }
 };
 
 }  // namespace ostrel::app
