@@ -284,6 +284,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
               ElementsAre("機械三甲|王明|22|22|核准畢業", "機械三甲|林美|19|19|尚需重補修NTG",
                           "機械三甲|陳強|22|22|核准畢業"));
   write_the_graduate_pair();
+  write_the_technical_college_file();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

@@ -170,6 +170,34 @@ class YearFiles : public ProgramTest {
         "[cover] = dbf('117bgraduc.dbf')\n"
         "assert (cover['名冊別'], cover['年級'], cover['畢業學生']) == ('4', '3', '    3'), cover\n");
   }
+
+  /// stu_42.txt of the third grade, with a comma after every field but the last.
+  void write_the_technical_college_file() {
+    const testing::Driver screen = menu({"報表中心", "其它報表", "四技二專學測報名資料"});
+    screen.click("3").fill("班級記號", "3").fill("school_code", "123").fill("考區代碼", "01").fill("類科代碼", "02");
+    in_dialog([](const testing::Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
+    screen.click("96學年格式列印").click("離開");
+
+    // Class serial, seat, ID, birth (two-digit years: 100 is written 00), name, sex; no postal code,
+    // address, telephones or parent; "1", the year of the test, school code, kind and system, the
+    // department's test code (none was given), N, N, Y, test area and subject group.
+    const auto student = [](const char* seat, const char* id, const char* birth, const char* name,
+                            const char* sex) {
+      const auto with_comma = [](std::string_view value, std::size_t width) {
+        return field(std::string(value) + ",", width);
+      };
+      return with_comma("000", 4) + with_comma(seat, 4) + with_comma(id, 11) + with_comma(birth, 7) +
+             with_comma(name, 21) + with_comma(sex, 2) + with_comma("", 4) + with_comma("", 61) +
+             with_comma("", 16) + with_comma("", 16) + with_comma("", 21) + with_comma("", 16) +
+             with_comma("1", 2) + with_comma("1806", 5) + with_comma("123", 4) + with_comma("1", 2) +
+             with_comma("1", 2) + with_comma("", 4) + with_comma("N", 2) + with_comma("N", 2) +
+             with_comma("Y", 2) + with_comma("01", 3) + field("02", 3) + "\r\n";
+    };
+    EXPECT_EQ(read_file(office.app_root / "data" / "stu_42.txt"),
+              student("001", "A123456789", "991231", "王明", "1") +
+                  student("002", "A223456781", "000305", "林美", "2") +
+                  student("003", "A100000001", "000120", "陳強", "1"));
+  }
 };
 
 }  // namespace ostrel::app
