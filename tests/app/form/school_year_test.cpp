@@ -285,6 +285,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
                           "機械三甲|陳強|22|22|核准畢業"));
   write_the_graduate_pair();
   write_the_technical_college_file();
+  write_the_bank_file();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

@@ -198,6 +198,52 @@ class YearFiles : public ProgramTest {
                   student("002", "A223456781", "000305", "林美", "2") +
                   student("003", "A100000001", "000120", "陳強", "1"));
   }
+
+  /// The records of a .dbf file as they stand, each with its deletion flag.
+  static std::vector<std::string> dbf_records(const std::filesystem::path& file) {
+    const std::string bytes = read_file(file);
+    const auto number = [&](int at, int size) {
+      std::uint32_t value = 0;
+      for (int each = size - 1; each >= 0; --each) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + each));
+      return value;
+    };
+    const std::uint32_t count = number(4, 4), header = number(8, 2), length = number(10, 2);
+    std::vector<std::string> records;
+    for (std::uint32_t each = 0; each < count; ++each) records.push_back(bytes.substr(header + each * length, length));
+    return records;
+  }
+
+  /// Two fee codes for the term, given to the third grade and sent to the bank.
+  void write_the_bank_file() {
+    const testing::Driver codes = menu({"基本資料", "繳費代碼設定"});
+    codes.click("新增").click("新增");
+    codes.grid("codes").click(0, "費用名稱").keys("學費\t12300\n");
+    codes.grid("codes").click(1, "費用名稱").keys("雜費\t4500\n");
+    EXPECT_THAT(codes.grid("codes").rows(), ::testing::ElementsAre("A|01|學費|12300", "A|02|雜費|4500"));
+    codes.close();
+
+    const testing::Driver fees = menu({"報表中心", "其它報表", "學期繳費單"});
+    fees.grid("classes").click(0);
+    fees.click("填入").click("轉出");
+    EXPECT_EQ(clerk.heard().back(), "共轉出     3筆資料!");
+    fees.click("離開");
+
+    // The flag, account, number, name, department, class, grade, seat, the total and both amounts, the
+    // other 22 slots, payment state, address, the identity and the blank fields after it.
+    const auto student = [](const char* number, const char* name, const char* seat, const char* identity) {
+      return " " + blanks(11) + field(number, 10) + field(name, 8) + blanks(2) + field("機械科", 12) + blanks(2) +
+             field("機械三甲", 12) + blanks(2) + " " + blanks(5) + seat + "016800" + "012300" + "004500" +
+             blanks(22 * 6) + " " + blanks(76) + blanks(2) + field(identity, 18) + blanks(1 + 5 + 5 + 14 + 1);
+    };
+    EXPECT_THAT(dbf_records(office.app_root / "data" / "smfee.dbf"),
+                ::testing::ElementsAre(student("510001", "王明", "01", "一般生"),
+                                       student("510002", "林美", "02", "原住民"),
+                                       student("510003", "陳強", "03", "僑生")));
+    check_in_python(
+        "rows = dbf('../smfee.dbf')\n"
+        "assert [(r['學號'], r['應繳款金額'], r['金額1'], r['金額2'], r['金額3']) for r in rows] == [\n"
+        "    (n, '016800', '012300', '004500', '') for n in ('510001', '510002', '510003')], rows\n");
+  }
 };
 
 }  // namespace ostrel::app
