@@ -286,6 +286,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   write_the_graduate_pair();
   write_the_technical_college_file();
   write_the_bank_file();
+  write_the_registry_upload();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

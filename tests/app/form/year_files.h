@@ -121,10 +121,10 @@ class YearFiles : public ProgramTest {
     // no approval document; the change code; no previous school, no former values; identity (體育 is
     // category 10), the mark, the running number, class type and remark.
     EXPECT_EQ(bytes("1151bchang.txt"), std::string(school_code) + "115" + "1" + "301" + "00" + "1" +
-                                           field("510004", 10) + field("張芳", 24) + "A200000003" + " " + "2" +
-                                           "991002 " + blanks(3 + 16 + 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) +
-                                           blanks(24 + 1 + 7) + "1" + " " + "0001" + blanks(2) + blanks(78) +
-                                           "\r\n");
+                                           field("510004", 10) + field("張芳", 24) + "A200000003" + " " +
+                                           "2" + "991002 " + blanks(3 + 16 + 16) + "341" +
+                                           blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + "1" + " " +
+                                           "0001" + blanks(2) + blanks(78) + "\r\n");
     // One class of the first grade opened; three members stay and one record is a correction (3xx).
     EXPECT_EQ(bytes("1151bchangc.txt"), std::string(school_code) + "115" + "1" + "1" + "  " + "3" + "301" +
                                             "    1" + "    1" + blanks(5) + "  3  " + "  0  " + "  0  " +
@@ -132,7 +132,8 @@ class YearFiles : public ProgramTest {
                                             blanks(2) + blanks(90) + "\r\n");
     check_in_python(
         "[row] = dbf('1151bchang.dbf')\n"
-        "assert (row['學號'], row['姓名'], row['異動代號'], row['特殊身份']) == ('510004', '張芳', '341', '1'), row\n"
+        "assert (row['學號'], row['姓名'], row['異動代號'], row['特殊身份']) == ('510004', '張芳', '341', "
+        "'1'), row\n"
         "[cover] = dbf('1151bchangc.dbf')\n"
         "assert (cover['名冊別'], cover['更正學生'], cover['現有學生']) == ('3', '  1', '  3'), cover\n");
   }
@@ -153,16 +154,17 @@ class YearFiles : public ProgramTest {
     // remark.
     const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
                              const char* birth, const char* identity, const char* serial) {
-      return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id + " " +
-             sex + birth + blanks(3 + 16 + 16) + " " + field("(117)", 40) + identity + serial + blanks(2) +
-             blanks(50) + "\r\n";
+      return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+             " " + sex + birth + blanks(3 + 16 + 16) + " " + field("(117)", 40) + identity + serial +
+             blanks(2) + blanks(50) + "\r\n";
     };
-    EXPECT_EQ(bytes("117bgradu.txt"), graduate("510001", "王明", "A123456789", "1", "991231 ", " ", "0001") +
-                                          graduate("510002", "林美", "A223456781", "2", "1000305", "1", "0002") +
-                                          graduate("510003", "陳強", "A100000001", "1", "1000120", "5", "0003"));
+    EXPECT_EQ(bytes("117bgradu.txt"),
+              graduate("510001", "王明", "A123456789", "1", "991231 ", " ", "0001") +
+                  graduate("510002", "林美", "A223456781", "2", "1000305", "1", "0002") +
+                  graduate("510003", "陳強", "A100000001", "1", "1000120", "5", "0003"));
     EXPECT_EQ(bytes("117bgraduc.txt"), std::string(school_code) + "117" + "2" + "3" + "  " + "4" + "301" +
-                                           "    1" + "    1" + blanks(5) + blanks(5 * 5) + "    3" + "1180620" +
-                                           blanks(7 + 16 + 16) + blanks(2) + blanks(90) + "\r\n");
+                                           "    1" + "    1" + blanks(5) + blanks(5 * 5) + "    3" +
+                                           "1180620" + blanks(7 + 16 + 16) + blanks(2) + blanks(90) + "\r\n");
     check_in_python(
         "rows = dbf('117bgradu.dbf')\n"
         "assert [(r['學號'], r['畢業證書'], r['流水號']) for r in rows] == [\n"
@@ -174,7 +176,11 @@ class YearFiles : public ProgramTest {
   /// stu_42.txt of the third grade, with a comma after every field but the last.
   void write_the_technical_college_file() {
     const testing::Driver screen = menu({"報表中心", "其它報表", "四技二專學測報名資料"});
-    screen.click("3").fill("班級記號", "3").fill("school_code", "123").fill("考區代碼", "01").fill("類科代碼", "02");
+    screen.click("3")
+        .fill("班級記號", "3")
+        .fill("school_code", "123")
+        .fill("考區代碼", "01")
+        .fill("類科代碼", "02");
     in_dialog([](const testing::Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
     screen.click("96學年格式列印").click("離開");
 
@@ -204,12 +210,14 @@ class YearFiles : public ProgramTest {
     const std::string bytes = read_file(file);
     const auto number = [&](int at, int size) {
       std::uint32_t value = 0;
-      for (int each = size - 1; each >= 0; --each) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + each));
+      for (int each = size - 1; each >= 0; --each)
+        value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + each));
       return value;
     };
     const std::uint32_t count = number(4, 4), header = number(8, 2), length = number(10, 2);
     std::vector<std::string> records;
-    for (std::uint32_t each = 0; each < count; ++each) records.push_back(bytes.substr(header + each * length, length));
+    for (std::uint32_t each = 0; each < count; ++each)
+      records.push_back(bytes.substr(header + each * length, length));
     return records;
   }
 
@@ -231,9 +239,10 @@ class YearFiles : public ProgramTest {
     // The flag, account, number, name, department, class, grade, seat, the total and both amounts, the
     // other 22 slots, payment state, address, the identity and the blank fields after it.
     const auto student = [](const char* number, const char* name, const char* seat, const char* identity) {
-      return " " + blanks(11) + field(number, 10) + field(name, 8) + blanks(2) + field("機械科", 12) + blanks(2) +
-             field("機械三甲", 12) + blanks(2) + " " + blanks(5) + seat + "016800" + "012300" + "004500" +
-             blanks(22 * 6) + " " + blanks(76) + blanks(2) + field(identity, 18) + blanks(1 + 5 + 5 + 14 + 1);
+      return " " + blanks(11) + field(number, 10) + field(name, 8) + blanks(2) + field("機械科", 12) +
+             blanks(2) + field("機械三甲", 12) + blanks(2) + " " + blanks(5) + seat + "016800" + "012300" +
+             "004500" + blanks(22 * 6) + " " + blanks(76) + blanks(2) + field(identity, 18) +
+             blanks(1 + 5 + 5 + 14 + 1);
     };
     EXPECT_THAT(dbf_records(office.app_root / "data" / "smfee.dbf"),
                 ::testing::ElementsAre(student("510001", "王明", "01", "一般生"),
@@ -243,6 +252,43 @@ class YearFiles : public ProgramTest {
         "rows = dbf('../smfee.dbf')\n"
         "assert [(r['學號'], r['應繳款金額'], r['金額1'], r['金額2'], r['金額3']) for r in rows] == [\n"
         "    (n, '016800', '012300', '004500', '') for n in ('510001', '510002', '510003')], rows\n");
+  }
+
+  /// 117bst and its cover: every member of the marked classes of the term.
+  void write_the_registry_upload() {
+    const testing::Driver screen = menu({"報表中心", "各項統計資料", "學籍一覽表"});
+    in_dialog();
+    in_dialog();
+    screen.click("轉成電子檔");
+    EXPECT_EQ(clerk.heard().back(), "共轉出學生數合計：     3人(不含已退學)");
+    in_dialog();
+    in_dialog();
+    screen.right_click("轉成電子檔").click("離開");
+
+    // School, entry year (115: the two characters kept of it are read as 115), department, class serial,
+    // number, name, ID, certificate, sex, birth, qualification, junior high school, two blanks around the
+    // identity, count, running number, the approval document (none), fresh graduate and remark.
+    const auto student = [](const char* number, const char* name, const char* id, const char* sex,
+                            const char* birth, const char* school, const char* identity, const char* serial) {
+      return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+             " " + sex + birth + "001" + field(school, 30) + " " + identity + " " + serial +
+             blanks(7 + 16 + 16) + " " + blanks(53) + "\r\n";
+    };
+    EXPECT_EQ(bytes("117bst.txt"),
+              student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", "0001") +
+                  student("510002", "林美", "A223456781", "2", "1000305", "新竹縣立光華國中", "1", "0002") +
+                  student("510003", "陳強", "A100000001", "1", "1000120", "光華國中", "5", "0003"));
+    // One group, the third grade of 301: a class and three students.
+    EXPECT_EQ(bytes("117bstc.txt"), std::string(school_code) + "115" + "2" + "3" + "51" + " " + "301" +
+                                        "    1" + "    1" + "    3" + blanks(6 * 5) + "1180620" +
+                                        blanks(7 + 16 + 16) + blanks(92) + "\r\n");
+    check_in_python(
+        "rows = dbf('117bst.dbf')\n"
+        "assert [(r['學年度'], r['學號'], r['入學資格']) for r in rows] == [('115', '510001', "
+        "'臺北市立光華國民中學'),\n"
+        "    ('115', '510002', '新竹縣立光華國中'), ('115', '510003', '光華國中')], rows\n"
+        "[cover] = dbf('117bstc.dbf')\n"
+        "assert (cover['年級'], cover['學號前二碼'], cover['實招新生']) == ('3', '51', '    3'), cover\n");
   }
 };
 
