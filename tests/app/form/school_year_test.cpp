@@ -146,6 +146,7 @@ class JourneyTest : public OnEngine, public YearFiles {
   void let_a_student_leave(const char* number) {
     const Driver changes = menu({"學籍資料", "異動作業"});
     changes.click("新增").fill("c_eno", "341").fill("c_eyear", "151").type("c_no", number).click("look_up");
+    changes.type("異動日期", "115/09/20");
     clerk.will_answer({Answer::yes, Answer::yes});
     changes.click("更新").click("流覽").click("離開");
   }
@@ -256,6 +257,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
                                                    "陳強|60|40|52|1|4", "張芳|50|60|54|1|3"));
   let_a_student_leave("510004");
   write_the_change_pair();
+  count_the_changes();
 
   type_scores(semester_total, {"85\n55\n72\n", "90\n78\n45\n"});
   transfer_the_totals();

@@ -290,6 +290,23 @@ class YearFiles : public ProgramTest {
         "[cover] = dbf('117bstc.dbf')\n"
         "assert (cover['年級'], cover['學號前二碼'], cover['實招新生']) == ('3', '51', '    3'), cover\n");
   }
+
+  /// The day school's change report of the first semester: 張芳's suspension for illness (341), a girl of
+  /// the first grade, is its only count.
+  void count_the_changes() {
+    const testing::Driver screen = menu({"報表中心", "各項統計資料", "學生異動報告"});
+    EXPECT_EQ(screen.text("[報表日期]"), "115/10/01");
+    screen.type("[班級記號]", "1").click("日校").click("離開");
+    const Workbook book = clerk.workbook();
+    const Sheet& sheet = book.sheet();
+    for (const int row : {9, 10, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 23, 24, 26, 27, 28}) {
+      for (const int column : {10, 11, 12, 13, 14, 15, 18, 19})
+        EXPECT_EQ(sheet.text(row, column), row == 19 && column == 11 ? "1" : "0") << row << "," << column;
+    }
+    EXPECT_EQ(sheet.text(1, 16), "光華高工(教務處)");
+    EXPECT_EQ(sheet.text(5, 9), "中華民國一佰十五學年第一學期");
+    EXPECT_EQ(sheet.text(34, 19), "中華民國115年10月01日編製");
+  }
 };
 
 }  // namespace ostrel::app
