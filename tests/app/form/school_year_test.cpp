@@ -258,6 +258,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   let_a_student_leave("510004");
   write_the_change_pair();
   count_the_changes();
+  print_the_class_overviews();
 
   type_scores(semester_total, {"85\n55\n72\n", "90\n78\n45\n"});
   transfer_the_totals();

@@ -307,6 +307,38 @@ class YearFiles : public ProgramTest {
     EXPECT_EQ(sheet.text(5, 9), "中華民國一佰十五學年第一學期");
     EXPECT_EQ(sheet.text(34, 19), "中華民國115年10月01日編製");
   }
+
+  /// The two class overviews of the first semester. 張芳 left before 30 September and so is not enrolled.
+  void print_the_class_overviews() {
+    const testing::Driver first = menu({"報表中心", "各項統計資料", "班級學生概況(一)"});
+    first.type("[班級記號]", "1").click("日校格式(95)").click("離開");
+    const Workbook one = clerk.workbook();
+    // Classes of grades 1 to 3, then the enrolled boys and girls of each grade, the extended-study
+    // students, last year's graduates and the repeaters.
+    testing::Texts counts;
+    for (const int column : {8, 9, 10, 15, 16, 17, 18, 19, 20, 23, 24, 26, 27, 31, 32, 33, 34, 35, 36})
+      counts.push_back(one.sheet().text(10, column).str());
+    EXPECT_THAT(counts, ::testing::ElementsAre("1", "0", "0", "2", "1", "0", "0", "0", "0", "0", "0", "0",
+                                               "0", "0", "0", "0", "0", "0", "0"));
+    EXPECT_EQ(one.sheet().text(5, 2), school_code);
+    EXPECT_EQ(one.sheet().text(5, 16), "中華民國 115 學年");
+    EXPECT_EQ(one.sheet().text(22, 38), "中華民國115年10月01日編製");
+
+    // Ages on 115/08/31: all three are 15, the third bucket; one class of at most 24.
+    const testing::Driver second = menu({"報表中心", "各項統計資料", "班級學生概況(二)"});
+    second.type("[班級記號]", "1").click("日校格式(95)").click("離開");
+    const Workbook two = clerk.workbook();
+    int students = 0;
+    for (int row = 18; row <= 27; ++row)
+      for (int column = 10; column <= 34; column += 3)
+        students += two.sheet().text(row, column).number().to_int();
+    EXPECT_EQ(students, 3);
+    EXPECT_EQ(two.sheet().text(18, 16), "2");
+    EXPECT_EQ(two.sheet().text(19, 16), "1");
+    EXPECT_EQ(two.sheet().text(8, 12), "1");
+    EXPECT_EQ(two.sheet().text(5, 16), "中華民國 115 學年");
+    EXPECT_EQ(two.sheet().text(29, 36), "中華民國115年10月01日編製");
+  }
 };
 
 }  // namespace ostrel::app
