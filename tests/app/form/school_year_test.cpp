@@ -286,6 +286,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   EXPECT_THAT(judge_graduation(),
               ElementsAre("機械三甲|王明|22|22|核准畢業", "機械三甲|林美|19|19|尚需重補修NTG",
                           "機械三甲|陳強|22|22|核准畢業"));
+  print_the_certificates_and_transcripts();
   write_the_graduate_pair();
   write_the_technical_college_file();
   write_the_bank_file();

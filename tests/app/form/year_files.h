@@ -339,6 +339,46 @@ class YearFiles : public ProgramTest {
     EXPECT_EQ(two.sheet().text(5, 16), "中華民國 115 學年");
     EXPECT_EQ(two.sheet().text(29, 36), "中華民國115年10月01日編製");
   }
+
+  /// The `count` texts that follow the first `label` on the page.
+  static testing::Texts after(const Printout& printout, int page, std::string_view label, int count) {
+    const std::vector<std::string> texts = printout.texts(page);
+    auto at = std::ranges::find(texts, label);
+    EXPECT_NE(at, texts.end()) << label;
+    if (at == texts.end()) return {};
+    return {at + 1, at + 1 + std::min<std::ptrdiff_t>(count, texts.end() - at - 1)};
+  }
+
+  /// The score certificates and the recommendation transcripts of the cohort that entered in 115, one page
+  /// a student, 張芳 who left first and the others in class order.
+  void print_the_certificates_and_transcripts() {
+    office.today = [] { return Date::roc(118, 6, 20); };
+    const testing::Driver certificates = menu({"報表中心", "各式證明書", "轉、修、成績證明書(學分制)"});
+    certificates.click("成績證明書").fill("入學年度", "15").click("重計").click("列印").click("離開");
+    const Printout& certificate = clerk.printouts.back().first;
+    ASSERT_EQ(certificate.page_count(), 4);
+    EXPECT_THAT(certificate.texts(1), ::testing::IsSupersetOf({"張芳", "115/09/20", "341"}));
+    EXPECT_THAT(certificate.texts(2),
+                ::testing::IsSupersetOf({"王明", "510001", "機械三甲", "中華民國一佰十八年六月二十日"}));
+    // Each semester's mean is (3 × 國文 + 2 × 製圖) / 5 while 製圖 lasts, then 國文 alone.
+    EXPECT_THAT(after(certificate, 2, "學業", 6), ::testing::ElementsAre("87", "90", "81", "82", "83", "84"));
+    EXPECT_THAT(after(certificate, 2, "累計學分", 6),
+                ::testing::ElementsAre("5", "10", "13", "16", "19", "22"));
+    // 林美 failed 國文 of the last semester: 3 credits short.
+    for (const auto& [page, total] : {std::pair{2, "22"}, {3, "19"}, {4, "22"}})
+      EXPECT_THAT(after(certificate, page, "實得總學分", 1), ::testing::ElementsAre(total)) << page;
+
+    const testing::Driver transcripts = menu({"報表中心", "各式成績單", "四技二專推薦成績單(學分制)"});
+    transcripts.fill("入學年度", "15").click("重計").click("雷射列表機(B4)").click("列印").click("離開");
+    const Printout& transcript = clerk.printouts.back().first;
+    ASSERT_EQ(transcript.page_count(), 4);
+    // The class ranks of the five semesters before the last: 陳強 passes 林美 in the second year.
+    EXPECT_THAT(after(transcript, 2, "班級名次", 5), ::testing::Each("1/3"));
+    EXPECT_THAT(after(transcript, 3, "班級名次", 5),
+                ::testing::ElementsAre("2/3", "2/3", "3/3", "3/3", "3/3"));
+    EXPECT_THAT(after(transcript, 4, "班級名次", 5),
+                ::testing::ElementsAre("3/3", "3/3", "2/3", "2/3", "2/3"));
+  }
 };
 
 }  // namespace ostrel::app
