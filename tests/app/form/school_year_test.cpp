@@ -249,6 +249,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   open_the_class();
   import_the_new_students();
   write_the_new_student_pair();
+  copy_to_the_portal();
   offer_the_courses({"國文", "製圖"});
 
   // An average is (3 × 國文 + 2 × 製圖) / 5.
@@ -291,6 +292,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   write_the_technical_college_file();
   write_the_bank_file();
   write_the_registry_upload();
+  merge_into_the_portal();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

@@ -379,6 +379,41 @@ class YearFiles : public ProgramTest {
     EXPECT_THAT(after(transcript, 4, "班級名次", 5),
                 ::testing::ElementsAre("3/3", "3/3", "2/3", "2/3", "2/3"));
   }
+
+  /// The portal gets whole copies of the registry as the year begins.
+  void copy_to_the_portal() {
+    std::filesystem::create_directory(office.app_root / "portal");
+    const testing::Driver screen = menu({"公用程式", "上傳資料至網站(一)"});
+    screen.fill("[網站資料庫目錄]", R"(\ostrel\portal)");
+    clerk.will_say_yes();
+    screen.click("班級代碼檔(class)")
+        .click("個人基本資料檔(perdata)")
+        .click("學籍資料檔(studata)")
+        .click("開始上傳");
+    EXPECT_EQ(clerk.heard().back(), "上傳完畢");
+    screen.close();
+  }
+
+  /// At the end of the year the portal's copies are brought up to date row by row. The term's three
+  /// classes (the promotions open one for each grade) are new to it, the personal data is as it was, and
+  /// every registry record has changed: the three that were promoted, and 張芳's change code.
+  void merge_into_the_portal() {
+    const testing::Driver screen = menu({"公用程式", "上傳資料至網站(二)"});
+    EXPECT_EQ(screen.text("[目地資料夾]"), R"(\ostrel\portal\)");
+    clerk.will_say_yes();
+    screen.click("個人基本資料檔(perdata)")
+        .click("學籍資料檔(studata)")
+        .click("班級代碼檔(class)")
+        .click("上傳");
+    EXPECT_TRUE(screen.shows("class 共新增3筆資料，更新0筆資料!"));
+    EXPECT_TRUE(screen.shows("perdata 共新增0筆資料，更新0筆資料!"));
+    EXPECT_TRUE(screen.shows("studata 共新增0筆資料，更新4筆資料!"));
+    EXPECT_TRUE(screen.shows("全部檔案上傳完畢!"));
+    screen.close();
+    check_in_python(
+        "rows = {r['ST_NO']: r for r in dbf('../../portal/studata.dbf')}\n"
+        "assert (rows['510004']['ST_NEANO'], rows['510001']['ST_GRADE']) == ('341', '3'), rows\n");
+  }
 };
 
 }  // namespace ostrel::app
