@@ -1,5 +1,6 @@
-// One class from an empty installation to its graduation. Everything is done and read as the clerk does it:
-// through the menu, the screens, the workbooks and the printouts.
+// One class from an empty installation to its graduation, with the papers and the files for outside bodies
+// of its years. Everything is done and read as the clerk does it: through the menu, the screens, the
+// workbooks, the printouts and the files.
 #include "platform/sheet/workbook.h"
 #include "tests/app/form/year_files.h"
 #include "tests/support/test_database.h"
@@ -252,6 +253,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   copy_to_the_portal();
   offer_the_courses({"國文", "製圖"});
 
+  hand_out_the_teacher_workbooks();
   // An average is (3 × 國文 + 2 × 製圖) / 5.
   type_scores(first_exam, {"80\n70\n60\n50\n", "90\n95\n40\n60\n"});
   EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|80|90|84|0|1", "林美|70|95|80|0|2",
@@ -288,11 +290,14 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
               ElementsAre("機械三甲|王明|22|22|核准畢業", "機械三甲|林美|19|19|尚需重補修NTG",
                           "機械三甲|陳強|22|22|核准畢業"));
   print_the_certificates_and_transcripts();
+  write_the_recommendation_files();
   write_the_graduate_pair();
   write_the_technical_college_file();
   write_the_bank_file();
   write_the_registry_upload();
   merge_into_the_portal();
+  back_up();
+  purge_the_cohort_and_restore_the_backup();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

@@ -414,6 +414,19 @@ class YearFiles : public ProgramTest {
         "rows = {r['ST_NO']: r for r in dbf('../../portal/studata.dbf')}\n"
         "assert (rows['510004']['ST_NEANO'], rows['510001']['ST_GRADE']) == ('341', '3'), rows\n");
   }
+
+  // Stages whose areas are still being built. Each is called where it falls in the year and gets its body
+  // when its area lands; until then it does nothing.
+
+  /// The teachers' score workbooks of an exam, given out and read back in place of typing the scores.
+  void hand_out_the_teacher_workbooks() {}
+  /// The recommendation files of the third grade (R.txt).
+  void write_the_recommendation_files() {}
+  /// A backup archive of the whole installation.
+  void back_up() {}
+  /// The graduated cohort purged, then the backup restored into an empty installation, which must print the
+  /// same certificate as before the purge.
+  void purge_the_cohort_and_restore_the_backup() {}
 };
 
 }  // namespace ostrel::app
