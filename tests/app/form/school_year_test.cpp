@@ -249,6 +249,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   enter_the_codes();
   open_the_class();
   import_the_new_students();
+  type_the_admission_document();
   write_the_new_student_pair();
   copy_to_the_portal();
   offer_the_courses({"國文", "製圖"});

@@ -58,6 +58,13 @@ class YearFiles : public YearPapers {
         << script;
   }
 
+  /// The approval of 王明's admission; the others' stays to be typed.
+  void type_the_admission_document() {
+    const testing::Driver records = menu({"學籍資料", "學籍表作業"});
+    ASSERT_EQ(records.text("學號"), "510001");
+    records.click("修改").type("入學文號", "115/08/01教中字第1150001號").click("流覽").click("離開");
+  }
+
   /// 115bnewst and its cover, made in the first weeks of the first semester.
   void write_the_new_student_pair() {
     office.today = [] { return Date::roc(115, 9, 1); };
@@ -69,15 +76,15 @@ class YearFiles : public YearPapers {
                                         "新生名冊封面文字檔在" + path_text(upload("115bnewstc")));
 
     // School, year, department, class serial, number, name, ID, certificate, sex, birth, qualification, the
-    // first 20 bytes of the junior high school, a blank, identity, a blank, running number, the approval
-    // document (none was typed), not a fresh graduate, class type and remark.
+    // first 20 bytes of the junior high school, a blank, identity, a blank, running number, the approval of
+    // the first student's admission (date, words and number), not a fresh graduate, class type and remark.
     const auto student = [](const char* number, const char* name, const char* id, const char* sex,
                             const char* birth, const char* school, const char* identity, int serial,
                             const char* earlier_graduate) {
       return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + "001" + field(school, 30) + " " + identity + " " +
-             fmt::format("{:04}", serial) + blanks(7 + 16 + 16) + earlier_graduate + blanks(2) + blanks(51) +
-             "\r\n";
+             fmt::format("{:04}", serial) + "1150801" + field("教中", 16) + field("1150001", 16) +
+             earlier_graduate + blanks(2) + blanks(51) + "\r\n";
     };
     EXPECT_EQ(bytes("115bnewst.txt"),
               student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", 1, " ") +
@@ -139,19 +146,21 @@ class YearFiles : public YearPapers {
     EXPECT_EQ(clerk.heard().back(), "畢業名冊文字檔在" + path_text(upload("117bgradu")) + ".txt\n" +
                                         "畢業名冊封面文字檔在" + path_text(upload("117bgraduc")));
 
-    // School, year, department, class serial, number, name, ID, certificate, sex, birth, no approval
-    // document, no change, the certificate without a number yet, identity, running number, class type and
-    // remark.
+    // School, year, department, class serial, number, name, ID, certificate, sex, birth, the approval of
+    // the student's admission (year, words and number; only 王明's was typed), no change, the certificate
+    // without a number yet, identity, running number, class type and remark.
+    const std::string approved = "115" + field("教中", 16) + field("1150001", 16), none = blanks(3 + 16 + 16);
     const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
-                             const char* birth, const char* identity, const char* serial) {
+                             const char* birth, const std::string& approval, const char* identity,
+                             const char* serial) {
       return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id +
-             " " + sex + birth + blanks(3 + 16 + 16) + " " + field("(117)", 40) + identity + serial +
-             blanks(2) + blanks(50) + "\r\n";
+             " " + sex + birth + approval + " " + field("(117)", 40) + identity + serial + blanks(2) +
+             blanks(50) + "\r\n";
     };
     EXPECT_EQ(bytes("117bgradu.txt"),
-              graduate("510001", "王明", "A123456789", "1", "991231 ", " ", "0001") +
-                  graduate("510002", "林美", "A223456781", "2", "1000305", "1", "0002") +
-                  graduate("510003", "陳強", "A100000001", "1", "1000120", "5", "0003"));
+              graduate("510001", "王明", "A123456789", "1", "991231 ", approved, " ", "0001") +
+                  graduate("510002", "林美", "A223456781", "2", "1000305", none, "1", "0002") +
+                  graduate("510003", "陳強", "A100000001", "1", "1000120", none, "5", "0003"));
     EXPECT_EQ(bytes("117bgraduc.txt"), std::string(school_code) + "117" + "2" + "3" + "  " + "4" + "301" +
                                            "    1" + "    1" + blanks(5) + blanks(5 * 5) + "    3" +
                                            "1180620" + blanks(7 + 16 + 16) + blanks(2) + blanks(90) + "\r\n");
@@ -256,19 +265,26 @@ class YearFiles : public YearPapers {
     screen.right_click("轉成電子檔").click("離開");
 
     // School, entry year (115: the two characters kept of it are read as 115), department, class serial,
-    // number, name, ID, certificate, sex, birth, qualification, junior high school, two blanks around the
-    // identity, count, running number, the approval document (none), fresh graduate and remark.
+    // number, name, ID, certificate, sex, birth, qualification, junior high school, a blank, identity, a
+    // blank, running number, the approval of the admission (date, the year in words with the issuing words,
+    // and the number; only 王明's was typed), fresh graduate and remark.
+    const std::string approved = "1150801" + field("一佰十五教中", 16) + field("1150001", 16),
+                      none = blanks(7 + 16 + 16);
     const auto student = [](const char* number, const char* name, const char* id, const char* sex,
-                            const char* birth, const char* school, const char* identity, const char* serial) {
+                            const char* birth, const char* school, const char* identity, const char* serial,
+                            const std::string& approval) {
       return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
-             " " + sex + birth + "001" + field(school, 30) + " " + identity + " " + serial +
-             blanks(7 + 16 + 16) + " " + blanks(53) + "\r\n";
+             " " + sex + birth + "001" + field(school, 30) + " " + identity + " " + serial + approval + " " +
+             blanks(53) + "\r\n";
     };
-    EXPECT_EQ(bytes("117bst.txt"),
-              student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", "0001") +
-                  student("510002", "林美", "A223456781", "2", "1000305", "新竹縣立光華國中", "1", "0002") +
-                  student("510003", "陳強", "A100000001", "1", "1000120", "光華國中", "5", "0003"));
-    // One group, the third grade of 301: a class and three students.
+    EXPECT_EQ(
+        bytes("117bst.txt"),
+        student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", "0001",
+                approved) +
+            student("510002", "林美", "A223456781", "2", "1000305", "新竹縣立光華國中", "1", "0002", none) +
+            student("510003", "陳強", "A100000001", "1", "1000120", "光華國中", "5", "0003", none));
+    // One group, the third grade of 301: a class and three students; the approval of the file's last
+    // record, 陳強's, is blank.
     EXPECT_EQ(bytes("117bstc.txt"), std::string(school_code) + "115" + "2" + "3" + "51" + " " + "301" +
                                         "    1" + "    1" + "    3" + blanks(6 * 5) + "1180620" +
                                         blanks(7 + 16 + 16) + blanks(92) + "\r\n");
