@@ -260,6 +260,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|80|90|84|0|1", "林美|70|95|80|0|2",
                                                    "陳強|60|40|52|1|4", "張芳|50|60|54|1|3"));
   let_a_student_leave("510004");
+  stamp_the_change_approval();
   write_the_change_pair();
   count_the_changes();
   print_the_class_overviews();

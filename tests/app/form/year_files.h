@@ -104,6 +104,17 @@ class YearFiles : public YearPapers {
         "assert (cover['名冊別'], cover['科別代碼'], cover['實招新生']) == ('1', '301', '    4'), cover\n");
   }
 
+  /// The authority's approval of the first batch of changes, written into every change of the batch.
+  void stamp_the_change_approval() {
+    in_dialog([](const testing::Driver& approval) {
+      approval.fill("異動學期次", "151").type("異動文號", "115/09/25教中字第1150925號").click("沒錯了!");
+    });
+    const testing::Driver changes = menu({"學籍資料", "異動作業"});
+    changes.click("文號");
+    clerk.will_say_yes();
+    changes.click("離開");
+  }
+
   /// 1151bchang and its cover, after 張芳 has left in the first batch of changes.
   void write_the_change_pair() {
     office.today = [] { return Date::roc(115, 10, 1); };
@@ -115,13 +126,13 @@ class YearFiles : public YearPapers {
                                         "異動名冊封面文字檔在" + path_text(upload("1151bchangc")));
 
     // School, year, semester, department, class serial, grade, number, name, ID, certificate, sex, birth;
-    // no approval document; the change code; no previous school, no former values; identity (體育 is
-    // category 10), the mark, the running number, class type and remark.
-    EXPECT_EQ(bytes("1151bchang.txt"), std::string(school_code) + "115" + "1" + "301" + "00" + "1" +
-                                           field("510004", 10) + field("張芳", 24) + "A200000003" + " " +
-                                           "2" + "991002 " + blanks(3 + 16 + 16) + "341" +
-                                           blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + "1" + " " +
-                                           "0001" + blanks(2) + blanks(78) + "\r\n");
+    // the approval (year, words, number); the change code; no previous school, no former values; identity
+    // (體育 is category 10), the mark, the running number, class type and remark.
+    EXPECT_EQ(bytes("1151bchang.txt"),
+              std::string(school_code) + "115" + "1" + "301" + "00" + "1" + field("510004", 10) +
+                  field("張芳", 24) + "A200000003" + " " + "2" + "991002 " + "115" + field("教中", 16) +
+                  field("1150925", 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + "1" +
+                  " " + "0001" + blanks(2) + blanks(78) + "\r\n");
     // One class of the first grade opened; three members stay and one record is a correction (3xx).
     EXPECT_EQ(bytes("1151bchangc.txt"), std::string(school_code) + "115" + "1" + "1" + "  " + "3" + "301" +
                                             "    1" + "    1" + blanks(5) + "  3  " + "  0  " + "  0  " +
