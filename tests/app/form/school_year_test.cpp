@@ -250,6 +250,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   open_the_class();
   import_the_new_students();
   type_the_admission_document();
+  number_the_classes();
   write_the_new_student_pair();
   copy_to_the_portal();
   offer_the_courses({"國文", "製圖"});

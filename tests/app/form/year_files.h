@@ -65,6 +65,12 @@ class YearFiles : public YearPapers {
     records.click("修改").type("入學文號", "115/08/01教中字第1150001號").click("流覽").click("離開");
   }
 
+  /// The class serial numbers, which the files carry as the class's number: 機械一甲 is the first.
+  void number_the_classes() {
+    menu({"學籍資料", "編班作業"}).click("重計頁數").click("離開");
+    EXPECT_EQ(clerk.heard().back(), "班級頁碼統計完畢!");
+  }
+
   /// 115bnewst and its cover, made in the first weeks of the first semester.
   void write_the_new_student_pair() {
     office.today = [] { return Date::roc(115, 9, 1); };
@@ -81,7 +87,7 @@ class YearFiles : public YearPapers {
     const auto student = [](const char* number, const char* name, const char* id, const char* sex,
                             const char* birth, const char* school, const char* identity, int serial,
                             const char* earlier_graduate) {
-      return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+      return std::string(school_code) + "115" + "301" + "01" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + "001" + field(school, 30) + " " + identity + " " +
              fmt::format("{:04}", serial) + "1150801" + field("教中", 16) + field("1150001", 16) +
              earlier_graduate + blanks(2) + blanks(51) + "\r\n";
@@ -129,7 +135,7 @@ class YearFiles : public YearPapers {
     // the approval (year, words, number); the change code; no previous school, no former values; identity
     // (體育 is category 10), the mark, the running number, class type and remark.
     EXPECT_EQ(bytes("1151bchang.txt"),
-              std::string(school_code) + "115" + "1" + "301" + "00" + "1" + field("510004", 10) +
+              std::string(school_code) + "115" + "1" + "301" + "01" + "1" + field("510004", 10) +
                   field("張芳", 24) + "A200000003" + " " + "2" + "991002 " + "115" + field("教中", 16) +
                   field("1150925", 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + "1" +
                   " " + "0001" + blanks(2) + blanks(78) + "\r\n");
@@ -157,9 +163,10 @@ class YearFiles : public YearPapers {
     EXPECT_EQ(clerk.heard().back(), "畢業名冊文字檔在" + path_text(upload("117bgradu")) + ".txt\n" +
                                         "畢業名冊封面文字檔在" + path_text(upload("117bgraduc")));
 
-    // School, year, department, class serial, number, name, ID, certificate, sex, birth, the approval of
-    // the student's admission (year, words and number; only 王明's was typed), no change, the certificate
-    // without a number yet, identity, running number, class type and remark.
+    // School, year, department, class serial (promotions do not carry it, so 00), number, name, ID,
+    // certificate, sex, birth, the approval of the student's admission (year, words and number; only 王明's
+    // was typed), no change, the certificate without a number yet, identity, running number, class type and
+    // remark.
     const std::string approved = "115" + field("教中", 16) + field("1150001", 16), none = blanks(3 + 16 + 16);
     const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
                              const char* birth, const std::string& approval, const char* identity,
