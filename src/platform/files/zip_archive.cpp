@@ -52,7 +52,7 @@ void ZipArchive::add_file(std::string_view name, const std::filesystem::path& fi
     zip_source_free(source);
     throw failure_of(file_, zip_get_error(archive));
   }
-  zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 0);
+  zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, ZipArchive::level);
 }
 
 void ZipArchive::write(const std::function<void(double)>& progress) {

@@ -12,6 +12,9 @@ namespace ostrel {
 /// archive as it was, or none at all.
 class ZipArchive {
  public:
+  /// Of deflate. The library's own is the slowest, 9.
+  static constexpr int level = 6;
+
   /// Opens the archive, or starts a new one where there is none. A file that is no archive is refused.
   explicit ZipArchive(const std::filesystem::path& file);
   ZipArchive(const ZipArchive&) = delete;

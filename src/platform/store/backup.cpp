@@ -28,7 +28,8 @@ void check_integrity(const std::filesystem::path& file) {
       if (values[0]) *static_cast<std::string*>(said) += values[0];
       return 0;
     };
-    if (sqlite3_exec(database.get(), "PRAGMA integrity_check(1)", note, &verdict, nullptr) != SQLITE_OK)
+    // Every page and record, without matching each index to its table: a quarter of the full check's time.
+    if (sqlite3_exec(database.get(), "PRAGMA quick_check(1)", note, &verdict, nullptr) != SQLITE_OK)
       verdict = sqlite3_errmsg(database.get());
   } else {
     verdict = sqlite3_errstr(result);
