@@ -70,38 +70,19 @@ std::set<Text> numbers_in_school(Store& store, Term term) {
   return numbers;
 }
 
-}  // namespace
-
-void check_pass_phrase(const Settings& settings, const Text& typed) {
-  const Text kept = settings.has(s_rmpwd) ? settings.get(s_rmpwd) : Text();
-  if (kept.blank() || !password_matches(kept.str(), typed.trimmed().str())) throw Failure("通關密語錯誤!");
-}
-
-PurgePlan plan_purge(Office& office, const PurgeOptions& options) {
-  Store& store = office.store;
-  PurgePlan plan{.years = chosen_years(options.years, office.term.year), .term = office.term};
-  const Text first = options.first_characters.trimmed();
-  if (!first.blank() && (options.length < 1 || options.length > 8)) throw Failure("學號長度須為 1 到 8");
-  for (const char* table : held_tables) plan.holds.push_back(store.hold(table, Access::exclusive));
-
-  if (!plan.years.empty()) {
-    plan.classes = of_years(store, &Class::cl_no, plan.years).count();
-    plan.timetable = of_years(store, &Timetable::ta_no, plan.years).count();
-    plan.courses = of_years(store, &Scotab::ta_no, plan.years).count();
-  }
-  if (first.blank()) return plan;
-
+/// The numbers that begin with one of the first characters and have the length, less those of students in
+/// school, with the entry years of the chosen.
+void choose_students(Store& store, Term term, const Text& first, int length, PurgePlan& plan) {
   std::vector<Text> starts;
   for (const std::string_view character : big5::characters(first.view())) starts.emplace_back(character);
   std::set<Text> fitting;
   for_each_student_table([&]<Declared Row>(const Schema& table, Text Row::*field) {
     for (const Row& row :
          Query<Row>(store, table).where(slice(field, 1, 1), one_of(starts)).only({field}).all())
-      if (const Text number = (row.*field).trimmed();
-          std::ssize(big5::characters(number.view())) == options.length)
+      if (const Text number = (row.*field).trimmed(); std::ssize(big5::characters(number.view())) == length)
         fitting.insert(number);
   });
-  const std::set<Text> in_school = numbers_in_school(store, office.term);
+  const std::set<Text> in_school = numbers_in_school(store, term);
   std::set<int> entry_years;
   for (const Text& number : fitting) {
     if (in_school.contains(number)) {
@@ -112,9 +93,30 @@ PurgePlan plan_purge(Office& office, const PurgeOptions& options) {
   }
   for (const Studata& student :
        store.from<Studata>().where(&Studata::st_no, one_of(plan.students)).only({&Studata::st_year}).all())
-    if (const auto year = year_from_digits(student.st_year.str(), office.term.year))
-      entry_years.insert(*year);
+    if (const auto year = year_from_digits(student.st_year.str(), term.year)) entry_years.insert(*year);
   plan.entry_years.assign(entry_years.begin(), entry_years.end());
+}
+
+}  // namespace
+
+void check_pass_phrase(const Settings& settings, const Text& typed) {
+  const Text kept = settings.has(s_rmpwd) ? settings.get(s_rmpwd) : Text();
+  if (kept.blank() || !password_matches(kept.str(), typed.trimmed().str())) throw Failure("通關密語錯誤!");
+}
+
+PurgePlan plan_purge(Office& office, const PurgeOptions& options) {
+  Store& store = office.store;
+  PurgePlan plan{.years = chosen_years(options.years, office.term.year)};
+  const Text first = options.first_characters.trimmed();
+  if (!first.blank() && (options.length < 1 || options.length > 8)) throw Failure("學號長度須為 1 到 8");
+  for (const char* table : held_tables) plan.holds.push_back(store.hold(table, Access::exclusive));
+
+  if (!plan.years.empty()) {
+    plan.classes = of_years(store, &Class::cl_no, plan.years).count();
+    plan.timetable = of_years(store, &Timetable::ta_no, plan.years).count();
+    plan.courses = of_years(store, &Scotab::ta_no, plan.years).count();
+  }
+  if (!first.blank()) choose_students(store, office.term, first, options.length, plan);
   return plan;
 }
 

@@ -26,7 +26,6 @@ struct PurgePlan {
   int kept = 0;  ///< numbers that fit but that a student in school holds
 
   std::vector<Hold> holds;
-  Term term;
 };
 
 /// Refuses a years text that is not two digits a year, and a year whose students may still be in school:
