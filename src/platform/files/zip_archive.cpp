@@ -45,7 +45,9 @@ ZipArchive::~ZipArchive() = default;
 void ZipArchive::add_file(std::string_view name, const std::filesystem::path& file) {
   zip_t* archive = opened(archive_.get());
   zip_source_t* source = zip_source_file(archive, path_text(file).c_str(), 0, -1);
-  if (!source) throw cannot_read(file, std::make_error_code(std::errc::no_such_file_or_directory));
+  if (!source)
+    throw cannot_read(
+        file, std::error_code(zip_error_code_system(zip_get_error(archive)), std::generic_category()));
   const zip_int64_t index =
       zip_file_add(archive, std::string(name).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
   if (index < 0) {
