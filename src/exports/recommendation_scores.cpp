@@ -44,6 +44,11 @@ std::map<Text, Text> course_names(Store& store, std::span<const Uvcodes> definit
   return names;
 }
 
+template <class Definition>
+void check(std::span<const Definition> definitions) {
+  if (const std::string faults = definition_faults(definitions); !faults.empty()) throw Failure(faults);
+}
+
 std::vector<Value> first_fields(const ExportMember& student, bool with_class_serial, std::size_t size) {
   std::vector<Value> values(size, Text());
   values[0] = class_and_seat(student, with_class_serial);
@@ -93,6 +98,7 @@ const Layout& elective_scores_layout() {
 
 MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcode> definitions,
                                   bool with_class_serial) {
+  check(definitions);
   MemoryTable table = work_table("ars1", required_scores_layout(), "n", 2);
   const std::vector<Stusco> records = records_of(store, walk, definitions);
   const Keyed by_course(records, &Stusco::d_no, &Stusco::d_clano);
@@ -109,6 +115,7 @@ MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::spa
 
 MemoryTable elective_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcodes> definitions,
                                   bool with_class_serial) {
+  check(definitions);
   MemoryTable table = work_table("ars2", elective_scores_layout(), "n", 2);
   const std::vector<Stusco> records = records_of(store, walk, definitions);
   const Keyed by_course(records, &Stusco::d_no, &Stusco::d_clano);

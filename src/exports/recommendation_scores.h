@@ -21,7 +21,8 @@ const Layout& required_scores_layout();
 /// 52 fields, 237 bytes: the class and seat, the name and ten blocks of a course name and four scores.
 const Layout& elective_scores_layout();
 
-/// The records of the walk's students; the definitions in slot order and checked (`definition_faults`).
+/// The records of the walk's students, with the definitions in slot order; a definition that the file cannot
+/// take is a Failure (`definition_faults`).
 MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcode> definitions,
                                   bool with_class_serial);
 MemoryTable elective_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcodes> definitions,

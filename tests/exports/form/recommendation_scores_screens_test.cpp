@@ -133,3 +133,27 @@ TEST_F(RecommendationScoresScreensTest, TheElectiveScreenExportsItsDefinitionsUn
 
 }  // namespace
 }  // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+class RecommendationScoresSampleTest : public SampleScreenTest {};
+
+TEST_F(RecommendationScoresSampleTest, TheSampleSchoolsDefinitionsFillBothFiles) {
+  for (const auto& [screen_name, button, file, width] : {std::tuple{"uvcode2", "93年格式列印", "R.txt", 239},
+                                                         {"uvcode3", "92年格式列印", "Choise.txt", 237}}) {
+    const Driver screen = open(screen_name);
+    screen.fill("班級記號", "A");
+    in_dialog();
+    screen.click(button);
+    std::istringstream text(read_file(exports::export_file(office, file)));
+    int records = 0;
+    for (std::string line; std::getline(text, line); ++records)
+      ASSERT_EQ(std::ssize(line), width + 1) << line;
+    EXPECT_GT(records, 50) << file;
+    screen.close();
+  }
+}
+
+}  // namespace
+}  // namespace ostrel::testing
