@@ -61,6 +61,15 @@ TEST_F(ScoreDefinitionsTest, ASourceWithoutAFieldIsRefusedAndChangesNothing) {
   EXPECT_THAT(definitions<Uvcodes>(store), ElementsAre(Field(&Uvcodes::cr_no, Text("ZZZ03"))));
 }
 
+TEST_F(ScoreDefinitionsTest, AnImportThatFailsHalfwayKeepsTheEarlierRows) {
+  ASSERT_EQ(
+      write_dbf(std::vector<Uvcode>(3, {.uvcode = "05", .cr_no = "ZZZ01", .grade = 1, .sem = 1}), source),
+      "");
+  break_writes_to("uvcode", 1);
+  EXPECT_THROW(import_definitions<Uvcode>(store, DbfTable(source)), Failure);
+  EXPECT_THAT(slots(store), ElementsAre("03 A2 11"));
+}
+
 TEST_F(ScoreDefinitionsTest, TheExportWritesTheWholeYearIntoItsNameAndReadsBack) {
   EXPECT_EQ(definitions_file<Uvcode>(office), office.app_root / "data" / "uvcode-115.dbf");
   EXPECT_EQ(definitions_file<Uvcodes>(office), office.app_root / "data" / "uvcds-115.dbf");

@@ -139,10 +139,16 @@ namespace {
 
 class RecommendationScoresSampleTest : public SampleScreenTest {};
 
-TEST_F(RecommendationScoresSampleTest, TheSampleSchoolsDefinitionsFillBothFiles) {
-  for (const auto& [screen_name, button, file, width] : {std::tuple{"uvcode2", "93年格式列印", "R.txt", 239},
-                                                         {"uvcode3", "92年格式列印", "Choise.txt", 237}}) {
+TEST_F(RecommendationScoresSampleTest,
+       TheSampleSchoolsDefinitionsFillBothFilesAndAreHeldWhileTheirScreenIsOpen) {
+  ScriptedClerk their_clerk;
+  Office another_pc(office.app_root, their_clerk, "");
+  for (const auto& [screen_name, table, button, file, width] :
+       {std::tuple{"uvcode2", "uvcode", "93年格式列印", "R.txt", 239},
+        {"uvcode3", "uvcodes", "92年格式列印", "Choise.txt", 237}}) {
     const Driver screen = open(screen_name);
+    const std::string held = table;
+    EXPECT_THAT([&] { std::ignore = another_pc.store.hold(held, Access::shared); }, FailsSaying(held));
     screen.fill("班級記號", "A");
     in_dialog();
     screen.click(button);
