@@ -3,7 +3,6 @@
 #include "certificates/transcript.h"
 #include "exports/ability_test.h"
 #include "exports/score_definitions.h"
-#include "platform/store/keyed.h"
 
 namespace ostrel::exports {
 namespace {
@@ -11,42 +10,105 @@ namespace {
 constexpr int score_width = 3;
 constexpr int first_slot_column = 2;
 
+/// Right-aligned, as the file holds it.
 Text score_text(int score) {
-  return Text(std::to_string(score));
+  return Text(fmt::format("{:>3}", score));
 }
 
+Semester semester_of(const Uvcode& definition) {
+  return definition.sem == 1 ? Semester::first : Semester::second;
+}
+
+/// The cells that a definition reads.
+std::vector<std::pair<int, Semester>> cells_of(const Uvcode& definition) {
+  return {{definition.grade, semester_of(definition)}};
+}
+
+std::vector<std::pair<int, Semester>> cells_of(const Uvcodes&) {
+  return {{1, Semester::first}, {1, Semester::second}, {2, Semester::first}, {2, Semester::second}};
+}
+
+/// The record rows of each student, in the order of a seek. Thousands of students with a few courses each
+/// are found faster by plain equality than through an ordered map of texts.
+class StudentRecords {
+ public:
+  explicit StudentRecords(std::vector<Stusco> rows) : rows_(std::move(rows)) {
+    for (const Stusco& row : rows_) by_student_[row.d_no.str()].push_back(&row);
+  }
+
+  /// The first row of the course, or null.
+  const Stusco* find(const std::vector<const Stusco*>& rows, const Text& course) const {
+    const auto found = std::ranges::find(rows, course, &Stusco::d_clano);
+    return found == rows.end() ? nullptr : *found;
+  }
+
+  const std::vector<const Stusco*>& of(const Text& student) const {
+    static const std::vector<const Stusco*> none;
+    const auto found = by_student_.find(student.str());
+    return found == by_student_.end() ? none : found->second;
+  }
+
+ private:
+  std::vector<Stusco> rows_;
+  std::unordered_map<std::string, std::vector<const Stusco*>> by_student_;
+};
+
+/// The students' record rows of the definitions' courses, with just the cells that they read.
 template <class Definition>
-std::vector<Stusco> records_of(Store& store, const ExportWalk& walk,
-                               std::span<const Definition> definitions) {
+StudentRecords records_of(Store& store, const ExportWalk& walk, std::span<const Definition> definitions) {
   std::vector<Text> numbers, courses;
+  std::set<std::pair<int, Semester>> cells;
   for (const ExportMember& each : walk.members()) numbers.push_back(each.member.sc_stno);
-  for (const Definition& each : definitions)
-    if (!each.cr_no.blank()) courses.push_back(each.cr_no);
-  if (numbers.empty() || courses.empty()) return {};
-  return store.where(&Stusco::d_no, one_of(numbers))
-      .where(&Stusco::d_clano, one_of(courses))
-      .order_by(Stusco::by_student())
-      .all();
+  for (const Definition& each : definitions) {
+    if (each.cr_no.blank()) continue;
+    courses.push_back(each.cr_no);
+    for (const auto& cell : cells_of(each)) cells.insert(cell);
+  }
+  if (numbers.empty() || courses.empty()) return StudentRecords({});
+  Order<Stusco> fields{&Stusco::d_no, &Stusco::d_clano};
+  for (const auto& [grade, semester] : cells) {
+    fields.emplace_back(Stusco::score_field(grade, semester));
+    fields.emplace_back(Stusco::retake_score_field(grade, semester));
+  }
+  return StudentRecords(store.where(&Stusco::d_no, one_of(numbers))
+                            .where(&Stusco::d_clano, one_of(courses))
+                            .order_by(Stusco::by_student())
+                            .only(fields)
+                            .all());
 }
 
-/// The first row of each course, as a seek by the course code finds it.
-std::map<Text, Text> course_names(Store& store, std::span<const Uvcodes> definitions) {
-  std::map<Text, Text> names;
+/// The name of each definition's course, as a seek by the course code finds it; blank without one.
+std::vector<Text> course_names(Store& store, std::span<const Uvcodes> definitions) {
   std::vector<Text> courses;
   for (const Uvcodes& each : definitions)
     if (!each.cr_no.blank()) courses.push_back(each.cr_no);
-  if (courses.empty()) return names;
-  for (const Corse& course : store.where(&Corse::cr_no, one_of(courses))
-                                 .order_by(Corse::by_code())
-                                 .only({&Corse::cr_no, &Corse::cr_name})
-                                 .all())
-    names.emplace(course.cr_no, course.cr_name);
+  std::map<Text, Text> found;
+  if (!courses.empty()) {
+    for (const Corse& course : store.where(&Corse::cr_no, one_of(courses))
+                                   .order_by(Corse::by_code())
+                                   .only({&Corse::cr_no, &Corse::cr_name})
+                                   .all())
+      found.emplace(course.cr_no, course.cr_name);
+  }
+  std::vector<Text> names;
+  for (const Uvcodes& each : definitions) {
+    const auto name = each.cr_no.blank() ? found.end() : found.find(each.cr_no);
+    names.push_back(name == found.end() ? Text() : name->second);
+  }
   return names;
 }
 
 template <class Definition>
 void check(std::span<const Definition> definitions) {
   if (const std::string faults = definition_faults(definitions); !faults.empty()) throw Failure(faults);
+}
+
+/// The column of each definition's slot: its first one in the elective file.
+template <class Definition>
+std::vector<int> columns_of(std::span<const Definition> definitions) {
+  std::vector<int> columns;
+  for (const Definition& each : definitions) columns.push_back(*slot_of(each) - 1);
+  return columns;
 }
 
 std::vector<Value> first_fields(const ExportMember& student, bool with_class_serial, std::size_t size) {
@@ -64,7 +126,7 @@ Number better_of(const Stusco& row, int grade, Semester semester) {
 
 int required_score(const Uvcode& definition, const Stusco* row) {
   if (definition.cr_no.blank() || !row) return -1;
-  const Semester semester = definition.sem == 1 ? Semester::first : Semester::second;
+  const Semester semester = semester_of(definition);
   // A conduct cell left blank is no score, not a fail.
   if (row->score(definition.grade, semester).blank() && row->retake_score(definition.grade, semester).blank())
     return -1;
@@ -100,13 +162,14 @@ MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::spa
                                   bool with_class_serial) {
   check(definitions);
   MemoryTable table = work_table("ars1", required_scores_layout(), "n", 2);
-  const std::vector<Stusco> records = records_of(store, walk, definitions);
-  const Keyed by_course(records, &Stusco::d_no, &Stusco::d_clano);
+  const StudentRecords records = records_of(store, walk, definitions);
+  const std::vector<int> columns = columns_of(definitions);
   for (const ExportMember& student : walk.members()) {
     std::vector<Value> values = first_fields(student, with_class_serial, required_scores_layout().size());
-    for (const Uvcode& definition : definitions) {
-      const Stusco* row = by_course.find(student.member.sc_stno, definition.cr_no);
-      values.at(*slot_of(definition) - 1) = score_text(required_score(definition, row));
+    const auto& rows = records.of(student.member.sc_stno);
+    for (std::size_t each = 0; each < definitions.size(); ++each) {
+      const Stusco* row = records.find(rows, definitions[each].cr_no);
+      values.at(columns[each]) = score_text(required_score(definitions[each], row));
     }
     table.add(std::move(values));
   }
@@ -117,18 +180,17 @@ MemoryTable elective_scores_table(Store& store, const ExportWalk& walk, std::spa
                                   bool with_class_serial) {
   check(definitions);
   MemoryTable table = work_table("ars2", elective_scores_layout(), "n", 2);
-  const std::vector<Stusco> records = records_of(store, walk, definitions);
-  const Keyed by_course(records, &Stusco::d_no, &Stusco::d_clano);
-  const std::map<Text, Text> names = course_names(store, definitions);
+  const StudentRecords records = records_of(store, walk, definitions);
+  const std::vector<int> columns = columns_of(definitions);
+  const std::vector<Text> names = course_names(store, definitions);
   for (const ExportMember& student : walk.members()) {
     std::vector<Value> values = first_fields(student, with_class_serial, elective_scores_layout().size());
-    for (const Uvcodes& definition : definitions) {
-      const int name_column = *slot_of(definition) - 1;
-      const auto name = names.find(definition.cr_no);
-      values.at(name_column) = definition.cr_no.blank() || name == names.end() ? Text() : name->second;
-      const Stusco* row =
-          definition.cr_no.blank() ? nullptr : by_course.find(student.member.sc_stno, definition.cr_no);
-      int column = name_column;
+    const auto& rows = records.of(student.member.sc_stno);
+    for (std::size_t each = 0; each < definitions.size(); ++each) {
+      int column = columns[each];
+      values.at(column) = names[each];
+      const Text& course = definitions[each].cr_no;
+      const Stusco* row = course.blank() ? nullptr : records.find(rows, course);
       for (int grade = 1; grade <= 2; ++grade)
         for (const Semester semester : both_semesters)
           values.at(++column) = score_text(row ? better_of(*row, grade, semester).rounded(0).to_int() : -1);
@@ -143,8 +205,13 @@ void align_scores(MemoryTable& records) {
   for (int column = first_slot_column; column < std::ssize(fields); ++column) {
     if (fields[column].width != score_width) continue;
     for (int row = 0; row < records.size(); ++row) {
-      const Text score = Text(to_text(records.get(row, column))).trimmed();
-      records.set(row, column, Text(fmt::format("{:>3}", score.str())));
+      const Value value = records.get(row, column);
+      const Text* typed = std::get_if<Text>(&value);
+      const std::string other = typed ? std::string() : to_text(value);
+      const std::string_view stored = typed ? typed->view() : std::string_view(other);
+      const std::string_view score = trim(stored);
+      if (score.empty() || (stored.size() == score_width && stored.ends_with(score))) continue;
+      records.set(row, column, Text(fmt::format("{:>3}", score)));
     }
   }
 }

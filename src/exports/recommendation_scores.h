@@ -28,7 +28,7 @@ MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::spa
 MemoryTable elective_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcodes> definitions,
                                   bool with_class_serial);
 
-/// The scores as the file holds them: right-aligned in their three bytes. The preview shows them as typed.
+/// The scores right-aligned in their three bytes, as the file holds them, those typed in the preview too.
 void align_scores(MemoryTable& records);
 
 inline constexpr const char* required_scores_file_name = "R.txt";

@@ -43,6 +43,7 @@ TEST_F(RecommendationScoresScreensTest, ARowTheFileCannotTakeStopsTheExportUntil
   screen.click("編輯");
   in_dialog([](const Driver& preview) {
     EXPECT_EQ(preview.grid().size(), 2);
+    preview.grid().click(1, "n03").keys("7\n");
     preview.picture();
   });
   screen.click("93年格式列印");
@@ -50,7 +51,8 @@ TEST_F(RecommendationScoresScreensTest, ARowTheFileCannotTakeStopsTheExportUntil
                                          "注意班級的分頁編號請重新確認(編班作業中)"));
   const std::string text = file("R.txt");
   EXPECT_EQ(text.substr(0, 20), "00001" + std::string(12, ' ') + " 81");
-  EXPECT_EQ(text.substr(241, 20), "00002" + std::string(12, ' ') + " -1") << "the withdrawn member is kept";
+  EXPECT_EQ(text.substr(241, 20), "00002" + std::string(12, ' ') + "  7")
+      << "the withdrawn member is kept, and the score typed in the preview is right-aligned";
 }
 
 TEST_F(RecommendationScoresScreensTest, AFileThatCannotBeWrittenStopsTheRunAndLeavesTheEarlierOne) {
@@ -81,6 +83,7 @@ TEST_F(RecommendationScoresScreensTest, TheImportTakesOnlyAnOpenedSourceWithTheN
     clerk.will_choose(source);
     import.click("choose");
     EXPECT_EQ(import.text("[來源]"), path_text(source));
+    import.picture();
     import.click("匯入");
   });
   screen.click("匯入");
@@ -110,6 +113,7 @@ TEST_F(RecommendationScoresScreensTest, TheElectiveScreenExportsItsDefinitionsUn
   EXPECT_EQ(screen.caption(), "推薦入學(選修)成績檔列印視窗");
   in_dialog([&](const Driver& out) {
     EXPECT_EQ(out.caption(), "匯出資料作業視窗");
+    out.picture();
     EXPECT_EQ(out.text("file"), path_text(office.app_root / "data" / "uvcds-115.dbf"));
     out.click("匯出");
     out.type("file", "").click("匯出");
