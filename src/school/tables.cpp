@@ -26,7 +26,7 @@ const Catalog& catalog() {
                  Perdata, Studata, Stue, Pertemp, Class, Scou, Corse, CorseR, Scotab, Sltcor, Stusco,
                  Tconvert, Proaw, Crtable, Grasco, Beditsco, Recour, Recrtab, Recrslt, Timetable, Exam, Dscou,
                  Awrec, Absence, Award, Clsch, Srsch, Notice, NoticeSlot, Feebase, Smfeetmp, Feedata,
-                 Command>(1);
+                 Command, Uvcode, Uvcodes>(1);
   return all;
 }
 

@@ -8,6 +8,7 @@
 #include "sample_school/fees.h"
 #include "sample_school/people.h"
 #include "sample_school/portal_folder.h"
+#include "sample_school/score_definitions.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "sample_school/timetables.h"
@@ -58,6 +59,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
                          sample_term.year % 100)});
   store.insert(
       Command{.fld = "SELECT st_dept, count(*) AS students FROM studata GROUP BY st_dept ORDER BY st_dept"});
+  fill_score_definitions(store);
   // As an office does before the second semester, so that the screens of that semester have classes.
   registry::promote(store, sample_term, false);
   transaction.commit();
