@@ -4,6 +4,7 @@
 #include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
 #include "school/installation.h"
+#include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
 namespace ostrel::app {
@@ -68,6 +69,21 @@ TEST_F(AdminTest, ThePurgesPassPhraseIsKeptOnlyAsItsHash) {
   EXPECT_THROW(admin({"pass-phrase"}, "  "), Failure);
   EXPECT_THROW(admin({"pass-phrase"}, "12345678901"), Failure);
   EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_rmpwd), kept);
+}
+
+TEST_F(AdminTest, ThePredecessorImportNamesTheTableThatIsMissing) {
+  std::filesystem::create_directories(root / "kyt");
+  EXPECT_THAT(
+      [&] {
+        admin({"import-predecessor", (root / "kyt").string()});
+      },
+      testing::FailsSaying("clclas"));
+  EXPECT_THAT(
+      [&] {
+        admin({"import-predecessor", (root / "nowhere").string()});
+      },
+      testing::FailsSaying("nowhere"));
+  EXPECT_THROW(admin({"import-predecessor"}), Failure);
 }
 
 }  // namespace
