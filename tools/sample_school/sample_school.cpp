@@ -13,6 +13,7 @@
 #include "sample_school/semesters.h"
 #include "sample_school/timetables.h"
 #include "school/installation.h"
+#include "school/password.h"
 
 namespace ostrel {
 namespace {
@@ -105,6 +106,8 @@ void make_sample_school(const std::filesystem::path& root, const SampleOptions& 
     Store store(store_location(root, settings), catalog());
     fill_sample_school(store, options);
     settings.set_all(sample_settings());
+    // The pass phrase of 刪除指定資料, which the screen takes against its hash.
+    settings.set(Setting<Text>{"s_rmpwd"}, Text(hash_password("1234")));
   }
   write_reading_definitions(root);
   sample::lay_out_portal_folder(root / "web");
