@@ -92,6 +92,12 @@ class ScorebooksTest : public RostersTest {
     run_python(script, file);
   }
 
+  std::string output_of(const std::string& command) const {
+    const fs::path output = folder.path() / "output";
+    EXPECT_EQ(std::system(fmt::format("({}) >'{}' 2>&1", command, output.string()).c_str()), 0);
+    return read_file(output);
+  }
+
   void run_python(const std::string& script, const fs::path& file) const {
     const fs::path program = folder.path() / "type.py";
     replace_file(program, script);
@@ -209,6 +215,115 @@ TEST_F(ScorebooksTest, TheNameKeepsTheThreeCodesInItsFirst18Characters) {
     const Class opening{.cl_no = mech.cl_no, .cl_name = class_name};
     EXPECT_EQ(scorebook_name(course, opening), name);
   }
+}
+
+TEST_F(ScorebooksTest, EachKindHasItsHeadingsAndListsTheClassInSeatOrderWithTheHiddenNumbers) {
+  const Scotab course =
+      offer(mech, "30101",
+            {.ta_sr_no = "T0001", .ta_sr_na = "王老師", .ta_sr_no1 = "T0002", .ta_sr_na1 = "李老師"});
+  add(Scou{.sc_no = mech.cl_no, .sc_stno = "510005", .sc_clno = "05", .sc_quit = "Y"});
+  struct Case {
+    SheetKind kind;
+    const char* folder;
+    std::vector<std::pair<const char*, std::string>> cells;
+    int first_row, seat_column;
+  };
+  const Case cases[] = {
+      {SheetKind::academic,
+       "score1",
+       {{"B1", "市立高工任課教師學期<學科>成績表"},
+        {"C2", "15"},
+        {"G2", "1"},
+        {"U2", "機械一甲"},
+        {"O2", "國文"},
+        {"F3", "王老師    李老師"}},
+       7,
+       2},
+      {SheetKind::practice,
+       "score2",
+       {{"B1", "市立高工任課教師學期<實習>成績表"},
+        {"AC2", "機械一甲"},
+        {"S2", "國文"},
+        {"F3", "王老師    李老師"}},
+       8,
+       2},
+      {SheetKind::nursing,
+       "scorem1",
+       {{"A1", "市立高工任課教師學期< 軍護 >成績表"},
+        {"B2", "15學年度第1學期"},
+        {"J2", "班級：機械一甲"},
+        {"T2", "任課教官：王老師    李老師    師"}},
+       7,
+       1},
+      {SheetKind::military,
+       "scorem2",
+       {{"A1", "市立高工任課教師學期< 軍訓 >成績表"},
+        {"B2", "15學年度第1學期     班級：機械一甲         任課教官：王老師    李老師    師"}},
+       7,
+       1},
+      {SheetKind::physical,
+       "scoreg1",
+       {{"A1", "市立高工任課教師學期< 體育 >成績表"},
+        {"B2", "15學年度第1學期     班級：機械一甲         任課教師：王老師    李老師    師"}},
+       6,
+       1},
+  };
+  for (const auto& [kind, folder_name, cells, first_row, seat_column] : cases) {
+    EXPECT_EQ(write_scorebooks(office, {&mech, 1}, kind, "A"), 1);
+    const fs::path file = book(course, mech, folder_name);
+    const Workbook read = read_workbook(file);
+    const Sheet& sheet = read.sheet();
+    for (const auto& [cell, text] : cells) EXPECT_EQ(sheet.text(cell), text) << folder_name << " " << cell;
+    EXPECT_EQ(sheet.text(first_row - 1, scores::scorebook_number_column), "學號") << folder_name;
+    Texts rows;
+    for (int row = first_row; row <= first_row + 5; ++row)
+      rows.push_back(fmt::format("{}|{}|{}", sheet.text(row, seat_column), sheet.text(row, seat_column + 1),
+                                 sheet.text(row, scores::scorebook_number_column)));
+    EXPECT_THAT(rows, ElementsAre("01|王一|510001", "02|李二|510002", "03|張三|510003", "04|趙四|510004",
+                                  "05||510005", "||"))
+        << folder_name;
+    // The column of numbers is hidden, and no cell is protected.
+    const std::string sheet_xml =
+        output_of(fmt::format("unzip -p '{}' xl/worksheets/sheet1.xml", file.string()));
+    EXPECT_THAT(sheet_xml, HasSubstr(R"(<col min="38" max="38")")) << folder_name;
+    EXPECT_THAT(sheet_xml, ::testing::ContainsRegex(R"(<col min="38" max="38"[^>]*hidden="1")"))
+        << folder_name;
+    EXPECT_THAT(sheet_xml, ::testing::Not(HasSubstr("sheetProtection"))) << folder_name;
+  }
+}
+
+TEST_F(ScorebooksTest, AWorkbookThatIsThereIsReplacedOnlyWhenTheOperatorSaysSo) {
+  const Scotab kept = offer(mech, "30101"), added = offer(mech, "30102");
+  offer(mech, "30103", {.ta_mark = "B"});
+  fs::remove_all(office.path("score1"));
+  EXPECT_EQ(write_scorebooks(office, {&mech, 1}, SheetKind::academic, "A"), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(office.path("score1")), {}), 2);
+  fill(book(kept, mech), 22, {{"王一", 81}});
+  fs::remove(book(added, mech));
+
+  clerk.will_say_no();
+  EXPECT_EQ(write_scorebooks(office, {&mech, 1}, SheetKind::academic, "A"), 1);
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr(scorebook_name(kept, mech))));
+  EXPECT_EQ(read_workbook(book(kept, mech)).sheet().text(7, 22), "81");
+  EXPECT_TRUE(fs::exists(book(added, mech)));
+
+  clerk.will_say_yes();
+  EXPECT_EQ(write_scorebooks(office, {&mech, 1}, SheetKind::academic, "A"), 2);
+  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr(scorebook_name(added, mech))));
+  EXPECT_EQ(read_workbook(book(kept, mech)).sheet().text(7, 22), "");
+
+  EXPECT_THAT(
+      [&] {
+        write_scorebooks(office, {&mech, 1}, SheetKind::defence, "A");
+      },
+      ::testing::ThrowsMessage<Failure>(HasSubstr("國防通識")));
+  EXPECT_THAT(
+      [&] {
+        write_scorebooks(office, {&mech, 1}, SheetKind::academic, "C");
+      },
+      ::testing::Throws<NothingFound>());
+  EXPECT_EQ(std::distance(fs::directory_iterator(office.path("score1")), {}), 2);
+  EXPECT_THAT(clerk.heard(), ElementsAre());
 }
 
 }  // namespace
