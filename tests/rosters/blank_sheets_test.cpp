@@ -104,6 +104,7 @@ TEST_F(BlankSheetsTest, EachClassSheetHasItsHeadingsAndItsMembersInTheColumnsOfI
     const Workbook book = class_score_sheets(office, {&mech, 1}, kind, layout, "*");
     const Sheet& sheet = book.sheet("機械一甲");
     const std::string form = fmt::format("{} {}", kind_word(kind), layout);
+    keep(book, fmt::format("class-sheet-{}-{}", static_cast<int>(kind), layout));
     for (const auto& [cell, text] : heading) EXPECT_EQ(sheet.text(cell), text) << form << " " << cell;
     EXPECT_EQ(cells(sheet, first_row, 1, 4), rows.at(0)) << form;
     EXPECT_EQ(cells(sheet, first_row + 1, 1, 4), rows.at(1)) << form;
@@ -182,7 +183,7 @@ TEST_F(TeacherSheetsTest, EachCourseOfATeacherGoesIntoTheWorkbookOfItsFormOnAShe
   EXPECT_EQ(cells(sheets.books.at(4).sheet(1), 6, 1, 3), "510001|01| 王一");
   ASSERT_EQ(sheets.passed_over.size(), 1U);
   EXPECT_EQ(sheets.passed_over.at(0).ta_clno, "30106");
-  keep(sheets.books.at(0), "scorecc");
+  for (int kind = 0; const Workbook& book : sheets.books) keep(book, fmt::format("teacher-sheet-{}", ++kind));
 }
 
 TEST_F(TeacherSheetsTest, TheStandardFormMovesTheColumnsAndAKindWithoutCoursesStaysAsItsTemplate) {
@@ -200,6 +201,8 @@ TEST_F(TeacherSheetsTest, TheStandardFormMovesTheColumnsAndAKindWithoutCoursesSt
 
   add(Scotab{.ta_no = mech.cl_no, .ta_clno = "30107", .ta_sr_no = "T0001", .framety = 2});
   const TeacherSheets standard = teacher_score_sheets(office, {&wang, 1}, 2, "*");
+  keep(standard.books.at(1), "teacher-sheet-standard-2");
+  keep(sheets.books.at(0), "teacher-sheet-standard-1");
   const Sheet& practice = standard.books.at(1).sheet("T00013011130102");
   EXPECT_EQ(cells(practice, 4, 1, 4), "|座號|學號|姓名");
   EXPECT_EQ(cells(practice, 7, 1, 4), "|01|510001| 王一");

@@ -165,6 +165,8 @@ TEST_F(ScorebooksTest, EachScoreReachesTheStudentNamedOnItsRowWhateverTheSeatsHa
     cells[fmt::format("V{}", row)] = score;
   type(book(adjusted, mech), cells);
   resave(book(adjusted, mech), "xlsx");
+  if (const auto picture = picture_path("scorec-adjusted", ".xlsx"))
+    fs::copy_file(book(adjusted, mech), *picture);
   // The teacher sorted the visible cells of 王一 and 李二 without the hidden numbers.
   {
     Workbook read = read_workbook(book(sorted, mech));
@@ -271,6 +273,7 @@ TEST_F(ScorebooksTest, EachKindHasItsHeadingsAndListsTheClassInSeatOrderWithTheH
   for (const auto& [kind, folder_name, cells, first_row, seat_column] : cases) {
     EXPECT_EQ(write_scorebooks(office, {&mech, 1}, kind, "A"), 1);
     const fs::path file = book(course, mech, folder_name);
+    if (const auto picture = picture_path(folder_name, ".xlsx")) fs::copy_file(file, *picture);
     const Workbook read = read_workbook(file);
     const Sheet& sheet = read.sheet();
     for (const auto& [cell, text] : cells) EXPECT_EQ(sheet.text(cell), text) << folder_name << " " << cell;
