@@ -69,8 +69,7 @@ void scorebooks_of_the_term(Run& run) {
 const Job day_format{"rosters: graduates of every grade-3 class, with scores and credits", 3,
                      day_format_roster};
 const Job upload{"rosters: the graduate upload pair", 3, upload_build};
-const Job scorebooks{"rosters: a teacher workbook of every class course of the term", 3,
-                     scorebooks_of_the_term};
+const Job scorebooks{"rosters: teacher workbooks of every class course", 3, scorebooks_of_the_term};
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -2,6 +2,7 @@
 
 #include "framework/corvel/corvel.h"
 #include "framework/panels/list_tools.h"
+#include "rosters/sheet_kinds.h"
 #include "rosters/teacher_score_sheets.h"
 #include "school/tables/other_offices.h"
 
@@ -124,7 +125,7 @@ class ScoreccScreen : public Screen {
     }
     const TeacherSheets sheets = teacher_score_sheets(office_, teachers, layout_, girl_marker_);
     for (int kind = 0; const Workbook& book : sheets.books)
-      hand_over(office_, book, fmt::format("教師空白成績{}", ++kind));
+      hand_over(office_, book, fmt::format("教師空白成績({})", kind_word(static_cast<SheetKind>(++kind))));
     if (!sheets.passed_over.empty()) {
       std::vector<std::string> lines;
       for (const Scotab& course : sheets.passed_over)

@@ -143,5 +143,30 @@ TEST_F(TeacherSheetScreenTest, PrintingFillsTheFiveWorkbooksAndNamesTheCoursesIt
   EXPECT_THAT(row_text(academic.sheet(1), 6), ::testing::StartsWith("510001|01|*林美|"));
 }
 
+using ScoreSheetSampleTest = SampleScreenTest;
+
+TEST_F(ScoreSheetSampleTest, TheSampleSchoolGivesEveryKindOfSheetAndWorkbookItsStudents) {
+  const Driver screen = open("scorec");
+  screen.click("A");
+  for (const char* kind : {"學科", "實習", "軍護", "軍訓", "體育", "國防通識"}) {
+    for (const char* layout : {"班級區分1", "班級區分2"}) {
+      screen.click(kind).click(layout).click("列印");
+      EXPECT_GT(clerk.workbook().size(), 10) << kind << layout;
+      EXPECT_FALSE(clerk.workbook().sheet(1).text(7, 2).blank()) << kind << layout;
+    }
+  }
+  screen.click("學科").click("科目區分").click("列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::ContainsRegex("^[0-9]{3,}個評量表已存入")));
+  screen.picture();
+
+  const Driver teachers = open("scorecc");
+  teachers.click("尋找有課教師").click("列印");
+  EXPECT_EQ(clerk.documents.size() - 12, 5U);
+  // The sample school gives its military training the form of 軍護, and has no course of 軍訓.
+  for (const std::size_t book : {12, 13, 14, 16})
+    EXPECT_FALSE(read_workbook(clerk.documents.at(book)).sheet(1).text(7, 2).blank()) << book;
+  teachers.picture();
+}
+
 }  // namespace
 }  // namespace ostrel::testing
