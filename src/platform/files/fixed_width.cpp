@@ -55,7 +55,7 @@ void CellEncoder::append(std::string& bytes, const Field& field, std::string_vie
   }
   const std::size_t start = bytes.size();
   const std::string_view kept = big5::cut(text, field.width);
-  if (big5::width(kept) == std::ssize(kept)) {
+  if (std::ranges::all_of(kept, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
     bytes += kept;
   } else {
     std::string lost;
