@@ -182,6 +182,15 @@ TEST_F(EntryMethodsTest, WithoutSelectedClassesOnlyTheSchoolBlockAndTheContinuin
   EXPECT_TRUE(clerk.heard().empty());
 }
 
+TEST_F(EntryMethodsTest, AFreshGraduateIsOfTheSameYearHoweverItsTwoDigitsAreWritten) {
+  add(Class{.cl_no = "05301111", .cl_mark1 = "A"});
+  member("05301111", "01", {"500001", 1, "臺中市", 1, "", "5"});
+  member("05301111", "02", {"500002", 1, "臺中市", 1, "", "04"});
+  options.frame.year = 105;
+  const Workbook book = entry_method_sheet(office, EntryFormat::comprehensive, options);
+  EXPECT_EQ(six(book.sheet(), 13, 4), "2|0|1|0|1|0|");
+}
+
 TEST_F(EntryMethodsTest, ABlankCountyIsRefusedBeforeAnythingIsCountedOrAsked) {
   options.county = "  ";
   EXPECT_THAT([&] { entry_method_sheet(office, EntryFormat::vocational, options); }, FailsSaying("本縣市"));
