@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "maintenance/portal_users.h"
+#include "maintenance/predecessor_import.h"
 #include "platform/files/paths.h"
 #include "platform/store/copy.h"
 #include "platform/text/failure.h"
@@ -44,6 +45,10 @@ std::string run_admin(const std::filesystem::path& root, std::span<const std::st
   if (is("copy-store", 2)) {
     copy_store(words[1], words[2], catalog());
     return "複製完畢";
+  }
+  if (words.size() >= 2 && words[0] == "import-predecessor") {
+    Store store = store_of(root);
+    return maintenance::import_predecessor(store, text_path(words[1]), words.subspan(2));
   }
   throw Failure(usage);
 }

@@ -3,6 +3,7 @@
 #include "app/accounts.h"
 #include "maintenance/portal_users.h"
 #include "school/installation.h"
+#include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
 namespace ostrel::app {
@@ -54,6 +55,21 @@ TEST_F(AdminTest, ThePortalsTeacherPasswordIsReadUnseenAndStored) {
   EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_wpwd), "7a9b");
   EXPECT_THROW(admin({"setting", "s_wpwd"}, "  "), Failure);
   EXPECT_THROW(admin({"setting", "s_ttl"}, "青禾"), Failure);
+}
+
+TEST_F(AdminTest, ThePredecessorImportNamesTheTableThatIsMissing) {
+  std::filesystem::create_directories(root / "kyt");
+  EXPECT_THAT(
+      [&] {
+        admin({"import-predecessor", (root / "kyt").string()});
+      },
+      testing::FailsSaying("clclas"));
+  EXPECT_THAT(
+      [&] {
+        admin({"import-predecessor", (root / "nowhere").string()});
+      },
+      testing::FailsSaying("nowhere"));
+  EXPECT_THROW(admin({"import-predecessor"}), Failure);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sample_school/fees.h"
 #include "sample_school/people.h"
 #include "sample_school/portal_folder.h"
+#include "sample_school/score_definitions.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "sample_school/timetables.h"
@@ -52,6 +53,13 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
   retakes.save(store);
   fill_timetables(store);
   fill_fees(store, sample_term);
+  // Two lines for the command console.
+  store.insert(Command{
+      .fld = fmt::format("SELECT cl_no, cl_name, cl_sir FROM class WHERE cl_no LIKE '{:02}%' ORDER BY cl_no",
+                         sample_term.year % 100)});
+  store.insert(
+      Command{.fld = "SELECT st_dept, count(*) AS students FROM studata GROUP BY st_dept ORDER BY st_dept"});
+  fill_score_definitions(store);
   // As an office does before the second semester, so that the screens of that semester have classes.
   registry::promote(store, sample_term, false);
   transaction.commit();
