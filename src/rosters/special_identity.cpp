@@ -54,8 +54,7 @@ std::string spc_kind(const Text& identity_text, LabelForm form, int width, Ident
 }
 
 std::string upload_identity(int category) {
-  if (category < 1 || category > 12) return " ";
-  return std::to_string(category).substr(0, 1);
+  return category >= 1 && category <= 9 ? std::to_string(category) : " ";
 }
 
 }  // namespace ostrel::rosters

@@ -24,7 +24,8 @@ int special_identity_category(const Text& identity_text, IdentityRule rule = {})
 /// The category's label in the form, cut in whole characters to `width` bytes; empty for no category.
 std::string spc_kind(const Text& identity_text, LabelForm form, int width = 8, IdentityRule rule = {});
 
-/// What upload files keep of it: the first digit of the category, so 10 to 12 give "1"; blank for none.
+/// What upload files keep of it: "1" to "9", blank for no category and for 10 to 12, which have no
+/// code of their own there.
 std::string upload_identity(int category);
 
 }  // namespace ostrel::rosters

@@ -83,7 +83,7 @@ TEST_F(GraduatesTest, TheUploadPairHoldsEveryFieldAtItsPlace) {
                 "961231 "
                 "99 " +
                 big5_of("府教", 16) + big5_of("0991234", 16) + "1" + big5_of("(115)", 40) +
-                "1"
+                " "
                 "000"
                 "2" +
                 "01" + std::string(50, ' ') + "\r\n");

@@ -84,7 +84,7 @@ TEST_F(NewStudentFilesTest, EveryRecordStandsAtItsPositionsAndCorrectionsReachTh
       "001" +
       std::string(30, ' ') +
       " "
-      "1"
+      " "
       " "
       "0002"
       "1150801" +

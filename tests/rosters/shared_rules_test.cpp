@@ -29,7 +29,7 @@ TEST(SpecialIdentity, TheFirstKeywordOfTheTableGivesTheLabelInWholeCharacters) {
   for (const Case& each : cases) EXPECT_EQ(spc_kind(each.text, each.form), each.label) << each.text;
   EXPECT_EQ(spc_kind("聽障", joined, 8, {.hearing_is_sight = true}), "2視障生");
   EXPECT_EQ(spc_kind("體育", joined, 10), "10體育保送");
-  EXPECT_EQ(upload_identity(9) + upload_identity(10) + upload_identity(12) + upload_identity(0), "911 ");
+  EXPECT_EQ(upload_identity(9) + upload_identity(10) + upload_identity(12) + upload_identity(0), "9   ");
 }
 
 TEST(ApprovalDocuments, SplitByTheParserWithOrWithoutWordsAndNumber) {

@@ -131,7 +131,7 @@ TEST_F(StatusChangesTest, TheUploadPairHoldsEveryFieldAtItsPlace) {
                                          "1"
                                          "1" +
                                          blanks(24 + 1 + 7) +
-                                         "1"
+                                         " "
                                          " "
                                          "0001"
                                          "01" +

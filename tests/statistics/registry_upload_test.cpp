@@ -62,7 +62,7 @@ TEST_F(RegistryUploadTest, TheStudentFileAndItsCoverStandByteByByteAndReadBackBy
                             blanks(30) + " 1 0001940825 " + big5_of("九十四教中", 16) + "0940825" +
                             blanks(9) + student_tail;
   const std::string newer = "00000011530107510001    " + big5_of("王小明", 24) + "A151000100 11000305001" +
-                            big5_of("臺北市立中正國民中學", 30) + " 1 00021150915" +
+                            big5_of("臺北市立中正國民中學", 30) + "   00021150915" +
                             big5_of("一佰十五教中", 16) + "1150521" + blanks(9) + student_tail;
   ASSERT_EQ(older.size(), 200);
   ASSERT_EQ(newer.size(), 200);
@@ -77,7 +77,7 @@ TEST_F(RegistryUploadTest, TheStudentFileAndItsCoverStandByteByByteAndReadBackBy
   check_in_python(R"(
 rows = dbf('115bst.dbf')
 assert [row['學號'] for row in rows] == ['410001', '510001'], rows
-assert rows[1]['備查文字'] == '一佰十五教中' and rows[1]['備查日期'] == '1150915' and rows[1]['特殊身份'] == '1'
+assert rows[1]['備查文字'] == '一佰十五教中' and rows[1]['備查日期'] == '1150915' and rows[1]['特殊身份'] == ''
 assert rows[0]['學年度'] == '99' and rows[0]['班級'] == '00' and rows[1]['班級'] == '07'
 cover = dbf('115bstc.dbf')
 assert [(row['年級'], row['學號前二碼'], row['學年度']) for row in cover] == [('1', '51', '115'), ('2', '41', '99')]

@@ -96,7 +96,7 @@ class YearFiles : public YearPapers {
               student("510001", "王明", "A123456789", "1", "991231 ", "臺北市立光華國民中學", " ", 1, " ") +
                   student("510002", "林美", "A223456781", "2", "1000305", "新竹縣立光華國中", "1", 2, "1") +
                   student("510003", "陳強", "A100000001", "1", "1000120", "光華國中", "5", 3, " ") +
-                  student("510004", "張芳", "A200000003", "2", "991002 ", "光華國中", "1", 4, "1"));
+                  student("510004", "張芳", "A200000003", "2", "991002 ", "光華國中", " ", 4, "1"));
     // One department of one class serial and four new students, reported on 115/09/01.
     EXPECT_EQ(bytes("115bnewstc.txt"), std::string(school_code) + "115" + "1" + "1" + "51" + "1" + "301" +
                                            "    1" + "    1" + "    4" + blanks(6 * 5) + "1150901" +
@@ -105,7 +105,7 @@ class YearFiles : public YearPapers {
         "rows = dbf('115bnewst.dbf')\n"
         "assert [(r['學號'], r['姓名'], r['流水號'], r['特殊身份']) for r in rows] == [\n"
         "    ('510001', '王明', '0001', ''), ('510002', '林美', '0002', '1'),\n"
-        "    ('510003', '陳強', '0003', '5'), ('510004', '張芳', '0004', '1')], rows\n"
+        "    ('510003', '陳強', '0003', '5'), ('510004', '張芳', '0004', '')], rows\n"
         "[cover] = dbf('115bnewstc.dbf')\n"
         "assert (cover['名冊別'], cover['科別代碼'], cover['實招新生']) == ('1', '301', '    4'), cover\n");
   }
@@ -133,11 +133,11 @@ class YearFiles : public YearPapers {
 
     // School, year, semester, department, class serial, grade, number, name, ID, certificate, sex, birth;
     // the approval (year, words, number); the change code; no previous school, no former values; identity
-    // (體育 is category 10), the mark, the running number, class type and remark.
+    // (體育 is category 10, which has no code there), the mark, the running number, class type and remark.
     EXPECT_EQ(bytes("1151bchang.txt"),
               std::string(school_code) + "115" + "1" + "301" + "01" + "1" + field("510004", 10) +
                   field("張芳", 24) + "A200000003" + " " + "2" + "991002 " + "115" + field("教中", 16) +
-                  field("1150925", 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + "1" +
+                  field("1150925", 16) + "341" + blanks(10 + 3 + 10 + 1 + 1) + blanks(24 + 1 + 7) + " " +
                   " " + "0001" + blanks(2) + blanks(78) + "\r\n");
     // One class of the first grade opened; three members stay and one record is a correction (3xx).
     EXPECT_EQ(bytes("1151bchangc.txt"), std::string(school_code) + "115" + "1" + "1" + "  " + "3" + "301" +
@@ -147,7 +147,7 @@ class YearFiles : public YearPapers {
     check_in_python(
         "[row] = dbf('1151bchang.dbf')\n"
         "assert (row['學號'], row['姓名'], row['異動代號'], row['特殊身份']) == ('510004', '張芳', '341', "
-        "'1'), row\n"
+        "''), row\n"
         "[cover] = dbf('1151bchangc.dbf')\n"
         "assert (cover['名冊別'], cover['更正學生'], cover['現有學生']) == ('3', '  1', '  3'), cover\n");
   }
