@@ -1,6 +1,8 @@
 #include "rosters/roster_efile.h"
 
+#include <array>
 #include <deque>
+#include <optional>
 
 #include "credits/failed_files.h"
 #include "framework/utility/documents.h"
@@ -56,6 +58,30 @@ HeldPair hold_pair(Office& office, const std::string& roster, const std::string&
           credits::hold_file(office.store, dbf_of(office, cover), Access::exclusive)};
 }
 
+/// Puts the files in place one after the other. When one cannot be, those before it get their earlier
+/// content back, so that the office never sends a roster with the cover of another run.
+void put_in_place_together(std::span<StagedFile* const> files) {
+  std::vector<std::optional<std::string>> earlier;
+  for (const StagedFile* file : files) {
+    const bool existed = std::filesystem::exists(file->target());
+    earlier.push_back(existed ? std::optional(read_file(file->target())) : std::nullopt);
+  }
+  for (std::size_t done = 0; done < files.size(); ++done) {
+    try {
+      files[done]->commit();
+    } catch (const Failure&) {
+      for (std::size_t back = 0; back < done; ++back) {
+        if (earlier[back]) {
+          replace_file(files[back]->target(), *earlier[back]);
+        } else {
+          std::filesystem::remove(files[back]->target());
+        }
+      }
+      throw;
+    }
+  }
+}
+
 }  // namespace
 
 std::filesystem::path upload_folder(const Office& office) {
@@ -72,8 +98,7 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   const DbfBytes cover_bytes = dbf_bytes(EfileView(pair.cover), dbf_of(office, pair.cover.name));
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
-  roster.commit();
-  cover.commit();
+  put_in_place_together(std::array{&roster, &cover});
   tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
@@ -107,7 +132,7 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
                         std::forward_as_tuple(std::move(bytes)));
   }
   for (auto& [copy, bytes] : copies) copy.write(bytes);
-  for (auto& [copy, bytes] : copies) copy.commit();
+  put_in_place_together(std::array{&copies[0].first, &copies[1].first});
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));
