@@ -21,12 +21,14 @@
 #include "platform/files/dbf.h"
 #include "platform/files/replace.h"
 #include "platform/sheet/workbook.h"
+#include "platform/store/engine.h"
 #include "rosters/graduates.h"
 #include "rosters/new_students.h"
 #include "rosters/romanisation.h"
 #include "rosters/status_changes.h"
 #include "sample_school/portal_folder.h"
 #include "sample_school/sample_school.h"
+#include "school/installation.h"
 #include "statistics/registry_upload.h"
 #include "tests/support/office_test.h"
 #include "tests/support/store_check.h"
@@ -239,6 +241,14 @@ std::set<fs::path> keys(const std::map<fs::path, std::string>& files) {
   return paths;
 }
 
+/// How a point of the sweep fails.
+struct Fault {
+  std::function<void()> fail;
+  std::string said;          ///< what the clerk is told
+  bool on_disk_too = false;  ///< also at every step of a file; else only at the store's writes
+  std::function<void()> mend;
+};
+
 /// A base of its own, so that the database is there before the office opens it.
 struct OnEngine : ::testing::WithParamInterface<Case> {
   Engine engine() const { return std::get<Engine>(GetParam()); }
@@ -271,12 +281,29 @@ class FaultSweep : public OnEngine, public OfficeTest {
     store.where(&Smfeetmp::sc_stno, "510001").remove();
     store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");
     store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
+    // A course code of the old form, for the swap.
+    add(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});
+    add(Recrslt{.r_no = "15001", .sc_stno = "510001", .cr_no = "301A1", .grade = "1", .ul = "1", .sco = 70});
     Workbook definitions;
     definitions.sheet().set_row(1, 1, {Text("ㄨㄤˊ"), Text("wang"), Text("王汪"), Text("Wang")});
     write_xlsx(definitions, office.app_root / "data" / "訂義表.xlsx");
     clerk.heard();
     clerk.documents.clear();
     clerk.printouts.clear();
+  }
+
+  /// Every write to a table of the store fails at the server, as on a full disk, while the switch is on.
+  void refuse_when_armed() const {
+    std::string script = R"(CREATE TABLE fault_switch (armed boolean NOT NULL);
+      INSERT INTO fault_switch VALUES (false);
+      CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS
+        'BEGIN IF (SELECT armed FROM fault_switch) THEN RAISE disk_full; END IF; RETURN NULL; END';)";
+    for (const Schema* table : catalog().tables)
+      script += fmt::format(
+          R"(CREATE TRIGGER refuse BEFORE INSERT OR UPDATE OR DELETE OR TRUNCATE ON "{}"
+             FOR EACH STATEMENT EXECUTE FUNCTION refuse();)",
+          table->name);
+    database.execute(script);
   }
 
   const Job& job() const { return std::get<Job>(GetParam()); }
@@ -297,33 +324,36 @@ class FaultSweep : public OnEngine, public OfficeTest {
     return names;
   }
 
+  /// Those of the installation, but for its settings, where a job may note a default that it has taken.
   std::map<fs::path, std::string> files() const {
     std::map<fs::path, std::string> all;
     for (const auto& entry : fs::recursive_directory_iterator(office.app_root))
-      if (entry.is_regular_file() && entry.path().filename() != "ostrel.ini")
+      if (entry.is_regular_file() && entry.path() != settings_file(office.app_root))
         all[entry.path()] = read_file(entry.path());
     return all;
   }
 
   /// Runs the job with yes to every question, failing at that point only. False when the job has fewer
   /// points, and has therefore been done.
-  bool breaks_at(int point, const std::function<void()>& fail, const std::string& said) {
+  bool breaks_at(int point, const Fault& fault) {
     int points = 0;
     const auto count = [&] {
-      if (++points == point) fail();
+      if (++points == point) fault.fail();
     };
     // The notes that go with a staged file are swept by killing the program.
     store.before_write = [&](const std::string& table) {
       if (table != FileNote::table_name) count();
     };
-    StagedFile::before_step = [&](std::string_view) { count(); };
-    DbfTable::before_patch = count;
+    if (fault.on_disk_too) {
+      StagedFile::before_step = [&](std::string_view) { count(); };
+      DbfTable::before_patch = count;
+    }
     clerk.answers.assign(5, Answer::yes);
     bool reported = false;
     try {
       job().run(office);
     } catch (const Failure& failure) {
-      EXPECT_THAT(failure.what(), ::testing::HasSubstr(said)) << "at point " << point;
+      EXPECT_THAT(failure.what(), ::testing::HasSubstr(fault.said)) << "at point " << point;
       reported = true;
     }
     store.before_write = {};
@@ -334,15 +364,14 @@ class FaultSweep : public OnEngine, public OfficeTest {
   }
 
   /// Every point until the job gets through, then checks what it did.
-  int sweep(const std::function<void()>& fail, const std::string& said,
-            const std::function<void()>& after_failure = {}) {
+  int sweep(const Fault& fault) {
     const Tables tables_before = tables();
     const auto files_before = files();
     std::map<fs::path, std::string> done_before_failures;
     int point = 1;
-    for (; breaks_at(point, fail, said); ++point) {
+    for (; breaks_at(point, fault); ++point) {
       SCOPED_TRACE(fmt::format("point {}", point));
-      if (after_failure) after_failure();
+      if (fault.mend) fault.mend();
       EXPECT_FALSE(store.in_transaction());
       EXPECT_EQ(check_store(database.location()), "ok");
       EXPECT_EQ(store.from<FileNote>().count(), 0);
@@ -365,8 +394,25 @@ class FaultSweep : public OnEngine, public OfficeTest {
 };
 
 TEST_P(FaultSweep, AFailedWriteLeavesNothingHalfDone) {
-  const int points = sweep([] { throw Failure("磁碟已滿"); }, "磁碟已滿");
+  const int points =
+      sweep({.fail = [] { throw Failure("磁碟已滿"); }, .said = "磁碟已滿", .on_disk_too = true});
   std::cout << job().name << " held at " << points << " points\n";
+}
+
+TEST_P(FaultSweep, AStatementThatTheServerRefusesLeavesNothingHalfDone) {
+  if (engine() != Engine::postgres) GTEST_SKIP() << "SQLite's refusals are those of the first test";
+  refuse_when_armed();
+  const int points = sweep({.fail = [&] { database.execute("UPDATE fault_switch SET armed = true"); },
+                            .said = reasons::disk_full,
+                            .mend = [&] { database.execute("UPDATE fault_switch SET armed = false"); }});
+  std::cout << job().name << " held at " << points << " refused statements\n";
+}
+
+TEST_P(FaultSweep, ALostConnectionLeavesNothingHalfDone) {
+  if (engine() != Engine::postgres) GTEST_SKIP() << "SQLite has no connection to lose";
+  const int points =
+      sweep({.fail = [&] { database.stop(); }, .said = "連線已中斷", .mend = [&] { database.start(); }});
+  std::cout << job().name << " held at " << points << " lost connections\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep,
