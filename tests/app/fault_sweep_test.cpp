@@ -1,36 +1,10 @@
 // The batch jobs of a small school, each made to fail at every write to the store and every step on the
 // disk in turn, on both engines; on PostgreSQL also by the server refusing a statement and by losing the
 // connection. After each failure nothing is half done.
-#include "certificates/prove.h"
-#include "certificates/prove1.h"
-#include "credits/ntg_compare.h"
-#include "exports/ability_test.h"
-#include "exports/export_file.h"
-#include "exports/library_file.h"
-#include "exports/recommendation_list.h"
-#include "exports/technical_college.h"
-#include "fees/aid_rosters.h"
-#include "fees/bank_file.h"
-#include "fees/fee_codes.h"
-#include "fees/subsidies.h"
-#include "maintenance/course_code_swap.h"
-#include "maintenance/portal_copy.h"
-#include "maintenance/portal_merge.h"
-#include "maintenance/portal_users.h"
-#include "maintenance/reorganisation.h"
 #include "platform/files/dbf.h"
 #include "platform/files/replace.h"
-#include "platform/sheet/workbook.h"
 #include "platform/store/engine.h"
-#include "rosters/graduates.h"
-#include "rosters/new_students.h"
-#include "rosters/romanisation.h"
-#include "rosters/status_changes.h"
-#include "sample_school/portal_folder.h"
-#include "sample_school/sample_school.h"
-#include "school/installation.h"
-#include "statistics/registry_upload.h"
-#include "tests/support/office_test.h"
+#include "tests/app/sample_jobs.h"
 #include "tests/support/store_check.h"
 #include "tests/support/test_database.h"
 
@@ -40,206 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Engine = TestDatabase::Engine;
 
-constexpr Term second_semester{115, Semester::second};
-
-std::vector<Class> classes_of_grade(Office& office, Term term, int grade) {
-  std::vector<Class> classes = classes_of(office.store, term).all();
-  std::erase_if(classes, [&](const Class& each) { return each.cl_no.grade() != grade; });
-  return classes;
-}
-
-void glance(Table&, const std::string&) {}
-
-void prove(Office& office) {
-  certificates::print_prove(office, {.choice = {.department = "301"}, .recount = true});
-}
-
-void prove1(Office& office) {
-  certificates::print_prove1(office, {.choice = {.department = "301"}, .recount = true});
-}
-
-void new_student_pair(Office& office) {
-  const rosters::NewStudentRun run{.term = office.term};
-  const auto rows = rosters::new_students(office, run, rosters::NewStudentOutput::upload);
-  rosters::build_efile(office, rosters::new_student_files(office, run, rows), "", glance);
-}
-
-void new_student_text_copies(Office& office) {
-  const std::string name = rosters::new_student_file_name(office.term);
-  rosters::copy_efile_text(office, "新生名冊", name, name + "c", glance);
-}
-
-void change_pair(Office& office) {
-  const rosters::ChangeRun run{.year = 115, .batch = "1"};
-  const auto lines = rosters::change_lines(office, run, rosters::ChangeOutput::upload);
-  rosters::build_efile(office, rosters::change_files(office, run, lines), "", glance);
-}
-
-void graduate_pair(Office& office) {
-  const rosters::GraduateRun run{.term = second_semester};
-  const auto rows = rosters::graduates(office, run, classes_of_grade(office, second_semester, 3),
-                                       rosters::GraduateOutput::upload);
-  rosters::build_efile(office, rosters::graduate_files(office, run, rows), "", glance);
-}
-
-void registry_upload(Office& office) {
-  statistics::generate_registry_upload(office, classes_of(office.store, office.term).all(), glance);
-}
-
-void fee_items(Office& office) {
-  fees::fill_fee_items(office.store, office.term, classes_of(office.store, office.term).all());
-}
-
-void subsidies(Office& office) {
-  const Class home = classes_of(office.store, office.term).first().value();
-  std::vector<RosterMember> members;
-  for (const Scou& member : office.store.where(&Scou::sc_no, home.cl_no).all())
-    members.push_back({member, ""});
-  fees::add_subsidies(office.store, office.term, home, members, "台灣省", {});
-}
-
-void receipt_source(Office& office) {
-  fees::write_receipt_source(office);
-}
-
-void aid_source(Office& office) {
-  const auto rows =
-      fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
-  (void)fees::write_merge_source(office, fees::Aid::disabled_parent, rows);
-}
-
-void bank_file(Office& office) {
-  (void)fees::transfer_to_bank(office, classes_of(office.store, office.term).all());
-}
-
-void bank_removal(Office& office) {
-  (void)fees::remove_from_bank_file(fees::bank_file(office), "510001");
-}
-
-/// The walk of the marked grade-3 classes, as the export screens take them.
-template <class Make>
-void export_file(Office& office, const std::string& name, Make make) {
-  std::vector<Class> shown = classes_of_grade(office, office.term, 3);
-  const exports::ExportWalk walk(office.store, office.term.semester, shown,
-                                 {.class_mark = "", .empty_marks_take_all = true});
-  exports::ShortenedYears years;
-  exports::write_export(office, make(walk, years), exports::export_file(office, name));
-}
-
-void technical_college(Office& office) {
-  const exports::TechnicalCollegeRun run{
-      .school_code = "401", .system = "1", .area = "01", .subject_group = "01", .school_year = 115};
-  export_file(office, exports::technical_college_file_name,
-              [&](const auto& walk, exports::ShortenedYears& years) {
-                return exports::technical_college_table(office.store, walk, run, years);
-              });
-}
-
-void ability_test(Office& office) {
-  const exports::AbilityTestRun run{.unit_code = "123", .level = "1", .area = "01", .school_year = 115};
-  export_file(office, exports::ability_test_file_name(run.unit_code),
-              [&](const auto& walk, exports::ShortenedYears& years) {
-                return exports::ability_test_table(office.store, walk, run, years);
-              });
-}
-
-void recommendation_list(Office& office) {
-  export_file(office, exports::recommendation_list_file_name, [](const auto& walk, exports::ShortenedYears&) {
-    return exports::recommendation_list_table(walk, Text("123"));
-  });
-}
-
-void library_file(Office& office) {
-  export_file(office, exports::library_file_name, [&](const auto& walk, exports::ShortenedYears& years) {
-    return exports::library_table(office.store, walk, {"1", "2", "3"}, years);
-  });
-}
-
-fs::path portal(const Office& office) {
-  return office.app_root / "web";
-}
-
-void portal_copy(Office& office) {
-  std::vector<std::string> tables{maintenance::description_file};
-  for (const char* table : maintenance::portal_tables()) tables.emplace_back(table);
-  (void)maintenance::copy_to_portal(office, portal(office), tables);
-}
-
-maintenance::UploadOptions every_merge(Office& office, bool empty_first) {
-  maintenance::UploadOptions options;
-  options.term = office.term;
-  options.entry_years = {"113", "114", "115"};
-  options.empty_first = empty_first;
-  for (const maintenance::MergeRule& rule : maintenance::merge_rules()) options.ticked.insert(rule.table);
-  return options;
-}
-
-void portal_merge(Office& office) {
-  (void)maintenance::upload_to_portal(office, portal(office), every_merge(office, false), [](auto&&) {});
-}
-
-void portal_merge_anew(Office& office) {
-  (void)maintenance::upload_to_portal(office, portal(office), every_merge(office, true), [](auto&&) {});
-}
-
-void portal_users(Office& office) {
-  (void)maintenance::add_portal_users(office, portal(office), 115, maintenance::Leavers::unregistered);
-}
-
-void reorganisation(Office& office) {
-  (void)maintenance::reorganise_folder(office, office.app_root / "data", [](std::string_view) {});
-}
-
-void course_code_swap(Office& office) {
-  (void)maintenance::swap_course_codes(office);
-}
-
-void readings(Office& office) {
-  (void)rosters::refill_readings(office);
-}
-
-struct Job {
-  const char* name;
-  void (*run)(Office&);
-  /// A run of several files that tells the clerk each one as it is done, and stops at a failure: each
-  /// file is then the earlier one or the new one, whole.
-  bool file_by_file = false;
-};
-
-const Job jobs[]{
-    {"ProveWorkTable", prove},
-    {"Prove1WorkTable", prove1},
-    {"NewStudentPair", new_student_pair},
-    {"NewStudentTextCopies", new_student_text_copies},
-    {"ChangePair", change_pair},
-    {"GraduatePair", graduate_pair},
-    {"RegistryUpload", registry_upload},
-    {"FeeItems", fee_items},
-    {"Subsidies", subsidies},
-    {"ReceiptSource", receipt_source},
-    {"AidSource", aid_source},
-    {"BankFile", bank_file},
-    {"BankRemoval", bank_removal},
-    {"TechnicalCollege", technical_college},
-    {"AbilityTest", ability_test},
-    {"RecommendationList", recommendation_list},
-    {"LibraryFile", library_file},
-    {"PortalCopy", portal_copy, true},
-    {"PortalMerge", portal_merge, true},
-    {"PortalMergeAnew", portal_merge_anew, true},
-    {"PortalUsers", portal_users},
-    {"Reorganisation", reorganisation},
-    {"CourseCodeSwap", course_code_swap},
-    {"Readings", readings},
-};
-
 using Case = std::tuple<Job, Engine>;
-
-std::set<fs::path> keys(const std::map<fs::path, std::string>& files) {
-  std::set<fs::path> paths;
-  for (const auto& each : files) paths.insert(each.first);
-  return paths;
-}
 
 /// How a point of the sweep fails.
 struct Fault {
@@ -265,31 +40,7 @@ class FaultSweep : public OnEngine, public OfficeTest {
 
   void SetUp() override {
     if (!TestDatabase::available(engine())) GTEST_SKIP() << "needs scripts/with-postgres";
-    fill_sample_school(store, {.students = 24, .years = 3});
-    office.settings.set_all(sample_settings());
-    office.follow_settings();
-    sample::lay_out_portal_folder(portal(office));
-    clerk.will_say_yes();
-    credits::ntg_compare(office, classes_of(office.store, office.term).all(),
-                         {.stem = credits::usual_stem(office), .to_workbook = false}, {});
-    fees::ensure_bank_file(fees::bank_file(office));
-    bank_file(office);
-    (void)fees::remove_from_bank_file(fees::bank_file(office), "510002");
-    portal_copy(office);
-    new_student_pair(office);
-    // What the file jobs then write differs from what they wrote before.
-    store.where(&Smfeetmp::sc_stno, "510001").remove();
-    store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");
-    store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
-    // A course code of the old form, for the swap.
-    add(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});
-    add(Recrslt{.r_no = "15001", .sc_stno = "510001", .cr_no = "301A1", .grade = "1", .ul = "1", .sco = 70});
-    Workbook definitions;
-    definitions.sheet().set_row(1, 1, {Text("ㄨㄤˊ"), Text("wang"), Text("王汪"), Text("Wang")});
-    write_xlsx(definitions, office.app_root / "data" / "訂義表.xlsx");
-    clerk.heard();
-    clerk.documents.clear();
-    clerk.printouts.clear();
+    lay_out_for_jobs(office, clerk);
   }
 
   /// Every write to a table of the store fails at the server, as on a full disk, while the switch is on.
@@ -307,31 +58,6 @@ class FaultSweep : public OnEngine, public OfficeTest {
   }
 
   const Job& job() const { return std::get<Job>(GetParam()); }
-
-  Tables tables() {
-    Tables all;
-    for (const Schema* schema : catalog().tables)
-      for (const auto& row : store.records({.schema = schema}))
-        for (const Member member : schema->members) all[schema->name][row->id].push_back(member.get(*row));
-    return all;
-  }
-
-  Texts changed_since(Tables before) {
-    Texts names;
-    Tables now = tables();
-    for (const Schema* schema : catalog().tables)
-      if (now[schema->name] != before[schema->name]) names.push_back(schema->name);
-    return names;
-  }
-
-  /// Those of the installation, but for its settings, where a job may note a default that it has taken.
-  std::map<fs::path, std::string> files() const {
-    std::map<fs::path, std::string> all;
-    for (const auto& entry : fs::recursive_directory_iterator(office.app_root))
-      if (entry.is_regular_file() && entry.path() != settings_file(office.app_root))
-        all[entry.path()] = read_file(entry.path());
-    return all;
-  }
 
   /// Runs the job with yes to every question, failing at that point only. False when the job has fewer
   /// points, and has therefore been done.
@@ -365,9 +91,9 @@ class FaultSweep : public OnEngine, public OfficeTest {
 
   /// Every point until the job gets through, then checks what it did.
   int sweep(const Fault& fault) {
-    const Tables tables_before = tables();
-    const auto files_before = files();
-    std::map<fs::path, std::string> done_before_failures;
+    const Tables tables_before = tables_of(store);
+    const Files files_before = files_of(office.app_root);
+    Files done_before_failures;
     int point = 1;
     for (; breaks_at(point, fault); ++point) {
       SCOPED_TRACE(fmt::format("point {}", point));
@@ -375,10 +101,10 @@ class FaultSweep : public OnEngine, public OfficeTest {
       EXPECT_FALSE(store.in_transaction());
       EXPECT_EQ(check_store(database.location()), "ok");
       EXPECT_EQ(store.from<FileNote>().count(), 0);
-      EXPECT_THAT(changed_since(tables_before), ::testing::IsEmpty()) << point;
-      auto files_now = files();
+      EXPECT_THAT(changed_between(tables_before, tables_of(store)), ::testing::IsEmpty());
+      Files files_now = files_of(office.app_root);
       if (job().file_by_file) {
-        EXPECT_THAT(keys(files_now), ::testing::ContainerEq(keys(files_before)));
+        EXPECT_THAT(paths_of(files_now), ::testing::ContainerEq(paths_of(files_before)));
         for (auto& [path, bytes] : files_now)
           if (bytes != files_before.at(path)) done_before_failures[path] = std::move(bytes);
       } else {
@@ -387,7 +113,7 @@ class FaultSweep : public OnEngine, public OfficeTest {
       EXPECT_THAT(clerk.documents, ::testing::IsEmpty());
       if (HasFailure()) break;
     }
-    const auto files_after = files();
+    const Files files_after = files_of(office.app_root);
     for (const auto& [path, bytes] : done_before_failures) EXPECT_TRUE(files_after.at(path) == bytes) << path;
     return point - 1;
   }
@@ -416,7 +142,7 @@ TEST_P(FaultSweep, ALostConnectionLeavesNothingHalfDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep,
-                         ::testing::Combine(::testing::ValuesIn(jobs),
+                         ::testing::Combine(::testing::ValuesIn(jobs_of_the_new_areas()),
                                             ::testing::Values(Engine::sqlite, Engine::postgres)),
                          [](const auto& each) {
                            return std::string(std::get<Job>(each.param).name) +
