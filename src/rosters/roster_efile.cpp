@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 
 #include "credits/failed_files.h"
 #include "framework/utility/documents.h"
@@ -58,30 +57,6 @@ HeldPair hold_pair(Office& office, const std::string& roster, const std::string&
           credits::hold_file(office.store, dbf_of(office, cover), Access::exclusive)};
 }
 
-/// Puts the files in place one after the other. When one cannot be, those before it get their earlier
-/// content back, so that the office never sends a roster with the cover of another run.
-void put_in_place_together(std::span<StagedFile* const> files) {
-  std::vector<std::optional<std::string>> earlier;
-  for (const StagedFile* file : files) {
-    const bool existed = std::filesystem::exists(file->target());
-    earlier.push_back(existed ? std::optional(read_file(file->target())) : std::nullopt);
-  }
-  for (std::size_t done = 0; done < files.size(); ++done) {
-    try {
-      files[done]->commit();
-    } catch (const Failure&) {
-      for (std::size_t back = 0; back < done; ++back) {
-        if (earlier[back]) {
-          replace_file(files[back]->target(), *earlier[back]);
-        } else {
-          std::filesystem::remove(files[back]->target());
-        }
-      }
-      throw;
-    }
-  }
-}
-
 }  // namespace
 
 std::filesystem::path upload_folder(const Office& office) {
@@ -93,12 +68,13 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   const HeldPair held = hold_pair(office, pair.roster.name, pair.cover.name);
   if (pair.roster.rows.empty()) throw NothingFound(nothing);
   // Both are written before either is put in place.
-  StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
+  StagedFile roster(dbf_of(office, pair.roster.name), office.store),
+      cover(dbf_of(office, pair.cover.name), office.store);
   const DbfBytes roster_bytes = dbf_bytes(EfileView(pair.roster), dbf_of(office, pair.roster.name));
   const DbfBytes cover_bytes = dbf_bytes(EfileView(pair.cover), dbf_of(office, pair.cover.name));
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
-  put_in_place_together(std::array{&roster, &cover});
+  StagedFile::commit_together(std::array{&roster, &cover});
   tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
@@ -128,11 +104,12 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
     std::string bytes = fixed_width_text(file, &lost);
     losses += lost;
     std::filesystem::path text = file.file();
-    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+    copies.emplace_back(std::piecewise_construct,
+                        std::forward_as_tuple(text.replace_extension(".txt"), office.store),
                         std::forward_as_tuple(std::move(bytes)));
   }
   for (auto& [copy, bytes] : copies) copy.write(bytes);
-  put_in_place_together(std::array{&copies[0].first, &copies[1].first});
+  StagedFile::commit_together(std::array{&copies[0].first, &copies[1].first});
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));

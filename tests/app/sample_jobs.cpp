@@ -249,6 +249,21 @@ bool is_store_file(const fs::path& file, const fs::path& root) {
   return file.parent_path() == root / "data" && file.filename().string().starts_with("ostrel.db");
 }
 
+/// A workbook's file holds the moment that it was written; its cells are what it says.
+std::string content_of(const fs::path& file) {
+  if (file.extension() != ".xlsx") return read_file(file);
+  const Workbook book = read_workbook(file);
+  std::string cells;
+  for (int number = 1; number <= book.size(); ++number) {
+    const Sheet& sheet = book.sheet(number);
+    for (int row = 1; row <= sheet.last_row(); ++row)
+      for (int column = 1; column <= sheet.last_column(); ++column)
+        cells += sheet.text(row, column).str() + '|';
+    cells += '\n';
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::span<const Job> jobs_of_the_new_areas() {
@@ -311,7 +326,7 @@ Files files_of(const fs::path& root) {
   Files all;
   for (const auto& entry : fs::recursive_directory_iterator(root))
     if (entry.is_regular_file() && entry.path() != settings_file(root) && !is_store_file(entry.path(), root))
-      all[fs::relative(entry.path(), root)] = read_file(entry.path());
+      all[fs::relative(entry.path(), root)] = content_of(entry.path());
   return all;
 }
 
