@@ -19,9 +19,9 @@ using Case = std::tuple<Job, Engine>;
 /// How a point of the sweep fails.
 struct Fault {
   std::function<void()> fail;
-  std::string said;          ///< what the clerk is told
-  bool on_disk_too = false;  ///< also at every step of a file; else only at the store's writes
-  std::function<void()> mend;
+  std::string said;            ///< what the clerk is told
+  bool on_disk_too = false;    ///< also at every step of a file; else only at the store's writes
+  std::function<void()> mend;  ///< after the failure: what the office does once the server is back
 };
 
 /// A base of its own, so that the database is there before the office opens it.
@@ -49,11 +49,13 @@ class FaultSweep : public OnEngine, public OfficeTest {
       INSERT INTO fault_switch VALUES (false);
       CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS
         'BEGIN IF (SELECT armed FROM fault_switch) THEN RAISE disk_full; END IF; RETURN NULL; END';)";
-    for (const Schema* table : catalog().tables)
+    std::vector<std::string> tables{FileNote::table_name};
+    for (const Schema* table : catalog().tables) tables.push_back(table->name);
+    for (const std::string& table : tables)
       script += fmt::format(
           R"(CREATE TRIGGER refuse BEFORE INSERT OR UPDATE OR DELETE OR TRUNCATE ON "{}"
              FOR EACH STATEMENT EXECUTE FUNCTION refuse();)",
-          table->name);
+          table);
     database.execute(script);
   }
 
@@ -63,12 +65,17 @@ class FaultSweep : public OnEngine, public OfficeTest {
   /// points, and has therefore been done.
   bool breaks_at(int point, const Fault& fault) {
     int points = 0;
+    bool at_a_note = false;
     const auto count = [&] {
       if (++points == point) fault.fail();
     };
-    // The notes that go with a staged file are swept by killing the program.
+    // Where the disk fails, the notes that go with a staged file are swept by killing the program.
     store.before_write = [&](const std::string& table) {
-      if (table != FileNote::table_name) count();
+      if (table != FileNote::table_name) return count();
+      if (!fault.on_disk_too) {
+        if (points + 1 == point) at_a_note = true;
+        count();
+      }
     };
     if (fault.on_disk_too) {
       StagedFile::before_step = [&](std::string_view) { count(); };
@@ -85,7 +92,13 @@ class FaultSweep : public OnEngine, public OfficeTest {
     store.before_write = {};
     StagedFile::before_step = {};
     DbfTable::before_patch = {};
-    EXPECT_EQ(reported, points >= point) << "at point " << point << " of " << points;
+    if (at_a_note && !reported) {
+      // The files are in place, and the next start removes the notes that were not.
+      fault.mend();
+      EXPECT_EQ(store.from<FileNote>().count(), 0);
+    } else {
+      EXPECT_EQ(reported, points >= point) << "at point " << point << " of " << points;
+    }
     return reported && !HasFailure();
   }
 
@@ -122,23 +135,33 @@ class FaultSweep : public OnEngine, public OfficeTest {
 TEST_P(FaultSweep, AFailedWriteLeavesNothingHalfDone) {
   const int points =
       sweep({.fail = [] { throw Failure("磁碟已滿"); }, .said = "磁碟已滿", .on_disk_too = true});
-  std::cout << job().name << " held at " << points << " points\n";
+  RecordProperty("fault points held", points);
 }
 
-TEST_P(FaultSweep, AStatementThatTheServerRefusesLeavesNothingHalfDone) {
-  if (engine() != Engine::postgres) GTEST_SKIP() << "SQLite's refusals are those of the first test";
+/// What only a server does.
+class ServerFaultSweep : public FaultSweep {};
+
+TEST_P(ServerFaultSweep, AStatementThatTheServerRefusesLeavesNothingHalfDone) {
   refuse_when_armed();
   const int points = sweep({.fail = [&] { database.execute("UPDATE fault_switch SET armed = true"); },
                             .said = reasons::disk_full,
-                            .mend = [&] { database.execute("UPDATE fault_switch SET armed = false"); }});
-  std::cout << job().name << " held at " << points << " refused statements\n";
+                            .mend =
+                                [&] {
+                                  database.execute("UPDATE fault_switch SET armed = false");
+                                  finish_staged_files(store);
+                                }});
+  RecordProperty("refused statements held", points);
 }
 
-TEST_P(FaultSweep, ALostConnectionLeavesNothingHalfDone) {
-  if (engine() != Engine::postgres) GTEST_SKIP() << "SQLite has no connection to lose";
-  const int points =
-      sweep({.fail = [&] { database.stop(); }, .said = "連線已中斷", .mend = [&] { database.start(); }});
-  std::cout << job().name << " held at " << points << " lost connections\n";
+TEST_P(ServerFaultSweep, ALostConnectionLeavesNothingHalfDone) {
+  const int points = sweep({.fail = [&] { database.stop(); },
+                            .said = "連線已中斷",
+                            .mend =
+                                [&] {
+                                  database.start();
+                                  finish_staged_files(store);
+                                }});
+  RecordProperty("lost connections held", points);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultSweep,
@@ -149,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(, FaultSweep,
                                   (std::get<Engine>(each.param) == Engine::sqlite ? "OnSqlite"
                                                                                   : "OnPostgres");
                          });
+
+INSTANTIATE_TEST_SUITE_P(, ServerFaultSweep,
+                         ::testing::Combine(::testing::ValuesIn(jobs_of_the_new_areas()),
+                                            ::testing::Values(Engine::postgres)),
+                         [](const auto& each) { return std::string(std::get<Job>(each.param).name); });
 
 }  // namespace
 }  // namespace ostrel::testing

@@ -148,7 +148,6 @@ TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
     if (HasFailure()) break;
   }
   RecordProperty("kill points", std::ssize(points));
-  std::cout << GetParam().name << ": " << points.size() << " kill points of " << total << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillSweep, ::testing::ValuesIn(heaviest_jobs()),
