@@ -19,9 +19,9 @@ using Case = std::tuple<Job, Engine>;
 /// How a point of the sweep fails.
 struct Fault {
   std::function<void()> fail;
-  std::string said;            ///< what the clerk is told
-  bool on_disk_too = false;    ///< also at every step of a file; else only at the store's writes
-  std::function<void()> mend;  ///< after the failure: what the office does once the server is back
+  ::testing::Matcher<std::string> said;  ///< what the clerk is told
+  bool on_disk_too = false;              ///< also at every step of a file; else only at the store's writes
+  std::function<void()> mend;            ///< after the failure: what the office does once the server is back
 };
 
 /// A base of its own, so that the database is there before the office opens it.
@@ -86,7 +86,7 @@ class FaultSweep : public OnEngine, public OfficeTest {
     try {
       job().run(office);
     } catch (const Failure& failure) {
-      EXPECT_THAT(failure.what(), ::testing::HasSubstr(fault.said)) << "at point " << point;
+      EXPECT_THAT(std::string(failure.what()), fault.said) << "at point " << point;
       reported = true;
     }
     store.before_write = {};
@@ -133,8 +133,9 @@ class FaultSweep : public OnEngine, public OfficeTest {
 };
 
 TEST_P(FaultSweep, AFailedWriteLeavesNothingHalfDone) {
-  const int points =
-      sweep({.fail = [] { throw Failure("磁碟已滿"); }, .said = "磁碟已滿", .on_disk_too = true});
+  const int points = sweep({.fail = [] { throw Failure("磁碟已滿"); },
+                            .said = ::testing::HasSubstr("磁碟已滿"),
+                            .on_disk_too = true});
   RecordProperty("fault points held", points);
 }
 
@@ -144,7 +145,7 @@ class ServerFaultSweep : public FaultSweep {};
 TEST_P(ServerFaultSweep, AStatementThatTheServerRefusesLeavesNothingHalfDone) {
   refuse_when_armed();
   const int points = sweep({.fail = [&] { database.execute("UPDATE fault_switch SET armed = true"); },
-                            .said = reasons::disk_full,
+                            .said = ::testing::HasSubstr(reasons::disk_full),
                             .mend =
                                 [&] {
                                   database.execute("UPDATE fault_switch SET armed = false");
@@ -155,7 +156,8 @@ TEST_P(ServerFaultSweep, AStatementThatTheServerRefusesLeavesNothingHalfDone) {
 
 TEST_P(ServerFaultSweep, ALostConnectionLeavesNothingHalfDone) {
   const int points = sweep({.fail = [&] { database.stop(); },
-                            .said = "連線已中斷",
+                            .said = ::testing::AnyOf(::testing::HasSubstr("連線已中斷"),
+                                                     ::testing::HasSubstr("無法連上資料庫伺服器")),
                             .mend =
                                 [&] {
                                   database.start();

@@ -98,6 +98,12 @@ void StagedFile::write(std::string_view bytes) {
 void StagedFile::commit() {
   OpenFile(path_, OpenFile::Mode::update, target_).flush();
   put_in_place();
+  if (!store_) return;
+  try {
+    store_->remove(note_);
+  } catch (const Failure&) {
+    // The next start finds the file in place and removes the note.
+  }
 }
 
 void StagedFile::flush_for_commit() const {
