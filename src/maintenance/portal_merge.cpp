@@ -122,6 +122,13 @@ std::string emptied(const fs::path& file) {
   return bytes + DbfHeader::end_mark;
 }
 
+/// The file whole, read while no other PC writes it.
+std::string whole(const fs::path& file) {
+  OpenFile open(file, OpenFile::Mode::read);
+  open.lock();
+  return open.read_all();
+}
+
 /// The rows of the portal's table by their keys, and what the run changes in them. Keys and values are
 /// compared as the file would hold them, byte for byte, and by value only where the bytes differ.
 class Merge {
@@ -304,7 +311,7 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
   } else {
     anew.emplace(file);
   }
-  anew->write(options.empty_first ? emptied(file) : read_file(file));
+  anew->write(options.empty_first ? emptied(file) : whole(file));
   DbfTable portal(anew->path());
   Merge merge(portal, table, rule, portal_rows_wanted(rule, options));
   if (const auto selection = taken_rows(table, rule, options))
