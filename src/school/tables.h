@@ -4,10 +4,12 @@
 // IWYU pragma: begin_exports
 #include "school/tables/classes.h"
 #include "school/tables/code_tables.h"
+#include "school/tables/console.h"
 #include "school/tables/courses.h"
 #include "school/tables/credits.h"
 #include "school/tables/fees.h"
 #include "school/tables/other_offices.h"
+#include "school/tables/recommendation.h"
 #include "school/tables/scores.h"
 #include "school/tables/staff.h"
 #include "school/tables/students.h"

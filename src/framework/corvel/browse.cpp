@@ -59,8 +59,10 @@ class BrowseScreen : public Screen {
         grid_.go_to(table.size() - 1);
       };
     }
-    const Label place(
-        [this] { return fmt::format("第 {} 筆／共 {} 筆", grid_.position() + 1, grid_.size()); });
+    // Wide enough for its text however narrow the table is.
+    const Label place = Label([this] {
+                          return fmt::format("第 {} 筆／共 {} 筆", grid_.position() + 1, grid_.size());
+                        }).width(22);
     Items buttons{place, Stretch{}};
     if (options.removes_rows) {
       const Action remove = [this, &table] {

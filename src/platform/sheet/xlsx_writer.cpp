@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
 #include <unordered_map>
 
 #include <xlsxwriter.h>
@@ -247,6 +250,20 @@ std::string name_in_file(const Sheet& sheet, int number) {
   return number == 1 && upper(sheet.name()) == upper(blank_sheet) ? std::string(blank_sheet) : sheet.name();
 }
 
+/// A name that could be read as a number or a cell, such as "1" or "A1", stands in quotes wherever a
+/// reference names it; otherwise a program drops the repeated rows and print area that name it.
+void quote_if_needed(lxw_worksheet& out) {
+  static const std::regex like_a_cell(R"([A-Za-z]{1,3}\d+|[Rr]\d*[Cc]\d*|[Rr]|[Cc])");
+  const std::string name = out.name;
+  if (out.quoted_name[0] == '\'' ||
+      (!std::isdigit(static_cast<unsigned char>(name[0])) && !std::regex_match(name, like_a_cell)))
+    return;
+  char* quoted = strdup(("'" + name + "'").c_str());
+  if (!quoted) throw std::bad_alloc();
+  std::free(out.quoted_name);
+  out.quoted_name = quoted;
+}
+
 void write_sheets(const Workbook& book, const std::filesystem::path& path) {
   std::unique_ptr<lxw_workbook, decltype(&lxw_workbook_free)> file(workbook_new(path_text(path).c_str()),
                                                                    lxw_workbook_free);
@@ -256,6 +273,7 @@ void write_sheets(const Workbook& book, const std::filesystem::path& path) {
     const Sheet& sheet = book.sheet(number);
     lxw_worksheet* out = workbook_add_worksheet(file.get(), name_in_file(sheet, number).c_str());
     if (!out) throw Refused{LXW_ERROR_PARAMETER_VALIDATION};
+    quote_if_needed(*out);
     SheetWriter(sheet, out, formats).write();
     if (&sheet == &book.sheet()) {
       worksheet_activate(out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/commands.h"
 #include "platform/store/statement.h"
 #include "platform/store/store.h"
 
@@ -79,6 +80,12 @@ class Engine {
   /// Copies the whole store, as it stands at one moment, into a new SQLite file. Null when the engine
   /// cannot; then a repeatable-read transaction is its snapshot.
   virtual bool back_up(const std::string& file) = 0;
+
+  /// Refuses, before it runs, a line of the operator's that reaches beyond the scope or holds more than one
+  /// statement. Its words have passed `refusal`.
+  virtual void check_command(const std::string& sql, const CommandScope& scope) = 0;
+  /// Runs a line that has passed the check.
+  virtual void run_command(const std::string& sql, const CommandScope& scope, CommandRows& result) = 0;
 };
 
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <unordered_map>
@@ -45,6 +47,7 @@ class PostgresCells final : public Cells {
   PostgresCells(const Result& result, int row) : result_(result.get()), row_(row) {}
 
   std::string_view text(int column) const override { return PQgetvalue(result_, row_, column); }
+  std::string str(int column) const { return std::string(text(column)); }
   std::int64_t whole(int column) const override { return whole_in(text(column)); }
   Number number(int column) const override { return Number::leading(text(column)); }
   bool flag(int column) const override { return text(column) == "t"; }
@@ -89,6 +92,33 @@ void check_url(const std::string& url) {
   const std::unique_ptr<PQconninfoOption, Releaser<PQconninfoFree>> options(
       PQconninfoParse(url.c_str(), nullptr));
   if (ambiguous || !options) throw Failure("資料庫網址的格式不對，應為 postgresql://使用者@主機/資料庫");
+}
+
+/// The hidden field that a verbose plan reads without naming it, as "SELECT *" and a whole row do: each
+/// node that scans a table lists what it gives, "pwd", "a.pwd" or "a.*".
+std::string hidden_read(const std::string& plan, const CommandScope& scope) {
+  const auto quoted_after = [](std::string_view text, std::string_view key) {
+    const std::string marker = fmt::format("\"{}\": \"", key);
+    const std::size_t at = text.find(marker);
+    if (at == std::string_view::npos) return std::string();
+    const std::size_t start = at + marker.size();
+    return std::string(text.substr(start, text.find('"', start) - start));
+  };
+  const std::string marker = "\"Relation Name\": ";
+  for (std::size_t at = plan.find(marker); at != std::string::npos; at = plan.find(marker, at + 1)) {
+    const std::size_t end = std::min(plan.find("\"Plans\"", at), plan.find('}', at));
+    const std::string_view node = std::string_view(plan).substr(at, end - at);
+    const std::string table = quoted_after(node, "Relation Name"), alias = quoted_after(node, "Alias");
+    const std::size_t output = node.find("\"Output\": [");
+    if (output == std::string_view::npos) continue;
+    const std::string_view list = node.substr(output, node.find(']', output) - output);
+    for (const auto& [owner, field] : scope.hidden) {
+      if (owner != table) continue;
+      for (const std::string& read : {"\"" + field + "\"", "\"" + alias + "." + field + "\"", alias + ".*"})
+        if (list.find(read) != std::string_view::npos) return field;
+    }
+  }
+  return {};
 }
 
 class PostgresEngine final : public Engine {
@@ -142,6 +172,45 @@ class PostgresEngine final : public Engine {
   }
 
   bool back_up(const std::string&) override { return false; }
+
+  /// The server's own rights keep the office's role from the files and from other databases, since it is no
+  /// superuser. Here the plan of the line, which names every table and column that it reaches, keeps it to
+  /// the scope, and the extended protocol refuses more than one statement.
+  void check_command(const std::string& sql, const CommandScope& scope) override {
+    std::string lower;
+    std::ranges::transform(sql, std::back_inserter(lower),
+                           [](unsigned char byte) { return std::tolower(byte); });
+    if (lower.find("pg_") != std::string::npos || lower.find("information_schema") != std::string::npos)
+      throw Failure("命令只能讀寫本系統的資料表");
+    const std::string own = PostgresCells(once({"SELECT current_schema()"}), 0).str(0);
+    const Result plan = once({"EXPLAIN (VERBOSE, FORMAT JSON) " + sql});
+    const std::string text = PQgetvalue(plan.get(), 0, 0);
+    for (const auto& [key, is_table] : {std::pair{"Relation Name", true}, std::pair{"Schema", false}}) {
+      const std::string marker = fmt::format("\"{}\": \"", key);
+      for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        const std::size_t start = at + marker.size();
+        const std::string name = text.substr(start, text.find('"', start) - start);
+        if (is_table ? !scope.tables.contains(name) : name != own)
+          throw Failure(fmt::format("資料庫沒有資料表 {}", name));
+      }
+    }
+    if (const std::string field = hidden_read(text, scope); !field.empty())
+      throw Failure("欄位 " + field + " 是密碼，不能以命令讀寫");
+  }
+
+  void run_command(const std::string& sql, const CommandScope&, CommandRows& result) override {
+    const Result answer = once({sql});
+    const int columns = PQnfields(answer.get());
+    for (int column = 0; column < columns; ++column)
+      result.columns.emplace_back(PQfname(answer.get(), column));
+    for (int row = 0, rows = PQntuples(answer.get()); row < rows; ++row) {
+      auto& cells = result.rows.emplace_back();
+      for (int column = 0; column < columns; ++column)
+        cells.emplace_back(PQgetvalue(answer.get(), row, column));
+    }
+    if (PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
+      result.written = static_cast<int>(whole_in(PQcmdTuples(answer.get())));
+  }
 
  private:
   PGconn* link() const { return connection_.get(); }

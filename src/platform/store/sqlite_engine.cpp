@@ -58,6 +58,49 @@ class SqliteCells final : public Cells {
   sqlite3_stmt* statement_;
 };
 
+/// Lets an operator's statement reach the scope's tables alone, and nothing of the database beyond them:
+/// no ATTACH, PRAGMA, schema change, transaction control or extension.
+struct Authoriser {
+  const CommandScope& scope;
+  std::string refused;
+
+  static int check(void* self, int action, const char* one, const char* two, const char* database,
+                   const char*) {
+    auto& authoriser = *static_cast<Authoriser*>(self);
+    std::string why = authoriser.reason(action, one ? one : "", two ? two : "", database ? database : "main");
+    if (why.empty()) return SQLITE_OK;
+    if (authoriser.refused.empty()) authoriser.refused = std::move(why);
+    return SQLITE_DENY;
+  }
+
+  std::string reason(int action, const std::string& one, const std::string& two,
+                     const std::string& database) const {
+    const auto table_reason = [&](const std::string& table) -> std::string {
+      if (database != "main" || !scope.tables.contains(table)) return "資料庫沒有資料表 " + table;
+      return {};
+    };
+    switch (action) {
+      case SQLITE_SELECT:
+      case SQLITE_RECURSIVE: return {};
+      case SQLITE_INSERT:
+      case SQLITE_DELETE: return table_reason(one);
+      case SQLITE_READ:
+      case SQLITE_UPDATE:
+        if (scope.hidden.contains({one, two})) return "欄位 " + two + " 是密碼，不能以命令讀寫";
+        return table_reason(one);
+      case SQLITE_FUNCTION:
+        if (two == "load_extension") return "不能載入擴充程式";
+        return {};
+      case SQLITE_ATTACH:
+      case SQLITE_DETACH: return "不能連結其他資料庫檔";
+      case SQLITE_PRAGMA: return "不能使用 PRAGMA";
+      case SQLITE_TRANSACTION:
+      case SQLITE_SAVEPOINT: return "命令都在同一個交易中執行，不能另行開始或結束交易";
+      default: return "不能改變資料表的結構";
+    }
+  }
+};
+
 class SqliteEngine final : public Engine {
  public:
   SqliteEngine(const std::string& path, Store::Mode mode) : path_(path) {
@@ -104,6 +147,24 @@ class SqliteEngine final : public Engine {
       if (new_ids) new_ids->push_back(sqlite3_last_insert_rowid(database_.get()));
     }
     return written;
+  }
+
+  void check_command(const std::string& sql, const CommandScope& scope) override { authorised(sql, scope); }
+
+  void run_command(const std::string& sql, const CommandScope& scope, CommandRows& result) override {
+    const Prepared prepared = authorised(sql, scope);
+    sqlite3_stmt* statement = prepared.get();
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column)
+      result.columns.emplace_back(sqlite3_column_name(statement, column));
+    while (step(statement)) {
+      auto& row = result.rows.emplace_back();
+      for (int column = 0; column < columns; ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(text ? text : "");
+      }
+    }
+    if (columns == 0) result.written = sqlite3_changes(database_.get());
   }
 
   bool in_transaction() const override { return !sqlite3_get_autocommit(database_.get()); }
@@ -164,6 +225,24 @@ class SqliteEngine final : public Engine {
   }
 
   using Running = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_reset>>;
+
+  /// Prepared under the authoriser, which is taken away again at once: a statement that is prepared anew
+  /// after a schema change would otherwise be judged by it too.
+  Prepared authorised(const std::string& sql, const CommandScope& scope) {
+    Authoriser authoriser{scope, {}};
+    sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser);
+    sqlite3_stmt* fresh = nullptr;
+    const char* rest = nullptr;
+    const int result = sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &fresh, &rest);
+    sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
+    Prepared prepared(fresh);
+    if (!authoriser.refused.empty()) throw Failure(authoriser.refused);
+    check(result);
+    if (!prepared) throw Failure("這一行沒有命令");
+    if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos)
+      throw Failure("一行只能有一個命令");
+    return prepared;
+  }
 
   Running start(const std::string& sql) {
     if (prepared_.size() >= most_prepared) prepared_.clear();

@@ -287,6 +287,43 @@ bool Store::back_up(const std::string& file) {
                    [&] { return state_->sound_engine().back_up(file); });
 }
 
+CommandScope Store::command_scope() const {
+  CommandScope scope;
+  for (const Schema* schema : state_->catalog.tables) {
+    scope.tables.insert(schema->name);
+    for (const Field& field : schema->fields)
+      if (field.secret) scope.hidden.emplace(schema->name, field.name);
+  }
+  return scope;
+}
+
+std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines) {
+  const CommandScope scope = command_scope();
+  const auto on_line = [](const CommandLine& line, auto work) {
+    try {
+      work();
+    } catch (const Failure& reason) {
+      throw Failure(fmt::format("第 {} 行命令無法執行：{}\n{}", line.number, reason.what(), line.sql));
+    }
+  };
+  Transaction transaction(*this);
+  for (const CommandLine& line : lines) {
+    on_line(line, [&] {
+      if (const std::string refused = refusal(line.sql, scope); !refused.empty()) throw Failure(refused);
+      state_->sound_engine().check_command(line.sql, scope);
+    });
+  }
+  std::vector<CommandRows> results;
+  for (const CommandLine& line : lines) {
+    on_line(line, [&] {
+      CommandRows& result = results.emplace_back(CommandRows{.line = line.number});
+      state_->sound_engine().run_command(line.sql, scope, result);
+    });
+  }
+  transaction.commit();
+  return results;
+}
+
 std::unique_ptr<Store> Store::connect_again(Mode mode) const {
   return std::make_unique<Store>(state_->location, state_->catalog, mode);
 }

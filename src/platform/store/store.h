@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/commands.h"
 #include "platform/store/match.h"
 
 namespace ostrel {
@@ -142,6 +143,13 @@ class Store {
   /// Copies the whole store, as it stands at one moment, into a new SQLite file; other PCs wait only while
   /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
   bool back_up(const std::string& file);
+  /// Runs SQL that the operator typed, one statement a line: SELECT, INSERT, UPDATE, DELETE or WITH on the
+  /// catalogue's tables, their password fields aside. Every line is checked before the first runs, and all
+  /// run in one transaction. A Failure names the line. Returns what each line did.
+  std::vector<CommandRows> run_commands(std::span<const CommandLine> lines);
+  /// What such lines may reach.
+  CommandScope command_scope() const;
+
   /// A second connection to the same store.
   std::unique_ptr<Store> connect_again(Mode mode) const;
   const Catalog& catalog() const;

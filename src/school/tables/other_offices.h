@@ -111,14 +111,15 @@ struct Awrec : Record {
   static Indexes<Awrec> indexes() { return {by_student()}; }
 };
 
-/// A student's absences of one day: each period holds the kind of absence, blank when present.
+/// A student's absences of one day: each period holds the two-character code of the kind of absence
+/// ("AC"), blank when present.
 struct Absence : Record {
   OSTREL_TABLE(Absence, "absence",
     (ab_stno, Text, 8),   // student number
     (ab_date, Date),
     (ab_clno, Text, 5),   // department, grade and class character
     (ab_no,   Text, 6),
-    (ab_seg1, Text, 1), (ab_seg2, Text, 1), (ab_seg3, Text, 1), (ab_seg4, Text, 1), (ab_seg5, Text, 1), (ab_seg6, Text, 1), (ab_seg7, Text, 1), (ab_seg8, Text, 1), (ab_seg9, Text, 1), (ab_segA, Text, 1), (ab_segB, Text, 1), (ab_segC, Text, 1), (ab_segD, Text, 1))
+    (ab_seg1, Text, 2), (ab_seg2, Text, 2), (ab_seg3, Text, 2), (ab_seg4, Text, 2), (ab_seg5, Text, 2), (ab_seg6, Text, 2), (ab_seg7, Text, 2), (ab_seg8, Text, 2), (ab_seg9, Text, 2), (ab_segA, Text, 2), (ab_segB, Text, 2), (ab_segC, Text, 2), (ab_segD, Text, 2))
   static Order<Absence> by_day() { return {&Absence::ab_stno, &Absence::ab_date}; }
   static Indexes<Absence> indexes() { return {by_day()}; }
 };

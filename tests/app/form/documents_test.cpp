@@ -6,6 +6,7 @@
 #include "credits/ntg_compare.h"
 #include "credits/promotion_lists.h"
 #include "credits/retake_fees.h"
+#include "exports/english_test.h"
 #include "fees/aid_rosters.h"
 #include "fees/fee_due_list.h"
 #include "fees/school_fund_sheet.h"
@@ -125,6 +126,12 @@ TEST_F(DocumentsTest, EveryPageOfAListNamesTheSchoolTheTermAndTheListAndHeadsIts
          hand_over(office, fees::fund_workbook(office, office.term, rows), "清寒學生獎助學金");
        },
        "115學年度第1學期", "學生姓名"},
+      {"全民英檢名冊",
+       [this] {
+         const exports::ExportWalk walk(store, office.term.semester, classes, {.empty_marks_take_all = true});
+         hand_over(office, exports::english_test_roster(office, walk), "全民英檢名冊");
+       },
+       "115學年度第1學期", "身分證字號"},
   };
   for (const auto& [title, make, term, column] : lists) {
     SCOPED_TRACE(title);

@@ -3,6 +3,7 @@
 #include "exports/technical_college.h"
 #include "platform/files/replace.h"
 #include "tests/support/form/screen_test.h"
+#include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
 namespace {
@@ -82,6 +83,32 @@ TEST_F(ExportsScreensTest, TheLibraryFileTakesEveryShownClassAndMemberWhileTheMa
   EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<")));
 }
 
+TEST_F(ExportsScreensTest, TheEnglishTestRosterTakesTheShownClassesWhenNoMarkIsTyped) {
+  add(Perdata{.p_no = "510001", .p_name = "林美", .p_sex = 2});
+  const Driver screen = open("css");
+  EXPECT_EQ(screen.caption(), "全民英檢名冊列印視窗");
+  EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301311"));
+  EXPECT_FALSE(screen.enabled("1") || screen.enabled("2") || screen.enabled("A"));
+  EXPECT_FALSE(screen.has("班級代碼"));
+  screen.click("列印");
+  const auto rows = [this] {
+    std::vector<std::string> texts;
+    const Workbook book = clerk.workbook();
+    const Sheet& sheet = book.sheet();
+    for (int row = 2; row <= sheet.last_row(); ++row)
+      texts.push_back(sheet.text(row, 2).str() + " " + sheet.text(row, 14).str());
+    return texts;
+  };
+  EXPECT_THAT(rows(), ElementsAre("王小明 01", "王小明 02", "王小明 03"));
+  EXPECT_EQ(row_text(clerk.workbook().sheet(), 2), "|王小明|||||||本校|??|機械|三|1|01");
+  EXPECT_THAT(clerk.heard(), ElementsAre("列印完畢!"));
+
+  screen.click("記號").click("記號");
+  screen.click("列印");
+  EXPECT_THAT(rows(), ElementsAre("林美 01", "王小明 01", "王小明 02", "王小明 03"));
+  clerk.heard();
+}
+
 TEST_F(ExportsScreensTest, TheAbilityTestFileIsNamedAfterAUnitCodeOfThreeLettersOrDigits) {
   store.where(&Class::cl_no, Text("15301311")).set(&Class::t_page, 0);
   const Driver screen = open("uvcode1");
@@ -112,6 +139,17 @@ TEST_F(ExportsScreensTest, TheRecommendationListSharesTheUnitCodeAndWritesWhatAT
   EXPECT_THAT(records("LIST.txt"), ElementsAre("???00701", "???00702", "???00703"));
   screen.click("clear_class_marks");
   EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+}
+
+using ExportsSampleTest = SampleScreenTest;
+
+TEST_F(ExportsSampleTest, TheEnglishTestRosterOfTheSampleSchoolHasRows) {
+  const Driver screen = open("css");
+  screen.click("3");
+  screen.picture();
+  screen.click("列印");
+  EXPECT_FALSE(clerk.workbook().sheet().text(2, 2).blank());
+  EXPECT_THAT(clerk.heard(), ElementsAre("列印完畢!"));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(WrittenWorkbook, OpensInLibreOfficeWhichWorksOutTheMissingResults) {
 
 TEST_F(WrittenWorkbook, RepeatsItsHeadingsInLibreOfficeWhateverItsFirstSheetIsCalled) {
   std::filesystem::remove(file_);
-  for (const std::string name : {"sheet1", "SHEET1", "名單"}) {
+  for (const std::string name : {"sheet1", "SHEET1", "名單", "1", "A1"}) {
     Workbook book(std::vector<std::string>{name, "sheet2"});
     for (const int number : {1, 2}) {
       Sheet& sheet = book.sheet(number);
@@ -105,6 +105,8 @@ for file in sorted(glob.glob('*.xlsx')):
     print(file, *sheets, *(f'{number}={formula}' for number, formula in titles))
 )py");
   EXPECT_EQ(output_of("/usr/bin/python3 -X utf8 names.py"),
+            "1.xlsx 1 sheet2 0='1'!$1:$1 1=sheet2!$1:$1\n"
+            "A1.xlsx A1 sheet2 0='A1'!$1:$1 1=sheet2!$1:$1\n"
             "SHEET1.xlsx Sheet1 sheet2 0=Sheet1!$1:$1 1=sheet2!$1:$1\n"
             "sheet1.xlsx Sheet1 sheet2 0=Sheet1!$1:$1 1=sheet2!$1:$1\n"
             "名單.xlsx 名單 sheet2 0='名單'!$1:$1 1=sheet2!$1:$1\n");
@@ -116,7 +118,7 @@ for file in sorted(glob.glob('*.xlsx')):
       "for file in *.pdf; do for page in $(seq $(pdfinfo \"$file\" | awk '/^Pages/ {print $2}')); do "
       "pdftotext -f $page -l $page \"$file\" - | head -1; done; done");
   std::string headed;
-  for (int page = 0; page < 3 * 2 * 3; ++page) headed += "學號\n";
+  for (int page = 0; page < 5 * 2 * 3; ++page) headed += "學號\n";
   EXPECT_EQ(pages, headed);
 }
 

@@ -1,0 +1,31 @@
+#include "exports/english_test.h"
+#include "exports/form/export_frame.h"
+
+namespace ostrel::exports {
+namespace {
+
+class EnglishTestScreen : public ExportFrame {
+ public:
+  explicit EnglishTestScreen(Office& office)
+      : ExportFrame(office, "全民英檢名冊列印視窗", {.empty_marks_take_all = true}) {
+    hold<Deptno>();
+    lay_out_with({Stretch{},
+                  Button{"列印(&P)", [this] { print(); }}.tip("會列印出指定的班級記號與學生記號(休退學除外)"),
+                  CloseButton{"離開(&X)"}});
+  }
+
+ private:
+  void print() {
+    office_.settings.reload();
+    Workbook book = english_test_roster(
+        office_, ExportWalk(store_, classes_.term().semester, classes_.shown(), choice()));
+    hand_over(office_, book, "全民英檢名冊");
+    clerk_.tell("列印完畢!", Icon::information);
+    classes_.list.focus();
+  }
+};
+
+const Offer<EnglishTestScreen> screen{"css"};
+
+}  // namespace
+}  // namespace ostrel::exports

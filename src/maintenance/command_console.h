@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/utility/office.h"
+#include "platform/store/table.h"
+
+namespace ostrel::maintenance {
+
+/// The lines of `command` in the order of entry, each numbered by its row; blank ones are left out.
+std::vector<CommandLine> command_lines(Store& store);
+
+/// Runs the lines in one transaction, after holding every table that they name against the exclusive use
+/// of another PC. Returns what each line did.
+std::vector<CommandRows> run_command_lines(Store& store, std::span<const CommandLine> lines);
+
+/// What the run did, line by line, to be told once it is committed.
+std::string command_report(std::span<const CommandRows> results);
+
+/// A SELECT's rows, each column as wide as its widest cell.
+MemoryTable selected_rows(const CommandRows& result);
+
+}  // namespace ostrel::maintenance

@@ -1,0 +1,46 @@
+#include "framework/corvel/corvel.h"
+#include "maintenance/command_console.h"
+#include "school/tables.h"
+
+namespace ostrel::maintenance {
+namespace {
+
+class CommandScreen : public Screen {
+ public:
+  explicit CommandScreen(Office& office) : Screen(office, "命令視窗") {
+    hold_alone<Command>();
+    if (!store_.from<Command>().exists()) store_.insert(Command{});
+    lines_.on_past_end = [this] { lines_.add(); };
+    lines_.lines(16);
+    lay_out(Column{lines_, Row{Stretch{}, Button{"執行(&G)", [this] { run_lines(); }},
+                               Button{"清除(&C)", [this] { clear(); }}}});
+    lines_.focus();
+  }
+
+ private:
+  void run_lines() {
+    const std::vector<CommandLine> lines = command_lines(store_);
+    if (lines.empty()) return clerk_.tell("沒有可執行的命令");
+    const std::vector<CommandRows> results = run_command_lines(store_, lines);
+    clerk_.tell(command_report(results));
+    for (const CommandRows& result : results) {
+      if (!result.selected()) continue;
+      MemoryTable rows = selected_rows(result);
+      browse(office_, rows, {.caption = rows.name() + "的查詢結果", .read_only = true});
+    }
+  }
+
+  void clear() {
+    store_.from<Command>().remove();
+    lines_.reload();
+  }
+
+  Grid<Command> lines_{office_,
+                       [this] { return store_.from<Command>().all(); },
+                       {column("SQL 命令", &Command::fld).width(90).editable()}};
+};
+
+const Offer<CommandScreen> door{"command"};
+
+}  // namespace
+}  // namespace ostrel::maintenance

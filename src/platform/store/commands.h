@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ostrel {
+
+/// A line of SQL that the operator typed, with its number among the lines.
+struct CommandLine {
+  int number = 0;
+  std::string sql;
+};
+
+/// What a line did: the rows that it wrote, or a SELECT's columns and rows as texts.
+struct CommandRows {
+  int line = 0;
+  int written = 0;
+  std::vector<std::string> columns;  ///< empty for a line that is no SELECT
+  std::vector<std::vector<std::string>> rows;
+
+  bool selected() const { return !columns.empty(); }
+};
+
+/// What SQL typed by the operator may reach: these tables, and of them none of the hidden fields.
+struct CommandScope {
+  std::set<std::string> tables;
+  std::set<std::pair<std::string, std::string>> hidden;  ///< table and field
+};
+
+/// Why a line is refused before any line runs, or nothing when its words are of the kind allowed: one
+/// SELECT, INSERT, UPDATE, DELETE or WITH that names no hidden field. The engine checks the rest.
+std::string refusal(const std::string& sql, const CommandScope& scope);
+
+/// The store's tables that the line names, whether as tables or not.
+std::vector<std::string> tables_named(const std::string& sql, const CommandScope& scope);
+
+}  // namespace ostrel
