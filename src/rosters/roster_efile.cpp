@@ -1,5 +1,6 @@
 #include "rosters/roster_efile.h"
 
+#include <array>
 #include <deque>
 
 #include "credits/failed_files.h"
@@ -47,13 +48,13 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   const HeldPair held = hold_pair(office, pair.roster.name, pair.cover.name);
   if (pair.roster.rows.empty()) throw NothingFound(nothing);
   // Both are written before either is put in place.
-  StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
+  StagedFile roster(dbf_of(office, pair.roster.name), office.store),
+      cover(dbf_of(office, pair.cover.name), office.store);
   const DbfBytes roster_bytes = bytes_of(office, pair.roster);
   const DbfBytes cover_bytes = bytes_of(office, pair.cover);
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
-  roster.commit();
-  cover.commit();
+  StagedFile::commit_together(std::array{&roster, &cover});
   tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
@@ -83,11 +84,12 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
     std::string bytes = fixed_width_text(file, &lost);
     losses += lost;
     std::filesystem::path text = file.file();
-    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+    copies.emplace_back(std::piecewise_construct,
+                        std::forward_as_tuple(text.replace_extension(".txt"), office.store),
                         std::forward_as_tuple(std::move(bytes)));
   }
   for (auto& [copy, bytes] : copies) copy.write(bytes);
-  for (auto& [copy, bytes] : copies) copy.commit();
+  StagedFile::commit_together(std::array{&copies[0].first, &copies[1].first});
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));

@@ -235,6 +235,7 @@ void DbfTable::write_all_or_none(OpenFile& file, std::span<const Patch> patches)
   try {
     for (const auto& [offset, bytes] : patches) {
       undo.push_back({offset, file.read(offset, std::ssize(bytes))});
+      if (before_patch) before_patch();
       file.write(offset, bytes);
     }
     file.flush();

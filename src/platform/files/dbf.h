@@ -70,6 +70,8 @@ class DbfTable : public Table {
 
   /// Makes all of the changes or none. Added rows stand last, in the order given.
   void apply(std::span<const Change> changes);
+  /// Lets tests stop the program before each patch of `apply` is written.
+  static inline std::function<void()> before_patch;
   /// Where this table's writes have lost characters, to be told to the operator; empty when none have.
   std::string losses() const { return encoder_.losses(); }
 
