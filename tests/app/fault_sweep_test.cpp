@@ -117,9 +117,11 @@ class FaultSweep : public OnEngine, public OfficeTest {
       EXPECT_THAT(changed_between(tables_before, tables_of(store)), ::testing::IsEmpty());
       Files files_now = files_of(office.app_root);
       if (job().file_by_file) {
-        EXPECT_THAT(paths_of(files_now), ::testing::ContainerEq(paths_of(files_before)));
+        // Files that the run made before it failed are whole: files_of has read each of them.
+        EXPECT_THAT(paths_of(files_now), ::testing::IsSupersetOf(paths_of(files_before)));
         for (auto& [path, bytes] : files_now)
-          if (bytes != files_before.at(path)) done_before_failures[path] = std::move(bytes);
+          if (!files_before.contains(path) || bytes != files_before.at(path))
+            done_before_failures[path] = std::move(bytes);
       } else {
         EXPECT_TRUE(files_now == files_before) << point;
       }

@@ -8,15 +8,18 @@
 #include "exports/export_file.h"
 #include "exports/library_file.h"
 #include "exports/recommendation_list.h"
+#include "exports/recommendation_scores.h"
 #include "exports/technical_college.h"
 #include "fees/aid_rosters.h"
 #include "fees/bank_file.h"
 #include "fees/fee_codes.h"
 #include "fees/subsidies.h"
+#include "maintenance/command_console.h"
 #include "maintenance/course_code_swap.h"
 #include "maintenance/portal_copy.h"
 #include "maintenance/portal_merge.h"
 #include "maintenance/portal_users.h"
+#include "maintenance/purge.h"
 #include "maintenance/reorganisation.h"
 #include "platform/files/dbf.h"
 #include "platform/files/replace.h"
@@ -26,10 +29,12 @@
 #include "rosters/graduates.h"
 #include "rosters/new_students.h"
 #include "rosters/romanisation.h"
+#include "rosters/scorebooks.h"
 #include "rosters/status_changes.h"
 #include "sample_school/portal_folder.h"
 #include "sample_school/sample_school.h"
 #include "school/installation.h"
+#include "school/password.h"
 #include "scores/semester_transfer.h"
 #include "statistics/registry_upload.h"
 
@@ -153,6 +158,35 @@ void library_file(Office& office) {
   });
 }
 
+void required_scores(Office& office) {
+  const std::vector<Uvcode> definitions = office.store.from<Uvcode>().all();
+  export_file(office, exports::required_scores_file_name, [&](const auto& walk, exports::ShortenedYears&) {
+    return exports::required_scores_table(office.store, walk, definitions, true);
+  });
+}
+
+void elective_scores(Office& office) {
+  const std::vector<Uvcodes> definitions = office.store.from<Uvcodes>().all();
+  export_file(office, exports::elective_scores_file_name, [&](const auto& walk, exports::ShortenedYears&) {
+    return exports::elective_scores_table(office.store, walk, definitions, true);
+  });
+}
+
+void teacher_workbooks(Office& office) {
+  (void)rosters::write_scorebooks(office, classes_of_grade(office, office.term, 1),
+                                  rosters::SheetKind::academic, Text("V"));
+}
+
+void console(Office& office) {
+  (void)maintenance::run_command_lines(office.store, maintenance::command_lines(office.store));
+}
+
+void purge(Office& office) {
+  const maintenance::PurgePlan plan =
+      maintenance::plan_purge(office, {.first_characters = "2", .years = "12", .length = 6});
+  (void)maintenance::purge(office, plan);
+}
+
 fs::path portal(const Office& office) {
   return office.app_root / "web";
 }
@@ -234,6 +268,11 @@ const Job new_area_jobs[]{
     {"Reorganisation", reorganisation},
     {"CourseCodeSwap", course_code_swap},
     {"Readings", readings},
+    {"RequiredScores", required_scores},
+    {"ElectiveScores", elective_scores},
+    {"TeacherWorkbooks", teacher_workbooks, true},
+    {"Console", console},
+    {"Purge", purge},
 };
 
 const Job heavy_jobs[]{
@@ -262,6 +301,23 @@ std::string content_of(const fs::path& file) {
     cells += '\n';
   }
   return cells;
+}
+
+/// A cohort of 112 that has left, for the purge, and marked first-grade courses for the teacher workbooks.
+void lay_out_an_old_cohort(Office& office) {
+  Store& store = office.store;
+  store.insert(Class{.cl_no = "12301311", .cl_name = "機械三甲"});
+  store.insert(Scotab{.ta_no = "12301311", .ta_clno = "30101"});
+  for (const char* number : {"210001", "210002"}) {
+    store.insert(Perdata{.p_no = number, .p_name = "舊生"});
+    store.insert(Studata{.st_no = number, .st_year = "12", .st_dept = "301"});
+    store.insert(Scou{.sc_no = "12301311", .sc_stno = number, .sc_clno = Text(number).from(5)});
+    store.insert(Stusco{.d_no = number, .d_clano = "30101", .d_wt1 = "02/"});
+  }
+  store.insert(Command{.fld = "UPDATE class SET cl_name = '機械三乙' WHERE cl_no = '12301311'"});
+  office.settings.set(maintenance::s_rmpwd, Text(hash_password("1234")));
+  store.where(&Scotab::ta_no, one_of(classes_of_grade(office, office.term, 1), &Class::cl_no))
+      .set(&Scotab::ta_mark, "V");
 }
 
 }  // namespace
@@ -296,6 +352,7 @@ void lay_out_for_jobs(Office& office, ScriptedClerk& clerk) {
   store.insert(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});
   store.insert(
       Recrslt{.r_no = "15001", .sc_stno = "510001", .cr_no = "301A1", .grade = "1", .ul = "1", .sco = 70});
+  lay_out_an_old_cohort(office);
   Workbook definitions;
   definitions.sheet().set_row(1, 1, {Text("ㄨㄤˊ"), Text("wang"), Text("王汪"), Text("Wang")});
   write_xlsx(definitions, office.app_root / "data" / "訂義表.xlsx");

@@ -10,8 +10,8 @@ namespace ostrel::testing {
 struct Job {
   const char* name;
   void (*run)(Office&);
-  /// A run of several files that tells the clerk each one as it is done, and stops at a failure: each
-  /// file is then the earlier one or the new one, whole.
+  /// A run of several files that tells the clerk each one as it is done, or writes files that stand each
+  /// on its own, and stops at a failure: each file is then the earlier one or the new one, whole.
   bool file_by_file = false;
 };
 

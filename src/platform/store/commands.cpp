@@ -37,6 +37,11 @@ std::string refusal(const std::string& sql, const CommandScope& scope) {
   return {};
 }
 
+bool only_reads(const std::string& sql) {
+  const std::vector<std::string> words = words_of(sql);
+  return !words.empty() && words.front() == "select";
+}
+
 std::vector<std::string> tables_named(const std::string& sql, const CommandScope& scope) {
   std::vector<std::string> named;
   for (const std::string& word : words_of(sql)) {

@@ -33,6 +33,9 @@ struct CommandScope {
 /// SELECT, INSERT, UPDATE, DELETE or WITH that names no hidden field. The engine checks the rest.
 std::string refusal(const std::string& sql, const CommandScope& scope);
 
+/// Whether the line is a SELECT, which writes nothing.
+bool only_reads(const std::string& sql);
+
 /// The store's tables that the line names, whether as tables or not.
 std::vector<std::string> tables_named(const std::string& sql, const CommandScope& scope);
 

@@ -316,6 +316,8 @@ std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines)
   std::vector<CommandRows> results;
   for (const CommandLine& line : lines) {
     on_line(line, [&] {
+      if (before_write && !only_reads(line.sql))
+        for (const std::string& table : tables_named(line.sql, scope)) before_write(table);
       CommandRows& result = results.emplace_back(CommandRows{.line = line.number});
       state_->sound_engine().run_command(line.sql, scope, result);
     });
