@@ -11,9 +11,16 @@ namespace ostrel {
 
 void back_up_store(Store& live, const std::filesystem::path& file) {
   if (!live.back_up(file.string())) {
-    Snapshot snapshot(live);
-    Store target(file.string(), live.catalog());
-    copy_store(snapshot.store(), target);
+    {
+      Snapshot snapshot(live);
+      Store target(file.string(), live.catalog());
+      copy_store(snapshot.store(), target);
+    }
+    // A new store keeps a write-ahead log; the backup is one file, readable where it lies.
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    sqlite3_exec(database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
   }
   check_integrity(file);
 }

@@ -77,9 +77,12 @@ class Engine {
   /// Asked about ten times a second while a statement waits for another PC; false gives up the wait.
   std::function<bool(std::chrono::milliseconds waited)> waiting;
 
-  /// Copies the whole store, as it stands at one moment, into a new SQLite file. Null when the engine
-  /// cannot; then a repeatable-read transaction is its snapshot.
+  /// Copies the whole store, as it stands at one moment, into a new SQLite file. False when the engine
+  /// cannot.
   virtual bool back_up(const std::string& file) = 0;
+  /// Whether a read transaction of a second connection sees the store as it stood at its first read, and
+  /// keeps no writer waiting. Otherwise a snapshot is a copy made by `back_up`.
+  virtual bool reads_beside_writers() const = 0;
 
   /// Refuses, before it runs, a line of the operator's that reaches beyond the scope or holds more than one
   /// statement. Its words have passed `refusal`.

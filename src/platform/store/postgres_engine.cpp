@@ -172,6 +172,7 @@ class PostgresEngine final : public Engine {
   }
 
   bool back_up(const std::string&) override { return false; }
+  bool reads_beside_writers() const override { return true; }
 
   /// The server's own rights keep the office's role from the files and from other databases, since it is no
   /// superuser. Here the plan of the line, which names every table and column that it reaches, keeps it to

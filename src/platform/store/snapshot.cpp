@@ -21,23 +21,22 @@ fs::path private_temporary_file(std::string_view suffix) {
 }
 
 Snapshot::Snapshot(Store& live) {
-  file_ = private_temporary_file(".db");
-  try {
-    if (live.back_up(file_.string())) {
-      store_ = std::make_unique<Store>(file_.string(), live.catalog(), Store::Mode::read_only);
-      store_->on_statement = live.on_statement;
-      return;
-    }
-    fs::remove(file_);
-    file_.clear();
+  if (live.reads_beside_writers()) {
     store_ = live.connect_again(Store::Mode::read_only);
     store_->on_statement = live.on_statement;
     reading_.emplace(*store_);
-    // A repeatable read fixes what it sees at its first statement, not at its beginning.
+    // A read transaction fixes what it sees at its first statement, not at its beginning.
     if (!live.catalog().tables.empty()) store_->exists({.schema = live.catalog().tables.front()});
+    return;
+  }
+  file_ = private_temporary_file(".db");
+  try {
+    if (!live.back_up(file_.string())) throw Failure(fmt::format("無法複製資料庫 {}", file_.string()));
+    store_ = std::make_unique<Store>(file_.string(), live.catalog(), Store::Mode::read_only);
+    store_->on_statement = live.on_statement;
   } catch (...) {
     std::error_code ignored;
-    if (!file_.empty()) fs::remove(file_, ignored);
+    fs::remove(file_, ignored);
     throw;
   }
 }

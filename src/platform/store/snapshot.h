@@ -8,8 +8,9 @@
 namespace ostrel {
 
 /// The store as it stood at one moment, read-only, for a run that reads many tables and must not see them
-/// half written: on SQLite a private copy made with the backup API, on PostgreSQL one repeatable-read
-/// transaction of a second connection. Its statements are told to the live store's `on_statement`.
+/// half written: one read transaction of a second connection (repeatable read on PostgreSQL, the
+/// write-ahead log on SQLite), or else a private copy made with the backup API. Other PCs go on writing
+/// meanwhile. Its statements are told to the live store's `on_statement`.
 class Snapshot {
  public:
   explicit Snapshot(Store& live);
@@ -20,7 +21,7 @@ class Snapshot {
   Store& store() { return *store_; }
 
  private:
-  std::filesystem::path file_;  ///< empty on PostgreSQL
+  std::filesystem::path file_;  ///< the copy, if one was made
   std::unique_ptr<Store> store_;
   std::optional<Transaction> reading_;
 };

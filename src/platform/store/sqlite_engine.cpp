@@ -115,6 +115,11 @@ class SqliteEngine final : public Engine {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     // 64 MB. A file that is no database is reported by the first real statement.
     sqlite3_exec(opened, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    // With a write-ahead log a reader keeps the moment it began while others commit, so a long run reads
+    // one state of the store without a copy of it and without keeping anyone waiting. The mode stays with
+    // the file; a store in memory, or one that cannot be written, keeps its journal.
+    write_ahead_ = journal_mode(mode == Store::Mode::read_only ? "PRAGMA journal_mode"
+                                                               : "PRAGMA journal_mode = WAL") == "wal";
   }
 
   const Dialect& dialect() const override { return sqlite_dialect; }
@@ -169,6 +174,8 @@ class SqliteEngine final : public Engine {
 
   bool in_transaction() const override { return !sqlite3_get_autocommit(database_.get()); }
 
+  bool reads_beside_writers() const override { return write_ahead_; }
+
   bool lock(std::int32_t key, std::optional<Access> access) override {
     const std::string file = sqlite3_db_filename(database_.get(), "main");
     if (file.empty()) return true;  // in memory, where nobody else can be
@@ -207,6 +214,8 @@ class SqliteEngine final : public Engine {
     sqlite3_backup_finish(backup);
     if (step == SQLITE_BUSY || step == SQLITE_LOCKED) throw Failure(reasons::busy);
     if (step != SQLITE_DONE) throw Failure(sqlite3_errstr(step));
+    // The pages say write-ahead log when the store's do; the copy is one file, readable where it lies.
+    sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     return true;
   }
 
@@ -242,6 +251,16 @@ class SqliteEngine final : public Engine {
     if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos)
       throw Failure("一行只能有一個命令");
     return prepared;
+  }
+
+  /// The mode that the pragma leaves, or nothing when the file is no database.
+  std::string journal_mode(const char* pragma) {
+    sqlite3_stmt* asked = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), pragma, -1, &asked, nullptr) != SQLITE_OK) return {};
+    const Prepared owned(asked);
+    if (sqlite3_step(asked) != SQLITE_ROW) return {};
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(asked, 0));
+    return mode ? mode : "";
   }
 
   Running start(const std::string& sql) {
@@ -297,6 +316,7 @@ class SqliteEngine final : public Engine {
   std::unordered_map<std::string, Prepared> prepared_;
   std::optional<LockFile> locks_;
   std::chrono::steady_clock::time_point waited_since_;
+  bool write_ahead_ = false;
 };
 
 }  // namespace

@@ -326,6 +326,10 @@ std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines)
   return results;
 }
 
+bool Store::reads_beside_writers() const {
+  return state_->engine->reads_beside_writers();
+}
+
 std::unique_ptr<Store> Store::connect_again(Mode mode) const {
   return std::make_unique<Store>(state_->location, state_->catalog, mode);
 }

@@ -150,6 +150,9 @@ class Store {
   /// What such lines may reach.
   CommandScope command_scope() const;
 
+  /// Whether a read transaction of a second connection sees the store as it stood at one moment while other
+  /// PCs go on writing, so that a snapshot needs no copy.
+  bool reads_beside_writers() const;
   /// A second connection to the same store.
   std::unique_ptr<Store> connect_again(Mode mode) const;
   const Catalog& catalog() const;
