@@ -6,6 +6,7 @@
 #include "credits/retake_fees.h"
 #include "maintenance/portal_merge.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/replace.h"
 #include "rosters/romanisation.h"
 
 namespace ostrel::fuzzing {
@@ -64,6 +65,14 @@ void tolerating_failure(Step step) {
   }
 }
 
+/// The head of a .dbf file without the date and the count of rows, which a write changes.
+std::string lasting_head(const Path& file) {
+  std::string bytes = read_file(file);
+  const DbfHeader header = DbfHeader::read(bytes, std::ssize(bytes), "");
+  bytes.resize(header.size);
+  return bytes.replace(DbfHeader::tally_offset, DbfHeader::tally(0).size(), DbfHeader::tally(0).size(), ' ');
+}
+
 Path data_file(std::string_view name) {
   return office().app_root / "data" / name;
 }
@@ -74,12 +83,17 @@ void use_portal_tables(const Path& file) {
   const Path folder = office().app_root / "portal";
   for (const char* table : {"class", "perdata"}) {
     for (const bool empty_first : {false, true}) {
-      replace_with(file, folder / (std::string(table) + ".dbf"));
+      const Path target = folder / (std::string(table) + ".dbf");
+      replace_with(file, target);
       const maintenance::MergeOptions options{
           .term = office().term, .entry_years = {Text("115")}, .empty_first = empty_first};
-      tolerating_failure([&] {
+      try {
         maintenance::portal_merge(office().store, maintenance::merge_rule(table), folder, options);
-      });
+      } catch (const Failure&) {
+        continue;
+      }
+      const std::string head = lasting_head(file);
+      if (must_succeed([&] { return lasting_head(target); }) != head) std::abort();
     }
   }
 }
@@ -91,13 +105,17 @@ void use_failed_credits(const Path& file) {
     const std::vector<credits::Ntgsco> rows = retakes.read();
     retakes.set_marks(std::span(rows).first(std::min<std::size_t>(rows.size(), 2)),
                       {&credits::Ntgsco::mark, &credits::Ntgsco::mark1}, true);
+    if (must_succeed([&] { return retakes.read(); }).size() != rows.size()) std::abort();
   });
   const Path makeup = credits::makeup_file(office(), credits::s_sour(office()));
   replace_with(file, makeup);
   tolerating_failure([&] {
     DbfEdits<credits::NtgscoB> edits(makeup);
+    const auto rows = std::distance(edits.begin(), edits.end());
     edits.add({.cl_no = "15301111", .cr_na = "國文", .st_no = "510001", .p_name = "陳大文", .sco = 42});
     (void)edits.save();
+    if (std::ssize(must_succeed([&] { return read_dbf<credits::NtgscoB>(makeup); })) != rows + 1)
+      std::abort();
   });
 }
 

@@ -78,7 +78,7 @@ void use_records(const Path& file) {
   }
   edits.add({.code = "15301111", .name = "陳大文", .score = 61, .born = Date::roc(99, 3, 4), .memo = "補考"});
   (void)edits.save();
-  const std::vector<Probe> after = read_dbf<Probe>(file, IfMissing::skip);
+  const auto after = fuzzing::must_succeed([&] { return read_dbf<Probe>(file, IfMissing::skip); });
   if (after.size() != before.size() + (before.empty() ? 1 : 0)) std::abort();
 }
 
