@@ -56,15 +56,16 @@ void use_table(const Path& file) {
 }
 
 // clang-format off
-/// A row of each kind of field that the imports read by name.
+/// A row of each kind of field that the imports read by name, one of them named in Chinese past the ten bytes
+/// that a .dbf file keeps of a name.
 struct Probe : Record {
   OSTREL_TABLE(Probe, "probe",
-    (code,  ClassCode, 8),
-    (name,  Text,      10),
-    (score, Number,    5, 1),
-    (count, int,       3),
-    (born,  Date),
-    (memo,  Text,      60))
+    (code,         ClassCode, 8),
+    (name,         Text,      10),
+    (score,        Number,    5, 1),
+    (count,        int,       3),
+    (born,         Date),
+    (備註說明文字, Text,      60))
 };
 // clang-format on
 
@@ -76,7 +77,11 @@ void use_records(const Path& file) {
     edits.begin()->name = "王小明";
     edits.remove(*std::prev(edits.end()));
   }
-  edits.add({.code = "15301111", .name = "陳大文", .score = 61, .born = Date::roc(99, 3, 4), .memo = "補考"});
+  edits.add({.code = "15301111",
+             .name = "陳大文",
+             .score = 61,
+             .born = Date::roc(99, 3, 4),
+             .備註說明文字 = "補考"});
   (void)edits.save();
   const auto after = fuzzing::must_succeed([&] { return read_dbf<Probe>(file, IfMissing::skip); });
   if (after.size() != before.size() + (before.empty() ? 1 : 0)) std::abort();
@@ -116,7 +121,7 @@ void write_seeds(std::string_view reader, const Path& folder) {
   if (reader == "records") {
     (void)write_dbf(
         std::vector<Probe>{{.code = "15301111", .name = "林一", .score = 70, .born = Date::roc(98, 1, 2)},
-                           {.code = "15301112", .name = "許功蓋", .count = 3, .memo = "堃"}},
+                           {.code = "15301112", .name = "許功蓋", .count = 3, .備註說明文字 = "堃"}},
         folder / "records.dbf");
   }
   fuzzing::write_office_seeds(reader, folder);
