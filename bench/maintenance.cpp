@@ -1,9 +1,18 @@
 #include <fstream>
 
+#include <sqlite3.h>
+#include <zlib.h>
+
 #include "bench/harness.h"
+#include "maintenance/backup_archive.h"
 #include "maintenance/portal_copy.h"
 #include "maintenance/portal_merge.h"
+#include "maintenance/purge.h"
+#include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "platform/files/zip_archive.h"
+#include "platform/store/backup.h"
+#include "platform/store/snapshot.h"
 
 namespace ostrel::bench {
 namespace {
@@ -70,8 +79,83 @@ void merge_unchanged(Run& run) {
   });
 }
 
+/// Deflates the file as the archive does, and throws the result away.
+void deflate_file(const fs::path& file) {
+  z_stream stream{};
+  deflateInit2(&stream, ZipArchive::level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> input(1 << 20), output(1 << 20);
+  int flush = Z_NO_FLUSH;
+  while (flush != Z_FINISH) {
+    in.read(input.data(), std::ssize(input));
+    stream.next_in = reinterpret_cast<Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(in.gcount());
+    flush = in ? Z_NO_FLUSH : Z_FINISH;
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(output.data());
+      stream.avail_out = static_cast<uInt>(output.size());
+      deflate(&stream, flush);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+}
+
+/// Writes the rows of the SQLite file `from` into the empty store file `into` by the engine alone: the least
+/// that a copy from another engine writes.
+void insert_bare(const fs::path& from, const fs::path& into, const Catalog& catalog) {
+  sqlite3* opened = nullptr;
+  sqlite3_open(into.c_str(), &opened);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+  std::string script = fmt::format("ATTACH '{}' AS source; BEGIN;", from.string());
+  for (const Schema* table : catalog.tables)
+    script += fmt::format(R"( INSERT INTO main."{0}" SELECT * FROM source."{0}";)", table->name);
+  sqlite3_exec(database.get(), (script + " COMMIT;").c_str(), nullptr, nullptr, nullptr);
+}
+
+/// On SQLite against the engine's copy of the store and the compression of that copy alone; on PostgreSQL
+/// against the bare reads, the bare inserts of the same rows into an SQLite file and its compression.
+void back_up_everything(Run& run) {
+  const fs::path archive = run.root / "backup-bench.zip";
+  fs::remove(archive);
+  run.timed([&] { maintenance::back_up_data(run.office, path_text(run.root / "data") + "/*.*", archive); });
+  fs::remove(archive);
+  const fs::path copy = private_temporary_file(".db"), rewritten = private_temporary_file(".db");
+  const bool sqlite = run.store.back_up(path_text(copy));
+  if (!sqlite) {
+    back_up_store(run.store, copy);
+    (void)Store(path_text(rewritten), run.store.catalog());
+  }
+  run.floor([&] {
+    if (sqlite) {
+      run.store.back_up(path_text(copy));
+    } else {
+      insert_bare(copy, rewritten, run.store.catalog());
+    }
+    deflate_file(copy);
+  });
+  fs::remove(copy);
+  fs::remove(rewritten);
+}
+
+/// The cohorts that entered ten to eight years ago, whose numbers no student in school holds. The plan's
+/// reads are left out of the floor, which is the bare deletes alone.
+void purge_three_cohorts(Run& run) {
+  const int year = run.office.term.year;
+  const maintenance::PurgeOptions options{
+      .first_characters = Text(fmt::format("{}{}{}", (year - 9) % 10, (year - 8) % 10, (year - 7) % 10)),
+      .years = Text(year_digits(year - 9) + year_digits(year - 8) + year_digits(year - 7))};
+  run.timed([&] {
+    auto recording = std::exchange(run.store.on_statement, nullptr);
+    const maintenance::PurgePlan plan = maintenance::plan_purge(run.office, options);
+    run.store.on_statement = std::move(recording);
+    (void)maintenance::purge(run.office, plan);
+  });
+}
+
 const Job copy{"maintenance: copy every table whole to the portal", 3, copy_everything};
 const Job merge{"maintenance: merge an unchanged term into the portal", 3, merge_unchanged};
+const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything};
+const Job purge{"maintenance: purge three old cohorts", 3, purge_three_cohorts};
 
 }  // namespace
 }  // namespace ostrel::bench

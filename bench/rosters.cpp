@@ -4,7 +4,9 @@
 #include "registry/promotion.h"
 #include "rosters/graduates.h"
 #include "rosters/roster_efile.h"
+#include "rosters/scorebooks.h"
 #include "school/queries.h"
+#include "scores/scorebook_import.h"
 
 namespace ostrel::bench {
 namespace {
@@ -54,9 +56,20 @@ void upload_build(Run& run) {
   });
 }
 
+/// The floor writes the cells of each workbook into a file of its own.
+void scorebooks_of_the_term(Run& run) {
+  const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
+  run.store.where(&Scotab::ta_no, run.office.term.classes()).set(&Scotab::ta_mark, "A");
+  const std::filesystem::path folder = run.office.path(scores::scorebook_kinds.at(0).folder);
+  std::filesystem::remove_all(folder);
+  run.timed([&] { write_scorebooks(run.office, classes, SheetKind::academic, "A"); });
+  for (const auto& file : std::filesystem::directory_iterator(folder)) floor_of_cells(run, file.path());
+}
+
 const Job day_format{"rosters: graduates of every grade-3 class, with scores and credits", 3,
                      day_format_roster};
 const Job upload{"rosters: the graduate upload pair", 3, upload_build};
+const Job scorebooks{"rosters: teacher workbooks of every class course", 3, scorebooks_of_the_term};
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -3,10 +3,12 @@
 #include "app/accounts.h"
 #include "maintenance/portal_users.h"
 #include "maintenance/predecessor_import.h"
+#include "maintenance/purge.h"
 #include "platform/files/paths.h"
 #include "platform/store/copy.h"
 #include "platform/text/failure.h"
 #include "school/installation.h"
+#include "school/password.h"
 #include "school/tables.h"
 
 namespace ostrel::app {
@@ -41,6 +43,14 @@ std::string run_admin(const std::filesystem::path& root, std::span<const std::st
     if (value.blank()) throw Failure("請輸入 s_wpwd 的值");
     Settings(settings_file(root)).set(maintenance::s_wpwd, value);
     return "已設定 s_wpwd";
+  }
+  if (is("pass-phrase", 0)) {
+    lay_out_installation(root);
+    const Text phrase = Text(read_password()).trimmed();
+    if (phrase.blank() || big5::characters(phrase.view()).size() > 10)
+      throw Failure("通關密語須為 1 到 10 個字");
+    Settings(settings_file(root)).set(maintenance::s_rmpwd, Text(hash_password(phrase.str())));
+    return "已設定刪除指定資料的通關密語";
   }
   if (is("copy-store", 2)) {
     copy_store(words[1], words[2], catalog());

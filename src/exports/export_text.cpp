@@ -61,10 +61,10 @@ std::string ShortenedYears::notice() const {
                      first_);
 }
 
-MemoryTable work_table(std::string name, const Layout& layout, std::string_view prefix) {
+MemoryTable work_table(std::string name, const Layout& layout, std::string_view prefix, int digits) {
   std::vector<Field> fields;
   for (int number = 1; const int width : layout)
-    fields.push_back({.name = fmt::format("{}{}", prefix, number++), .width = width});
+    fields.push_back({.name = fmt::format("{}{:0{}}", prefix, number++, digits), .width = width});
   return {std::move(name), std::move(fields)};
 }
 

@@ -122,6 +122,13 @@ std::string emptied(const fs::path& file) {
   return bytes + DbfHeader::end_mark;
 }
 
+/// The file whole, read while no other PC writes it.
+std::string whole(const fs::path& file) {
+  OpenFile open(file, OpenFile::Mode::read);
+  open.lock();
+  return open.read_all();
+}
+
 /// The rows of the portal's table by their keys, and what the run changes in them. Keys and values are
 /// compared as the file would hold them, byte for byte, and by value only where the bytes differ.
 class Merge {
@@ -293,19 +300,24 @@ std::vector<Text> entry_digits(std::span<const Text> entry_years) {
 }
 
 MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& folder,
-                         const MergeOptions& options) {
+                         const MergeOptions& options, Store* notes) {
   const Schema& table = store_table(local, rule.table);
   const fs::path file = resolve_path(folder, rule.table + ".dbf");
   if (!fs::is_regular_file(file)) throw Failure("找不到網站的資料檔 " + path_text(file));
   // Built beside the old file, which stays whole until the new one is complete.
   std::optional<StagedFile> anew;
-  if (options.empty_first) anew.emplace(file).write(emptied(file));
-  DbfTable portal(anew ? anew->path() : file);
+  if (notes) {
+    anew.emplace(file, *notes);
+  } else {
+    anew.emplace(file);
+  }
+  anew->write(options.empty_first ? emptied(file) : whole(file));
+  DbfTable portal(anew->path());
   Merge merge(portal, table, rule, portal_rows_wanted(rule, options));
   if (const auto selection = taken_rows(table, rule, options))
     local.scan(*selection, [&](const Record& row) { merge.take(row); });
   merge.save();
-  if (anew) anew->commit();
+  anew->commit();
   return merge.counts;
 }
 
@@ -334,7 +346,8 @@ Warnings upload_to_portal(Office& office, const fs::path& folder, const UploadOp
     line("ostrel 上傳完畢!");
   }
   for (const MergeRule& rule : rules) {
-    if (ticked(rule.table)) line(merge_line(rule, portal_merge(local(), rule, folder, options)));
+    if (ticked(rule.table))
+      line(merge_line(rule, portal_merge(local(), rule, folder, options, &office.store)));
   }
   return losses;
 }

@@ -46,9 +46,11 @@ std::vector<Text> entry_digits(std::span<const Text> entry_years);
 
 /// Brings the portal's copy of a table up to date with the rows that the rule takes from `local`: a missing
 /// key is appended, a found row gets the listed fields that differ once they are cut to the portal's widths.
-/// Other fields and other rows keep every byte. All is written at once, or nothing.
+/// Other fields and other rows keep every byte. All is written at once, or nothing, whatever happens to the
+/// program: the merge is made in a copy that takes the file's place. `notes`, when given, notes the copy, so
+/// that a start after a crash removes it.
 MergeCounts portal_merge(Store& local, const MergeRule& rule, const std::filesystem::path& folder,
-                         const MergeOptions& options);
+                         const MergeOptions& options, Store* notes = nullptr);
 
 /// "class 共新增3筆資料，更新0筆資料!"
 std::string merge_line(const MergeRule& rule, MergeCounts counts);

@@ -30,8 +30,12 @@ Workbook class_list(Office& office, std::span<const Class> classes, const ClassL
   for (const Class& each : classes) {
     Sheet& sheet = book.next_sheet(each.cl_name.trimmed());
     for (const int column : form.title_columns) sheet.set(1, column, title);
-    for (const int column : form.class_columns)
-      sheet.set(2, column, fmt::format("班級：<{}>", each.cl_name.trimmed()));
+    if (form.heading) {
+      form.heading(sheet, each);
+    } else {
+      for (const int column : form.class_columns)
+        sheet.set(2, column, fmt::format("班級：<{}>", each.cl_name.trimmed()));
+    }
 
     const auto first = student;
     while (student != walk.students().end() && &student->home == &each) ++student;

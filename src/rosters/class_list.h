@@ -22,6 +22,8 @@ struct ClassListForm {
   std::string_view title;
   std::vector<int> title_columns{1};
   std::vector<int> class_columns{1};
+  /// Writes row 2 and the column headings in place of "班級：<name>" in the class columns.
+  std::function<void(Sheet&, const Class&)> heading;
   std::vector<int> totals_columns{1};
   TotalsPlace totals{.first_row = 5, .template_row = 60};
   std::function<void(Sheet&, int row, const ListedMember&)> write;

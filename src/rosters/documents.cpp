@@ -6,9 +6,15 @@ namespace ostrel::rosters {
 
 DocumentFields document_fields(const ApprovalDocument& document) {
   if (document.none()) return {};
-  return {.date = roc_date::digits(document.date()),
-          .words = document.words(),
-          .number = document.without_date().contains("字") ? document.serial() : Text()};
+  // The document is taken apart once: the upload files split every student's.
+  const DatedText split = DatedText::split(document.view());
+  const std::string_view rest = split.rest;
+  const auto mark = rest.find("字");
+  const Date day = split.date();
+  return {.date = roc_date::digits(day),
+          .words = trim(rest.substr(0, mark)),
+          .number = mark == std::string_view::npos ? Text() : document.serial(),
+          .day = day};
 }
 
 const ApprovalDocument& students_document(const Studata& student) {

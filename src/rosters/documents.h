@@ -10,6 +10,7 @@ struct DocumentFields {
   std::string date;  ///< yymmdd, or yyymmdd from the year 100 on
   Text words;        ///< what stands before "字", or the whole text after the date without one
   Text number;       ///< from "字第" to "號" or the end; blank without "字"
+  Date day;          ///< of `date`
 };
 
 /// Three blanks for a blank or unfilled document.

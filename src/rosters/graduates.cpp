@@ -1,5 +1,7 @@
 #include "rosters/graduates.h"
 
+#include <numeric>
+
 #include "credits/earned_credits.h"
 #include "framework/utility/documents.h"
 #include "framework/utility/lookups.h"
@@ -38,7 +40,7 @@ Graduate row_for(const RosterStudent& student, const GraduateRun& run, GraduateO
       .st_neano = registry.st_neano,
       .change_or_entry = registry.st_neano.blank() ? registry.st_code : registry.st_neano,
       .document = students_document(registry),
-      .origin = origin_of(registry),
+      .origin = output == GraduateOutput::continuing ? origin_of(registry) : Origin{},
       .t_page = student.home.t_page,
       .cl_exp = student.home.cl_exp};
   const credits::WalkedStudent walked = student.walked();
@@ -57,6 +59,18 @@ Graduate row_for(const RosterStudent& student, const GraduateRun& run, GraduateO
   }
   if (run.with_credits) row.credits = credits::earned_credits(walked).earned.total();
   return row;
+}
+
+/// Sorted as a list of places, since a row is large to move.
+std::vector<Graduate> by_department(std::vector<Graduate> rows) {
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {},
+                           [&](std::size_t at) { return std::tie(rows[at].dp_no, rows[at].st_no); });
+  std::vector<Graduate> sorted;
+  sorted.reserve(rows.size());
+  for (const std::size_t at : order) sorted.push_back(std::move(rows[at]));
+  return sorted;
 }
 
 bool extended_study(const Text& change_code) {
@@ -158,8 +172,7 @@ std::vector<Graduate> graduates(Office& office, const GraduateRun& run, const st
     rows.push_back(row_for(student, run, output));
   }
   warnings.tell(office.clerk, left_out_heading, Icon::stop);
-  std::ranges::stable_sort(rows, {}, [](const Graduate& row) { return std::tie(row.dp_no, row.st_no); });
-  return found(rows, "可列入名冊的畢業生");
+  return found(by_department(std::move(rows)), "可列入名冊的畢業生");
 }
 
 Workbook graduate_day_sheet(Office& office, const GraduateRun& run, const std::vector<Graduate>& rows) {
@@ -290,6 +303,7 @@ EfilePair graduate_files(Office& office, const GraduateRun& run, const std::vect
   std::ranges::stable_sort(by_class, {},
                            [](const Graduate* row) { return std::tie(row->t_page, row->st_no); });
   Warnings uncoded;
+  pair.roster.rows.reserve(by_class.size());
   for (int serial = 1; const Graduate* each : by_class) {
     const Graduate& row = *each;
     if (row.category >= 10)
@@ -298,7 +312,8 @@ EfilePair graduate_files(Office& office, const GraduateRun& run, const std::vect
     pair.roster.rows.push_back(
         {school, year, row.dp_no.str(), fmt::format("{:02}", row.t_page), row.st_no.str(),
          row.p_name.left(10).str(), row.p_id.str(), "", sex_digit(row.p_sex), roc_date::digits(row.p_birth),
-         year_of(row.document), document.words.str(), document.number.str(), row.st_neano.left(1).str(),
+         document.day.blank() ? std::string() : std::to_string(document.day.roc_year()), document.words.str(),
+         document.number.str(), row.st_neano.left(1).str(),
          fmt::format("({}){}", run.term.year, row.st_gpap1.without_date()), upload_identity(row.category),
          fmt::format("{:04}", serial++), row.cl_exp.left(2).str(), ""});
   }

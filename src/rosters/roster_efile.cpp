@@ -1,5 +1,6 @@
 #include "rosters/roster_efile.h"
 
+#include <array>
 #include <deque>
 
 #include "credits/failed_files.h"
@@ -21,31 +22,11 @@ std::string shown_path(const Office& office, const std::string& name) {
   return path_text(upload_folder(office) / name);
 }
 
-/// The rows as a table to be written, without a copy.
-class EfileView : public Table {
- public:
-  explicit EfileView(const EfileTable& file) : file_(file) {
-    for (const EfileField& each : file.fields) fields_.push_back({.name = each.name, .width = each.width});
-  }
-
-  std::string name() const override { return file_.name; }
-  std::span<const Field> fields() const override { return fields_; }
-  int size() const override { return static_cast<int>(file_.rows.size()); }
-  RowId id(int row) const override { return row + 1; }
-  Value get(int row, int column) const override {
-    const std::vector<std::string>& values = file_.rows.at(row);
-    return Text(column < std::ssize(values) ? values[column] : std::string());
-  }
-  void set(int, int, const Value&) override { read_only(); }
-  void append() override { read_only(); }
-  void remove(int) override { read_only(); }
-
- private:
-  [[noreturn]] static void read_only() { throw std::logic_error("an upload file is built, not edited"); }
-
-  const EfileTable& file_;
-  std::vector<Field> fields_;
-};
+DbfBytes bytes_of(const Office& office, const EfileTable& file) {
+  std::vector<Field> fields;
+  for (const EfileField& each : file.fields) fields.push_back({.name = each.name, .width = each.width});
+  return dbf_bytes(fields, file.rows, dbf_of(office, file.name));
+}
 
 struct HeldPair {
   Hold roster, cover;
@@ -67,13 +48,13 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   const HeldPair held = hold_pair(office, pair.roster.name, pair.cover.name);
   if (pair.roster.rows.empty()) throw NothingFound(nothing);
   // Both are written before either is put in place.
-  StagedFile roster(dbf_of(office, pair.roster.name)), cover(dbf_of(office, pair.cover.name));
-  const DbfBytes roster_bytes = dbf_bytes(EfileView(pair.roster), dbf_of(office, pair.roster.name));
-  const DbfBytes cover_bytes = dbf_bytes(EfileView(pair.cover), dbf_of(office, pair.cover.name));
+  StagedFile roster(dbf_of(office, pair.roster.name), office.store),
+      cover(dbf_of(office, pair.cover.name), office.store);
+  const DbfBytes roster_bytes = bytes_of(office, pair.roster);
+  const DbfBytes cover_bytes = bytes_of(office, pair.cover);
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
-  roster.commit();
-  cover.commit();
+  StagedFile::commit_together(std::array{&roster, &cover});
   tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
@@ -103,11 +84,12 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
     std::string bytes = fixed_width_text(file, &lost);
     losses += lost;
     std::filesystem::path text = file.file();
-    copies.emplace_back(std::piecewise_construct, std::forward_as_tuple(text.replace_extension(".txt")),
+    copies.emplace_back(std::piecewise_construct,
+                        std::forward_as_tuple(text.replace_extension(".txt"), office.store),
                         std::forward_as_tuple(std::move(bytes)));
   }
   for (auto& [copy, bytes] : copies) copy.write(bytes);
-  for (auto& [copy, bytes] : copies) copy.commit();
+  StagedFile::commit_together(std::array{&copies[0].first, &copies[1].first});
   tell_losses(office.clerk, losses);
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));

@@ -25,8 +25,8 @@ const Catalog& catalog() {
       catalog_of<Sirno, Password, Sir, County, Schno, Kbsch, Zip, Corp, Ecode, Deptno, Stutaskw, Ent2, Cncvt,
                  Perdata, Studata, Stue, Pertemp, Class, Scou, Corse, CorseR, Scotab, Sltcor, Stusco,
                  Tconvert, Proaw, Crtable, Grasco, Beditsco, Recour, Recrtab, Recrslt, Timetable, Exam, Dscou,
-                 Awrec, Absence, Award, Clsch, Srsch, Notice, NoticeSlot, Feebase, Smfeetmp, Feedata,
-                 Command>(1);
+                 Awrec, Absence, Award, Clsch, Srsch, Notice, NoticeSlot, Feebase, Smfeetmp, Feedata, Command,
+                 Uvcode, Uvcodes>(1);
   return all;
 }
 

@@ -9,6 +9,7 @@
 #include "school/tables/credits.h"
 #include "school/tables/fees.h"
 #include "school/tables/other_offices.h"
+#include "school/tables/recommendation.h"
 #include "school/tables/scores.h"
 #include "school/tables/staff.h"
 #include "school/tables/students.h"

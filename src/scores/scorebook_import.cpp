@@ -43,15 +43,23 @@ class Import {
         kind_(kind),
         options_(options),
         selections_(office.store.where(&Sltcor::cl_no, classes).edit()),
-        courses_(office.store.where(&Scotab::ta_no, classes).edit()) {}
+        courses_(office.store.where(&Scotab::ta_no, classes).edit()),
+        names_(office.store.where(&Perdata::p_no, one_of(selections_, &Sltcor::sc_stno))
+                   .order_by(Perdata::by_number())
+                   .only({&Perdata::p_name})
+                   .all()) {}
 
   void read(const ScorebookFile& file) {
     office_.clerk.progress(file.name);
     try {
       const Workbook book = read_workbook(file.path);
-      const bool matched = take_scores(file, book.sheet());
+      Warnings refused;
+      const bool matched = take_scores(file, book.sheet(), refused);
       if (Scotab* course = course_of_.find(file.opening_class, file.course))
         course->set_handed_in(options_.exam, matched);
+      if (!refused.empty())
+        refused_.push_back(refused.text(
+            fmt::format("{}\n下列各列的學號不在本課程，或姓名與學號不符，沒有轉入：", file.name)));
     } catch (const Failure& unreadable) {
       unread_.add(unreadable.what());
     }
@@ -64,26 +72,50 @@ class Import {
     transaction.commit();
     unread_.tell(office_.clerk, "下列檔案沒有轉入：", Icon::stop);
     unmatched_.tell(office_.clerk, "下列成績沒有轉入：", Icon::stop);
+    for (std::string& told : refused_) office_.clerk.stop(std::move(told));
   }
 
  private:
-  /// Returns whether any seat was that of a student of the class course.
-  bool take_scores(const ScorebookFile& file, const Sheet& sheet) {
+  /// Returns whether any row was that of a student of the class course.
+  bool take_scores(const ScorebookFile& file, const Sheet& sheet, Warnings& refused) {
     const int seats = kind_.seat_column;
     bool matched = false;
     for (int row = kind_.first_row; !sheet.empty(row, seats) || !sheet.empty(row, seats + 1); ++row) {
-      const std::optional<Number> number = sheet.number(row, seats);
-      const Text seat = typed_seat(number ? Text(number->truncated().text()) : sheet.text(row, seats));
-      // A blank seat is nobody's: it would give every seatless line's score to the first seatless student.
-      if (Sltcor* selection = seat.blank() ? nullptr : seated_.find(file.opening_class, file.course, seat)) {
-        matched = true;
-        if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
-      } else if (!options_.quiet) {
-        unmatched_.add(
-            fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
+      Sltcor* selection = nullptr;
+      if (const Text number = sheet.text(row, scorebook_number_column).trimmed(); !number.blank()) {
+        selection = numbered_.find(file.opening_class, file.course, number);
+        const Text name = sheet.text(row, seats + 1).trimmed();
+        if (!selection || name != name_of(number)) {
+          refused.add(fmt::format("第{}列 學號<{}> 姓名<{}>", row, number, name));
+          continue;
+        }
+      } else {
+        selection = seated(file, sheet, row);
+        if (!selection) continue;
       }
+      matched = true;
+      if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
     }
     return matched;
+  }
+
+  /// A workbook of the time before student numbers finds its students by seat.
+  Sltcor* seated(const ScorebookFile& file, const Sheet& sheet, int row) {
+    const int seats = kind_.seat_column;
+    const std::optional<Number> number = sheet.number(row, seats);
+    const Text seat = typed_seat(number ? Text(number->truncated().text()) : sheet.text(row, seats));
+    // A blank seat is nobody's: it would give every seatless line's score to the first seatless student.
+    Sltcor* selection = seat.blank() ? nullptr : seated_.find(file.opening_class, file.course, seat);
+    if (!selection && !options_.quiet)
+      unmatched_.add(
+          fmt::format("找不到班級代碼<{}>科目代碼<{}>+座號<{}>", file.opening_class, file.course, seat));
+    return selection;
+  }
+
+  /// Blank for a student without personal data.
+  Text name_of(const Text& number) const {
+    const Perdata* personal = named_.find(number);
+    return personal ? personal->p_name.trimmed() : Text();
   }
 
   std::optional<Number> score_in(const Sheet& sheet, int row) const {
@@ -104,11 +136,16 @@ class Import {
   const ScorebookKind& kind_;
   const ScorebookImport options_;
   Warnings unread_, unmatched_;
+  std::vector<std::string> refused_;  ///< a message for each workbook
   Edits<Sltcor> selections_;
   Edits<Scotab> courses_;
+  const std::vector<Perdata> names_;
   const Keyed<Sltcor, ClassCode, Text, Text> seated_{selections_, &Sltcor::cl_no, &Sltcor::cr_no,
                                                      &Sltcor::sc_clno};
   const Keyed<Scotab, ClassCode, Text> course_of_{courses_, &Scotab::ta_no, &Scotab::ta_clno};
+  const Keyed<Sltcor, ClassCode, Text, Text> numbered_{selections_, &Sltcor::cl_no, &Sltcor::cr_no,
+                                                       &Sltcor::sc_stno};
+  const Keyed<const Perdata, Text> named_{names_, &Perdata::p_no};
 };
 
 }  // namespace

@@ -15,6 +15,10 @@ struct ScorebookKind {
   int adjusted_total_column = 0;
 };
 
+/// Every kind's workbook also carries each student's number, in a hidden column headed 學號, so that a score
+/// reaches the student named on its row whatever the seats have become.
+inline constexpr int scorebook_number_column = 38;  // AL
+
 inline constexpr std::array<ScorebookKind, 5> scorebook_kinds{{
     {"學科", "score1", 7, 2, {16, 17, 0, 0, 22}, 24},
     {"實習", "score2", 8, 2, {0, 0, 0, 0, 33}},
@@ -33,7 +37,9 @@ struct ScorebookImport {
   bool quiet = true;  ///< about seats that match nobody
 };
 
-/// Every workbook in the kind's folder. One that cannot be read is reported and passed over.
+/// Every workbook in the kind's folder. One that cannot be read is reported and passed over. A row with a
+/// student number is that student's only when its name is theirs; the rows refused so are told whatever
+/// `quiet` says, once for each workbook.
 void import_scorebooks(Office& office, const ScorebookImport& options);
 
 }  // namespace ostrel::scores

@@ -52,13 +52,23 @@ YearRoster::YearRoster(Store& store, int year, Semester semester,
                           &Perdata::p_no);
   registry_ = first_of_each(store.where(&Studata::st_no, students).order_by(Studata::by_number()).all(),
                             &Studata::st_no);
-  first_changes_ =
-      first_of_each(store.where(&Stue::c_non, students).order_by(Stue::by_number()).all(), &Stue::c_non);
+  for (Stue& change : store.where(&Stue::c_non, students).order_by(Stue::by_number()).all())
+    changes_[change.c_non].push_back(std::move(change));
 }
 
 std::span<const Scou> YearRoster::of(const Text& department) const {
   const auto found = by_department_.find(department);
   return found == by_department_.end() ? std::span<const Scou>() : found->second;
+}
+
+const Stue* YearRoster::first_change(const Text& student) const {
+  const std::span<const Stue> all = changes(student);
+  return all.empty() ? nullptr : &all.front();
+}
+
+std::span<const Stue> YearRoster::changes(const Text& student) const {
+  const auto found = changes_.find(student);
+  return found == changes_.end() ? std::span<const Stue>() : found->second;
 }
 
 bool YearRoster::enrolled(const Scou& member) const {

@@ -33,7 +33,9 @@ class YearRoster {
   std::span<const Scou> of(const Text& department) const;
   const Perdata* person(const Text& student) const { return find(people_, student); }
   const Studata* registry(const Text& student) const { return find(registry_, student); }
-  const Stue* first_change(const Text& student) const { return find(first_changes_, student); }
+  const Stue* first_change(const Text& student) const;
+  /// Every change record of the student, in the order of `Stue::by_number`.
+  std::span<const Stue> changes(const Text& student) const;
 
   /// `jug_enrol`: a member counts unless withdrawn while the student's first change record is dated on or
   /// before 30 September of the school year.
@@ -51,7 +53,7 @@ class YearRoster {
   std::map<Text, std::span<const Scou>> by_department_;
   std::map<Text, Perdata> people_;
   std::map<Text, Studata> registry_;
-  std::map<Text, Stue> first_changes_;
+  std::map<Text, std::vector<Stue>> changes_;
 };
 
 /// A member's personal data and registry record, or none after naming the member in `missing`.

@@ -41,8 +41,8 @@ void count_members(OverviewTwo& overview, const YearRoster& roster, const Marked
     if (!found) continue;
     const Perdata& person = *found->person;
     if (person.p_birth.blank()) {
-      missing.add(fmt::format("學號：{}姓名：{}出生日期為空白", padded(member, &Scou::sc_stno),
-                              person.p_name.trimmed()));
+      missing.add(fmt::format("學號：{}姓名：{}出生日期為空白，系統目前會忽略此項錯誤!",
+                              padded(member, &Scou::sc_stno), person.p_name.trimmed()));
       continue;
     }
     const int bucket = day ? judgeyear(age_year, person.p_birth) : judgeyearB(age_year, person.p_birth);

@@ -9,17 +9,17 @@ namespace {
 
 constexpr int first_row = 3, last_column = 21;
 
+/// In the order of their numbers, as the store gives them; the first of a number is the one that counts.
 template <class Row>
-std::map<Text, Row> first_of_each(std::vector<Row> rows, Text Row::*number) {
-  std::map<Text, Row> first;
-  for (Row& row : rows) first.try_emplace(row.*number, std::move(row));
-  return first;
+std::vector<Row> by_number(std::vector<Row> rows, Text Row::*number) {
+  if (!std::ranges::is_sorted(rows, {}, number)) std::ranges::stable_sort(rows, {}, number);
+  return rows;
 }
 
 template <class Row>
-const Row* find(const std::map<Text, Row>& rows, const Text& student) {
-  const auto found = rows.find(student);
-  return found == rows.end() ? nullptr : &found->second;
+const Row* find(const std::vector<Row>& rows, Text Row::*number, const Text& student) {
+  const auto found = std::ranges::lower_bound(rows, student, {}, number);
+  return found != rows.end() && (*found).*number == student ? &*found : nullptr;
 }
 
 std::string sex_word(int sex) {
@@ -114,8 +114,8 @@ TermMembers::TermMembers(Store& store, Term term, const std::vector<Class>& clas
   Query<Studata> registry = store.where(&Studata::st_no, students).order_by(Studata::by_number());
   if (!fields.person.empty()) people = people.only(fields.person);
   if (!fields.registry.empty()) registry = registry.only(fields.registry);
-  people_ = first_of_each(people.all(), &Perdata::p_no);
-  registry_ = first_of_each(registry.all(), &Studata::st_no);
+  people_ = by_number(people.all(), &Perdata::p_no);
+  registry_ = by_number(registry.all(), &Studata::st_no);
 }
 
 std::span<const Scou> TermMembers::of(const ClassCode& code) const {
@@ -124,11 +124,11 @@ std::span<const Scou> TermMembers::of(const ClassCode& code) const {
 }
 
 const Perdata* TermMembers::person(const Text& student) const {
-  return find(people_, student);
+  return find(people_, &Perdata::p_no, student);
 }
 
 const Studata* TermMembers::registry(const Text& student) const {
-  return find(registry_, student);
+  return find(registry_, &Studata::st_no, student);
 }
 
 Workbook registry_list_sheets(Office& office, const std::vector<Class>& classes) {

@@ -28,8 +28,8 @@ class TermMembers {
  private:
   std::vector<Scou> members_;
   std::map<Text, std::span<const Scou>> by_class_;
-  std::map<Text, Perdata> people_;
-  std::map<Text, Studata> registry_;
+  std::vector<Perdata> people_;
+  std::vector<Studata> registry_;
 };
 
 /// A sheet for each class, which its students check against the registry and sign.

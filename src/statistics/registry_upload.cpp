@@ -26,9 +26,9 @@ std::vector<rosters::EfileField> cover_fields() {
 
 /// 備查日期, 備查文字 and 備查文號: the date, the year in words before the issuing words, and the number.
 std::array<std::string, 3> approval_fields(const ApprovalDocument& document) {
-  const rosters::DocumentFields fields = rosters::document_fields(document);
   if (document.none()) return {};
-  return {fields.date, NTCONVERT1(document.date().roc_year()) + fields.words.str(), fields.number.str()};
+  const rosters::DocumentFields fields = rosters::document_fields(document);
+  return {fields.date, NTCONVERT1(fields.day.roc_year()) + fields.words.str(), fields.number.str()};
 }
 
 std::string sex_digit(int sex) {
@@ -62,27 +62,29 @@ std::vector<std::string> student_record(const std::string& school, const UploadS
 }
 
 /// A record for each run of students of one department and grade, in cover order.
-std::vector<std::vector<std::string>> cover_records(Office& office, std::vector<UploadStudent> students,
+std::vector<std::vector<std::string>> cover_records(Office& office,
+                                                    std::vector<const UploadStudent*> students,
                                                     const std::vector<std::string>& last_record) {
-  std::ranges::stable_sort(students, {}, [](const UploadStudent& each) {
-    return std::tuple(each.department, each.grade, each.serial);
+  std::ranges::stable_sort(students, {}, [](const UploadStudent* each) {
+    return std::tie(each->department, each->grade, each->serial);
   });
   const std::string school = office.settings.get(setting::s_ttlno).str();
   std::vector<std::vector<std::string>> records;
   for (auto start = students.begin(); start != students.end();) {
-    const auto end = std::find_if(start, students.end(), [&](const UploadStudent& each) {
-      return each.department != start->department || each.grade != start->grade;
+    const UploadStudent& first = **start;
+    const auto end = std::find_if(start, students.end(), [&](const UploadStudent* each) {
+      return each->department != first.department || each->grade != first.grade;
     });
     int classes = 1;
-    for (auto each = start + 1; each < end; ++each) classes += each->serial != (each - 1)->serial;
+    for (auto each = start + 1; each < end; ++each) classes += (*each)->serial != (*(each - 1))->serial;
     const std::string count = rosters::count_in_5(classes);
     records.push_back({school,
-                       std::to_string(start->entry_year),
+                       std::to_string(first.entry_year),
                        office.term.gvarul(),
-                       std::string(1, start->grade),
-                       start->number.left(2).str(),
+                       std::string(1, first.grade),
+                       first.number.left(2).str(),
                        "",
-                       start->department.str(),
+                       first.department.str(),
                        count,
                        count,
                        rosters::count_in_5(static_cast<int>(end - start)),
@@ -151,21 +153,27 @@ std::string registry_upload_name(Term term) {
   return fmt::format("{}bst", term.year);
 }
 
-rosters::EfilePair registry_upload_files(Office& office, std::vector<UploadStudent> students) {
+rosters::EfilePair registry_upload_files(Office& office, const std::vector<UploadStudent>& collected) {
   const std::string name = registry_upload_name(office.term);
   rosters::EfilePair pair{
       .title = "學籍資料", .roster = {name, student_fields(), {}}, .cover = {name + "c", cover_fields(), {}}};
-  const std::vector<UploadStudent> collected = students;
+  std::vector<const UploadStudent*> students;
+  for (const UploadStudent& each : collected) students.push_back(&each);
   std::ranges::stable_sort(students, {},
-                           [](const UploadStudent& each) { return std::tie(each.serial, each.number); });
+                           [](const UploadStudent* each) { return std::tie(each->serial, each->number); });
   const std::string school = office.settings.get(setting::s_ttlno).str();
   Warnings uncoded;
-  for (int running = 1; const UploadStudent& student : students) {
-    if (student.category >= 10)
-      uncoded.add(fmt::format("{} {}", student.number.padded(8), student.name.padded(10)));
-    pair.roster.rows.push_back(student_record(school, student, running++));
+  pair.roster.rows.reserve(students.size());
+  for (int running = 1; const UploadStudent* student : students) {
+    if (student->category >= 10)
+      uncoded.add(fmt::format("{} {}", student->number.padded(8), student->name.padded(10)));
+    pair.roster.rows.push_back(student_record(school, *student, running++));
   }
-  if (!pair.roster.rows.empty()) pair.cover.rows = cover_records(office, collected, pair.roster.rows.back());
+  if (!pair.roster.rows.empty()) {
+    students.clear();
+    for (const UploadStudent& each : collected) students.push_back(&each);
+    pair.cover.rows = cover_records(office, std::move(students), pair.roster.rows.back());
+  }
   pair.notice = rosters::uncoded_identity_notice(uncoded);
   return pair;
 }

@@ -27,7 +27,7 @@ std::vector<UploadStudent> upload_students(Store& store, Term term, const std::v
 std::string registry_upload_name(Term term);
 
 /// The student file in class serial and number order, and a cover record for each department and grade.
-rosters::EfilePair registry_upload_files(Office& office, std::vector<UploadStudent> students);
+rosters::EfilePair registry_upload_files(Office& office, const std::vector<UploadStudent>& students);
 
 /// Writes both files of these classes in place of the earlier ones and hands them to `review`; a class
 /// serial that the file has no room for stops it before either file is touched.

@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "maintenance/portal_users.h"
+#include "maintenance/purge.h"
 #include "school/installation.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
@@ -55,6 +56,19 @@ TEST_F(AdminTest, ThePortalsTeacherPasswordIsReadUnseenAndStored) {
   EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_wpwd), "7a9b");
   EXPECT_THROW(admin({"setting", "s_wpwd"}, "  "), Failure);
   EXPECT_THROW(admin({"setting", "s_ttl"}, "青禾"), Failure);
+}
+
+TEST_F(AdminTest, ThePurgesPassPhraseIsKeptOnlyAsItsHash) {
+  admin({"pass-phrase"}, " 舊生再見 ");
+  const Settings settings(settings_file(root.path()));
+  const Text kept = settings.get(maintenance::s_rmpwd);
+  EXPECT_TRUE(is_password_hash(kept.str()));
+  EXPECT_EQ(kept.str().find("舊生再見"), std::string::npos);
+  EXPECT_NO_THROW(maintenance::check_pass_phrase(settings, "舊生再見"));
+  EXPECT_THROW(maintenance::check_pass_phrase(settings, "舊生"), Failure);
+  EXPECT_THROW(admin({"pass-phrase"}, "  "), Failure);
+  EXPECT_THROW(admin({"pass-phrase"}, "12345678901"), Failure);
+  EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_rmpwd), kept);
 }
 
 TEST_F(AdminTest, ThePredecessorImportNamesTheTableThatIsMissing) {

@@ -81,8 +81,10 @@ TEST_F(OverviewTwoTest, TheDaySheetCountsClassesBySizeOnceAndStudentsByAgeNextAu
   EXPECT_EQ(sheet.text(5, 16), "中華民國 115 學年");
   EXPECT_EQ(sheet.text(5, 2), "");
   EXPECT_EQ(sheet.text(29, 36), "中華民國116年03月10日編製");
-  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有列入：\n學號：510004  姓名：王小明出生日期為空白\n"
-                                         "510006   王小明    無性別!"));
+  EXPECT_THAT(
+      clerk.heard(),
+      ElementsAre("下列學生沒有列入：\n學號：510004  姓名：王小明出生日期為空白，系統目前會忽略此項錯誤!\n"
+                  "510006   王小明    無性別!"));
   EXPECT_FALSE(books.detail);
 }
 

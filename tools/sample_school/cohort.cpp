@@ -43,6 +43,9 @@ Student& enrol(Cohort& cohort, HomeClass& home, int department_number) {
                       .st_kcode = dice.pick(entry_methods),
                       .st_ksco = dice.around(student.ability * 3, 12)};
   student.person.p_no = student.number();
+  // Some came a year after junior high, and some of the newest are not yet approved.
+  if (seat % 7 == 0) student.registry.st_kbyear = year_digits(cohort.entry_year - 1);
+  if (seat % 10 == 0 && cohort.semesters() <= 2) student.registry.st_indoc = Text();
   give_identity(dice, student);
   return student;
 }

@@ -8,10 +8,12 @@
 #include "sample_school/fees.h"
 #include "sample_school/people.h"
 #include "sample_school/portal_folder.h"
+#include "sample_school/score_definitions.h"
 #include "sample_school/score_records.h"
 #include "sample_school/semesters.h"
 #include "sample_school/timetables.h"
 #include "school/installation.h"
+#include "school/password.h"
 
 namespace ostrel {
 namespace {
@@ -58,6 +60,7 @@ void fill_sample_school(Store& store, const SampleOptions& options) {
                          sample_term.year % 100)});
   store.insert(
       Command{.fld = "SELECT st_dept, count(*) AS students FROM studata GROUP BY st_dept ORDER BY st_dept"});
+  fill_score_definitions(store);
   // As an office does before the second semester, so that the screens of that semester have classes.
   registry::promote(store, sample_term, false);
   transaction.commit();
@@ -103,6 +106,8 @@ void make_sample_school(const std::filesystem::path& root, const SampleOptions& 
     Store store(store_location(root, settings), catalog());
     fill_sample_school(store, options);
     settings.set_all(sample_settings());
+    // The pass phrase of 刪除指定資料, which the screen takes against its hash.
+    settings.set(Setting<Text>{"s_rmpwd"}, Text(hash_password("1234")));
   }
   write_reading_definitions(root);
   sample::lay_out_portal_folder(root / "web");

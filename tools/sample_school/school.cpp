@@ -125,6 +125,7 @@ std::vector<Sir> hire_teachers(const Text& department, int count) {
                         .sr_add = person.p_add,
                         .sr_idate = Date::roc(born + 26, 8, 1),
                         .sr_lic1 = fmt::format("中檢字第{}號", dice.between(100'000, 999'999)),
+                        .sr_mark = number == 1 ? "A" : "",  // for the blank score sheets per teacher
                         .dp_no = department});
   }
   return teachers;

@@ -46,11 +46,13 @@ ExportChoice ExportFrame::choice() const {
   return {.class_mark = classes_.box_mark,
           .student_mark = student_mark_,
           .empty_marks_take_all = options_.empty_marks_take_all,
+          .keeps_withdrawn = options_.keeps_withdrawn,
           .in_seat_order = options_.in_seat_order};
 }
 
 void ExportFrame::run_export(const std::filesystem::path& file,
-                             const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect) {
+                             const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect,
+                             const std::function<void(MemoryTable&)>& settle) {
   clerk_.tell(preview_first(file), Icon::information);
   const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
   if (!options_.unnumbered_class.empty())
@@ -60,6 +62,7 @@ void ExportFrame::run_export(const std::filesystem::path& file,
   MemoryTable records = collect(walk, years);
   if (const std::string notice = walk.kept_out_notice(); !notice.empty()) clerk_.tell(notice);
   browse(office_, records, {.caption = records.name(), .removes_rows = true});
+  if (settle) settle(records);
   write_export(office_, records, file);
   if (const std::string notice = years.notice(); !notice.empty()) clerk_.tell(notice, Icon::exclamation);
   classes_.list.focus();

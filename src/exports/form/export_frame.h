@@ -10,6 +10,7 @@ struct FrameOptions {
   bool every_grade = false;  ///< lists the marked classes of all grades at opening, all grade buttons work
   bool clearing_shows_all = false;  ///< class 消記 clears the whole term; else the classes shown
   bool empty_marks_take_all = false;
+  bool keeps_withdrawn = false;
   bool in_seat_order = true;  ///< else by student number
   std::string serial_tip;     ///< of the 班級代碼 box; none without a tip
   /// Told once for each exported class without a serial number, which goes out all the same.
@@ -31,9 +32,11 @@ class ExportFrame : public Screen {
   ExportChoice choice() const;
 
   /// Runs an export: `collect` fills the work table from the walk of what is chosen; the table is shown for
-  /// a last look and what is left of it written to `file`. Then the notices are told.
+  /// a last look and what is left of it, given its final form by `settle`, written to `file`. Then the
+  /// notices are told.
   void run_export(const std::filesystem::path& file,
-                  const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect);
+                  const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect,
+                  const std::function<void(MemoryTable&)>& settle = {});
 
   ClmarkPick classes_;
   RosterList roster_;

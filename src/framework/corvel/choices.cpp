@@ -109,6 +109,12 @@ Choice Choice::columns(int count) const {
   return self();
 }
 
+Choice Choice::tips(const std::vector<std::string>& tips) const {
+  for (std::size_t place = 0; auto* button : widget_->findChildren<QRadioButton*>())
+    if (place < tips.size()) button->setToolTip(plain_tip(tips.at(place++)));
+  return self();
+}
+
 DropDown::DropDown(std::string_view label, Binding binding, std::function<Options()> source)
     : Chooser(new DropDownWidget(binding, std::move(source)), label, binding) {
   auto& list = static_cast<DropDownWidget&>(control());

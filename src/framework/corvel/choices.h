@@ -69,6 +69,8 @@ class Choice : public Chooser<Choice, QWidget> {
 
   /// So many to a line; 1 stacks them.
   Choice columns(int count) const;
+  /// A tooltip for each option, in their order.
+  Choice tips(const std::vector<std::string>& tips) const;
 };
 
 /// A list that drops down. A value that is not in the list is shown as it is.

@@ -27,6 +27,25 @@ Value value_of(const Field& field, std::string_view bytes) {
   return field.fitted(Text(trim(bytes)));
 }
 
+/// `add_row(body, row, fields, encoder)` adds the cells of a row after its deletion mark.
+template <class AddRow>
+DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::filesystem::path& file,
+                      const AddRow& add_row) {
+  const std::vector<Field> fields = storable_fields(declared, file);
+  CellEncoder encoder(path_text(file));
+  std::string body;
+  int record = 1;
+  for (const Field& field : fields) record += field.width;
+  body.reserve(static_cast<std::size_t>(record) * rows + 1);
+  for (int row = 0; row < rows; ++row) {
+    body += ' ';
+    add_row(body, row, fields, encoder);
+  }
+  body += DbfHeader::end_mark;
+  body.insert(0, DbfHeader::bytes(fields, rows, body));
+  return {std::move(body), encoder.losses()};
+}
+
 }  // namespace
 
 Field dbf_field(Field field) {
@@ -40,21 +59,24 @@ char dbf_type_letter(FieldType type) {
 }
 
 DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
-  const std::vector<Field> fields = storable_fields(table.fields(), file);
-  CellEncoder encoder(path_text(file));
-  std::string body;
-  int record = 1;
-  for (const Field& field : fields) record += field.width;
-  body.reserve(static_cast<std::size_t>(record) * table.size() + 1);
-  for (int row = 0, rows = table.size(); row < rows; ++row) {
-    body += ' ';
-    for (int column = 0; column < std::ssize(fields); ++column) {
-      body += encoder.cell(fields[column], table.get(row, column), row + 1);
-    }
-  }
-  body += DbfHeader::end_mark;
-  body.insert(0, DbfHeader::bytes(fields, table.size(), body));
-  return {std::move(body), encoder.losses()};
+  return dbf_bytes_of(table.fields(), table.size(), file,
+                      [&](std::string& body, int row, std::span<const Field> fields, CellEncoder& encoder) {
+                        for (int column = 0; column < std::ssize(fields); ++column)
+                          body += encoder.cell(fields[column], table.get(row, column), row + 1);
+                      });
+}
+
+DbfBytes dbf_bytes(std::span<const Field> fields, std::span<const std::vector<std::string>> rows,
+                   const std::filesystem::path& file) {
+  return dbf_bytes_of(fields, static_cast<int>(rows.size()), file,
+                      [&](std::string& body, int row, std::span<const Field> kept, CellEncoder& encoder) {
+                        const std::vector<std::string>& values = rows[row];
+                        for (std::size_t column = 0; column < kept.size(); ++column) {
+                          encoder.append(body, kept[column],
+                                         column < values.size() ? std::string_view(values[column]) : "",
+                                         row + 1);
+                        }
+                      });
 }
 
 std::string write_dbf(const Table& table, const std::filesystem::path& file) {
@@ -213,6 +235,7 @@ void DbfTable::write_all_or_none(OpenFile& file, std::span<const Patch> patches)
   try {
     for (const auto& [offset, bytes] : patches) {
       undo.push_back({offset, file.read(offset, std::ssize(bytes))});
+      if (before_patch) before_patch();
       file.write(offset, bytes);
     }
     file.flush();

@@ -33,6 +33,9 @@ struct DbfBytes {
   std::string losses;
 };
 DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file);
+/// The same of rows of texts, a value for each field in its order; a short row is blank at its end.
+DbfBytes dbf_bytes(std::span<const Field> fields, std::span<const std::vector<std::string>> rows,
+                   const std::filesystem::path& file);
 
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.
@@ -67,6 +70,8 @@ class DbfTable : public Table {
 
   /// Makes all of the changes or none. Added rows stand last, in the order given.
   void apply(std::span<const Change> changes);
+  /// Lets tests stop the program before each patch of `apply` is written.
+  static inline std::function<void()> before_patch;
   /// Where this table's writes have lost characters, to be told to the operator; empty when none have.
   std::string losses() const { return encoder_.losses(); }
 

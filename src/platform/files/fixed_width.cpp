@@ -48,6 +48,23 @@ std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_
   return text_cell(field, to_text(kept), row_number);
 }
 
+void CellEncoder::append(std::string& bytes, const Field& field, std::string_view text, RowId row_number) {
+  if (field.secret || field.type != FieldType::text) {
+    bytes += cell(field, Text(text), row_number);
+    return;
+  }
+  const std::size_t start = bytes.size();
+  const std::string_view kept = big5::cut(text, field.width);
+  if (std::ranges::all_of(kept, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    bytes += kept;
+  } else {
+    std::string lost;
+    bytes += big5::encode(kept, &lost);
+    if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
+  }
+  bytes.resize(start + field.width, ' ');
+}
+
 std::string CellEncoder::text_cell(const Field& field, std::string_view text, RowId row_number) {
   std::string lost;
   std::string bytes = big5::encode(text, &lost);

@@ -1,5 +1,6 @@
 #include "platform/files/replace.h"
 
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
@@ -23,6 +24,16 @@ fs::path fresh_name(const fs::path& target) {
 /// Kept while the file is being written, so that another PC's start leaves it alone.
 std::string hold_name(const fs::path& staged) {
   return "staged " + path_text(staged.filename());
+}
+
+/// Of files that are in place: the next start finds them so and removes the notes that are left.
+void forget_notes(Store& store, std::span<StagedFile* const> files) {
+  for (const StagedFile* file : files) {
+    try {
+      store.remove(file->note());
+    } catch (const Failure&) {
+    }
+  }
 }
 
 void step(std::string_view name) {
@@ -87,14 +98,24 @@ void StagedFile::write(std::string_view bytes) {
 void StagedFile::commit() {
   OpenFile(path_, OpenFile::Mode::update, target_).flush();
   put_in_place();
+  if (!store_) return;
+  try {
+    store_->remove(note_);
+  } catch (const Failure&) {
+    // The next start finds the file in place and removes the note.
+  }
 }
 
-void StagedFile::commit_with(Transaction& transaction) {
+void StagedFile::flush_for_commit() const {
   if (!store_) throw std::logic_error("a file is committed with a store that it was not staged in");
   OpenFile(path_, OpenFile::Mode::update, target_).flush();
   // What would refuse the rename refuses it before the rows are committed.
   if (std::error_code error; fs::is_directory(target_, error))
     throw cannot_write(target_, std::make_error_code(std::errc::is_a_directory));
+}
+
+void StagedFile::commit_with(Transaction& transaction) {
+  flush_for_commit();
   store_->set(note_, &FileNote::committed, true);
   transaction.commit();
   committed_ = true;
@@ -104,6 +125,52 @@ void StagedFile::commit_with(Transaction& transaction) {
   } catch (const Failure&) {
     // The next start finds the file in place and removes the note.
   }
+}
+
+void StagedFile::commit_together(std::span<StagedFile* const> files) {
+  std::vector<std::optional<std::string>> earlier;
+  for (const StagedFile* file : files) {
+    file->flush_for_commit();
+    std::error_code error;
+    earlier.push_back(fs::exists(file->target_, error) ? std::optional(read_file(file->target_))
+                                                       : std::nullopt);
+  }
+  Store& store = *files.front()->store_;
+  Transaction transaction(store);
+  for (StagedFile* file : files) store.set(file->note_, &FileNote::committed, true);
+  transaction.commit();
+  for (StagedFile* file : files) file->committed_ = true;
+  for (std::size_t done = 0; done < files.size(); ++done) {
+    try {
+      files[done]->put_in_place();
+    } catch (const Failure&) {
+      for (std::size_t rest = done; rest < files.size(); ++rest) files[rest]->give_up();
+      for (std::size_t back = 0; back < done; ++back) {
+        const fs::path& target = files[back]->target_;
+        if (earlier[back]) {
+          replace_file(target, *earlier[back]);
+        } else {
+          fs::remove(target);
+        }
+      }
+      forget_notes(store, files.first(done));
+      throw;
+    }
+  }
+  forget_notes(store, files);
+}
+
+/// A committed file that is not to be put in place after all: the next start must not do it either.
+void StagedFile::give_up() noexcept {
+  committed_ = false;
+  std::error_code gone;
+  fs::remove(path_, gone);
+  try {
+    store_->remove(note_);
+  } catch (const Failure&) {
+    // Without its staged file, the note is removed at the next start.
+  }
+  in_place_ = true;  // nothing is left for the destructor
 }
 
 void StagedFile::put_in_place() {

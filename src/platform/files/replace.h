@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,18 +30,25 @@ class StagedFile {
 
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
+  const FileNote& note() const { return note_; }
   void write(std::string_view bytes);
   void commit();
   /// Commits the transaction, then puts the file in place: the office keeps the old file and the old rows
   /// or the new file and the new rows, wherever the program stops.
   void commit_with(Transaction& transaction);
+  /// Puts files staged with one store in place together: the office keeps all of the old files or all of
+  /// the new, wherever the program stops. When one cannot be put in place, those before it get their
+  /// earlier content back and the rest are given up.
+  static void commit_together(std::span<StagedFile* const> files);
 
   /// Lets tests stop the program before each step on the disk: "create", "write", "rename".
   static inline std::function<void(std::string_view step)> before_step;
 
  private:
   void create();
+  void flush_for_commit() const;
   void put_in_place();
+  void give_up() noexcept;
 
   std::filesystem::path target_;
   std::filesystem::path path_;

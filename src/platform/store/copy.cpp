@@ -26,11 +26,15 @@ std::int64_t copy_store(const std::string& from, const std::string& to, const Ca
   Store source(from, catalog, Store::Mode::read_only);
   Store target(to, catalog);
   std::vector<Hold> holds;
-  for (const Schema* schema : catalog.tables) {
-    holds.push_back(target.hold(schema->name, Access::exclusive));
+  for (const Schema* schema : catalog.tables) holds.push_back(target.hold(schema->name, Access::exclusive));
+  return copy_store(source, target);
+}
+
+std::int64_t copy_store(Store& source, Store& target) {
+  const Catalog& catalog = source.catalog();
+  for (const Schema* schema : catalog.tables)
     if (target.exists({.schema = schema}))
       throw Failure(fmt::format("目的資料庫的資料表 {} 已有資料，不能複製", schema->name));
-  }
 
   Transaction writing(target);
   std::int64_t rows = 0;

@@ -8,4 +8,7 @@ namespace ostrel {
 /// has rows is refused. Returns the number of rows copied.
 std::int64_t copy_store(const std::string& from, const std::string& to, const Catalog& catalog);
 
+/// The same between two open stores, reading the source in one transaction of its own.
+std::int64_t copy_store(Store& source, Store& target);
+
 }  // namespace ostrel

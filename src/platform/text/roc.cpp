@@ -73,7 +73,23 @@ std::chrono::year_month_day Date::calendar_day() const {
 }
 
 std::string Date::text(std::string_view separator) const {
-  return blank() ? "" : fmt::format("{1:02}{0}{2:02}{0}{3:02}", separator, roc_year(), month(), day());
+  if (blank()) return "";
+  const int year = roc_year();
+  if (year < 0 || year > 999) return fmt::format("{1:02}{0}{2:02}{0}{3:02}", separator, year, month(), day());
+  // Upload files write a date for every student, so this is spelt out by hand.
+  const auto two_digits = [](std::string& text, int number) {
+    text += static_cast<char>('0' + number / 10);
+    text += static_cast<char>('0' + number % 10);
+  };
+  std::string text;
+  text.reserve(7 + 2 * separator.size());
+  if (year >= 100) text += static_cast<char>('0' + year / 100);
+  two_digits(text, year % 100);
+  text += separator;
+  two_digits(text, month());
+  text += separator;
+  two_digits(text, day());
+  return text;
 }
 
 std::string Date::iso(std::string_view separator) const {

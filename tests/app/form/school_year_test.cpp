@@ -1,7 +1,8 @@
-// One class from an empty installation to its graduation. Everything is done and read as the clerk does it:
-// through the menu, the screens, the workbooks and the printouts.
+// One class from an empty installation to its graduation, with the papers and the files for outside bodies
+// of its years. Everything is done and read as the clerk does it: through the menu, the screens, the
+// workbooks, the printouts and the files.
 #include "platform/sheet/workbook.h"
-#include "tests/app/form/program_test.h"
+#include "tests/app/form/year_files.h"
 #include "tests/support/test_database.h"
 #include "tests/support/workbooks.h"
 
@@ -35,9 +36,9 @@ struct OnEngine : ::testing::WithParamInterface<Engine> {
   TestDatabase database{TestDatabase::available(GetParam()) ? GetParam() : Engine::sqlite};
 };
 
-class JourneyTest : public OnEngine, public ProgramTest {
+class JourneyTest : public OnEngine, public YearFiles {
  protected:
-  JourneyTest() : ProgramTest(testing::Data::empty, database.location()) {}
+  JourneyTest() : YearFiles(testing::Data::empty, database.location()) {}
 
   void SetUp() override {
     if (!TestDatabase::available(GetParam())) GTEST_SKIP() << "needs scripts/with-postgres";
@@ -83,10 +84,33 @@ class JourneyTest : public OnEngine, public ProgramTest {
     testing::write_rows(office.app_root / "studata.xlsx",
                         {{"新生"},
                          {"年度"},
-                         {115, 301, 1, 1, 510001, 1, "王明", "A123456789", 1, "", "99/12/31"},
-                         {115, 301, 1, 1, 510002, 2, "林美", "A223456781", 2, "", "100/03/05"},
-                         {115, 301, 1, 1, 510003, 3, "陳強", "A100000001", 1, "", "100/01/20"},
-                         {115, 301, 1, 1, 510004, 4, "張芳", "A200000003", 2, "", "99/10/02"}});
+                         {115,
+                          301,
+                          1,
+                          1,
+                          510001,
+                          1,
+                          "王明",
+                          "A123456789",
+                          1,
+                          "",
+                          "99/12/31",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "臺北市立光華國民中學附設補校",
+                          "001",
+                          "",
+                          115},
+                         {115,      301,         1,  1,  510002, 2,  "林美", "A223456781",       2,
+                          "",       "100/03/05", "", "", "",     "", "",     "新竹縣立光華國中", "001",
+                          "原住民", 114},
+                         {115,         301, 1,  1,  510003, 3,  "陳強",     "A100000001", 1,      "",
+                          "100/01/20", "",  "", "", "",     "", "光華國中", "001",        "僑生", 115},
+                         {115,        301, 1,  1,  510004, 4,  "張芳",     "A200000003", 2,          "",
+                          "99/10/02", "",  "", "", "",     "", "光華國中", "001",        "體育績優", 114}});
     in_dialog([](const Driver& import) { import.click("EXCEL").click("開始轉入"); });
     menu({"學籍資料", "學籍表作業"}).click("轉入").click("離開");
     EXPECT_THAT(clerk.heard(), ElementsAre("轉入    4筆，新增    4筆資料"));
@@ -123,6 +147,7 @@ class JourneyTest : public OnEngine, public ProgramTest {
   void let_a_student_leave(const char* number) {
     const Driver changes = menu({"學籍資料", "異動作業"});
     changes.click("新增").fill("c_eno", "341").fill("c_eyear", "151").type("c_no", number).click("look_up");
+    changes.type("異動日期", "115/09/20");
     clerk.will_answer({Answer::yes, Answer::yes});
     changes.click("更新").click("流覽").click("離開");
   }
@@ -220,16 +245,26 @@ class JourneyTest : public OnEngine, public ProgramTest {
 
 TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   ASSERT_NO_FATAL_FAILURE(create_the_first_account());
+  name_the_school();
   enter_the_codes();
   open_the_class();
   import_the_new_students();
+  type_the_admission_document();
+  number_the_classes();
+  write_the_new_student_pair();
+  copy_to_the_portal();
   offer_the_courses({"國文", "製圖"});
 
+  hand_out_the_teacher_workbooks();
   // An average is (3 × 國文 + 2 × 製圖) / 5.
   type_scores(first_exam, {"80\n70\n60\n50\n", "90\n95\n40\n60\n"});
   EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|80|90|84|0|1", "林美|70|95|80|0|2",
                                                    "陳強|60|40|52|1|4", "張芳|50|60|54|1|3"));
   let_a_student_leave("510004");
+  stamp_the_change_approval();
+  write_the_change_pair();
+  count_the_changes();
+  print_the_class_overviews();
 
   type_scores(semester_total, {"85\n55\n72\n", "90\n78\n45\n"});
   transfer_the_totals();
@@ -257,6 +292,15 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   EXPECT_THAT(judge_graduation(),
               ElementsAre("機械三甲|王明|22|22|核准畢業", "機械三甲|林美|19|19|尚需重補修NTG",
                           "機械三甲|陳強|22|22|核准畢業"));
+  print_the_certificates_and_transcripts();
+  write_the_recommendation_files();
+  write_the_graduate_pair();
+  write_the_technical_college_file();
+  write_the_bank_file();
+  write_the_registry_upload();
+  merge_into_the_portal();
+  back_up();
+  purge_the_cohort_and_restore_the_backup();
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

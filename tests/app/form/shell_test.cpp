@@ -73,7 +73,7 @@ TEST_F(ProgramTest, SettingsAreSavedOrKeptForTheRunAndOnlyTheExitPadEndsIt) {
 TEST_F(ProgramTest, AFunctionThatIsNotThereYetSaysSo) {
   set_account(store, "mei", 1, "");
   ASSERT_TRUE(start("mei\n\n\n"));
-  EXPECT_EQ(menu({"報表中心", "各項統計資料", "入學方式統計表"}).caption(), "粉抱歉");
+  EXPECT_EQ(testing::Driver(open_screen(office, "no_such_screen")).caption(), "粉抱歉");
 }
 
 TEST_F(ProgramTest, ATeacherMayTryAgainAndPassesWithoutAPassword) {

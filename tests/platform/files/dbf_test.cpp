@@ -90,6 +90,15 @@ TEST_F(Dbf, FixedWidthTextAndLostCharacters) {
   EXPECT_THAT(write_dbf(pupils, file), HasSubstr("第 2 筆 name：堃"));
 }
 
+TEST_F(Dbf, RowsOfTextsAreCutInWholeCharactersAndAShortRowIsBlankAtItsEnd) {
+  const std::vector<Field> fields{{.name = "姓名", .width = 6}, {.name = "code", .width = 3}};
+  const std::vector<std::vector<std::string>> texts{{"許功蓋", "12"}, {"游堃王大明"}};
+  const DbfBytes written = dbf_bytes(fields, texts, file);
+  EXPECT_EQ(written.bytes.substr(written.bytes.size() - 21),
+            " " + big5::encode("許功蓋") + "12 " + " " + big5::encode("游？王") + "   \x1a");
+  EXPECT_THAT(written.losses, HasSubstr("第 2 筆 姓名：堃"));
+}
+
 TEST_F(Dbf, AForeignFileKeepsEveryByteThatIsNotOurs) {
   std::string expected = foreign_file();
   write_bytes(file, expected);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/store/backup.h"
 #include "tests/platform/store/store_fixture.h"
 
 namespace ostrel::testing {
@@ -44,6 +45,24 @@ TEST_P(Snapshots, CanBeTakenWithinATransactionAndSeeWhatIsCommitted) {
   store->insert(pupil("b"));
   Snapshot snapshot(*store);
   EXPECT_THAT(codes(snapshot.store().from<Pupil>()), ElementsAre("a"));
+}
+
+TEST_P(Snapshots, ABackupIsAnSqliteFileOfWhatWasCommittedAndADamagedOneFailsItsCheck) {
+  store->insert(pupil("a", "王"));
+  const Transaction open(*store);
+  store->insert(pupil("b"));
+  const TempFolder folder;
+  const auto file = folder / "copy.db";
+  back_up_store(*store, file);
+  {
+    Store copy(file.string(), pupils(), Store::Mode::read_only);
+    EXPECT_THAT(codes(copy.from<Pupil>()), ElementsAre("a"));
+  }
+
+  std::string bytes = bytes_of(file);
+  for (std::size_t at = 4096; at < bytes.size(); at += 7) bytes[at] = '\x5a';
+  write_bytes(file, bytes);
+  EXPECT_THROW(check_integrity(file), Failure);
 }
 
 }  // namespace

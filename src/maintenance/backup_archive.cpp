@@ -1,0 +1,115 @@
+#include "maintenance/backup_archive.h"
+
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/zip_archive.h"
+#include "platform/store/backup.h"
+#include "platform/store/snapshot.h"
+
+namespace ostrel::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// "*" is any run of characters, "?" any one, in any letter case; "*.*" is every name, as it always was.
+bool name_fits(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*") return true;
+  if (pattern.empty()) return name.empty();
+  if (pattern.front() == '*')
+    return name_fits(name, pattern.substr(1)) || (!name.empty() && name_fits(name.substr(1), pattern));
+  if (name.empty()) return false;
+  const bool same = pattern.front() == '?' || upper(name.substr(0, 1)) == upper(pattern.substr(0, 1));
+  return same && name_fits(name.substr(1), pattern.substr(1));
+}
+
+bool has_wildcard(std::string_view name) {
+  return name.find_first_of("*?") != std::string_view::npos;
+}
+
+std::vector<SourceFile> files_within(const fs::path& folder, std::string_view pattern) {
+  std::vector<SourceFile> files;
+  std::error_code failed;
+  fs::recursive_directory_iterator listing(folder, failed);
+  if (failed) throw cannot_read(folder, failed);
+  for (const fs::directory_entry& entry : listing) {
+    if (!entry.is_regular_file() || !name_fits(path_text(entry.path().filename()), pattern)) continue;
+    files.push_back({path_text(entry.path().lexically_relative(folder).generic_string()), entry.path()});
+  }
+  std::ranges::sort(files, {}, &SourceFile::name);
+  return files;
+}
+
+/// The live store's file and those that the engine keeps beside it: "ostrel.db-journal", "-wal", "-holds".
+bool is_store_file(const SourceFile& file) {
+  return file.name == "ostrel.db" || file.name.starts_with("ostrel.db-");
+}
+
+bool same_file(const fs::path& one, const fs::path& other) {
+  std::error_code unknown;
+  return fs::equivalent(one, other, unknown);
+}
+
+/// An archive in a folder that is made when missing.
+ZipArchive opened(const fs::path& archive) {
+  if (std::error_code failed; !fs::is_directory(archive.parent_path()) &&
+                              !fs::create_directories(archive.parent_path(), failed) && failed)
+    throw cannot_write(archive.parent_path(), failed);
+  return ZipArchive(archive);
+}
+
+void add_all(ZipArchive& zip, const std::vector<SourceFile>& files, std::string_view under,
+             const fs::path& archive) {
+  for (const SourceFile& file : files)
+    if (!same_file(file.path, archive)) zip.add_file(std::string(under) + file.name, file.path);
+}
+
+/// A temporary file that is gone when the run is over.
+struct Scratch {
+  fs::path path = private_temporary_file(".db");
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+};
+
+}  // namespace
+
+fs::path day_archive(const Office& office, std::string_view folder) {
+  return office.app_root / text_path(folder) / (office.today().text("") + ".zip");
+}
+
+std::vector<SourceFile> source_files(const Office& office, std::string_view typed) {
+  const fs::path path = office.path(typed);
+  if (trim(typed).empty()) throw Failure("請輸入來源目錄與檔案");
+  if (fs::is_directory(path)) return files_within(path, "*");
+  const std::string name = path_text(path.filename());
+  if (has_wildcard(name)) {
+    if (!fs::is_directory(path.parent_path()))
+      throw Failure("找不到來源目錄 " + path_text(path.parent_path()));
+    return files_within(path.parent_path(), name);
+  }
+  if (!fs::is_regular_file(path)) throw Failure("找不到來源檔案 " + path_text(path));
+  return {{name, path}};
+}
+
+void back_up_data(Office& office, std::string_view source, const fs::path& archive,
+                  const std::function<void(double)>& progress) {
+  std::vector<SourceFile> files = source_files(office, source);
+  std::erase_if(files, is_store_file);
+  ZipArchive zip = opened(archive);
+  const Scratch snapshot;
+  back_up_store(office.store, snapshot.path);
+  zip.add_file("data/ostrel.db", snapshot.path);
+  add_all(zip, files, "data/", archive);
+  zip.write(progress);
+}
+
+void back_up_folder(const Office& office, std::string_view source, const fs::path& archive,
+                    const std::function<void(double)>& progress) {
+  const std::vector<SourceFile> files = source_files(office, source);
+  ZipArchive zip = opened(archive);
+  add_all(zip, files, "", archive);
+  zip.write(progress);
+}
+
+}  // namespace ostrel::maintenance

@@ -1,0 +1,339 @@
+#include "tests/app/sample_jobs.h"
+
+#include "certificates/prove.h"
+#include "certificates/prove1.h"
+#include "credits/graduation.h"
+#include "credits/ntg_compare.h"
+#include "exports/ability_test.h"
+#include "exports/export_file.h"
+#include "exports/library_file.h"
+#include "exports/recommendation_list.h"
+#include "exports/technical_college.h"
+#include "fees/aid_rosters.h"
+#include "fees/bank_file.h"
+#include "fees/fee_codes.h"
+#include "fees/subsidies.h"
+#include "maintenance/course_code_swap.h"
+#include "maintenance/portal_copy.h"
+#include "maintenance/portal_merge.h"
+#include "maintenance/portal_users.h"
+#include "maintenance/reorganisation.h"
+#include "platform/files/dbf.h"
+#include "platform/files/replace.h"
+#include "platform/sheet/workbook.h"
+#include "platform/store/engine.h"
+#include "registry/promotion.h"
+#include "rosters/graduates.h"
+#include "rosters/new_students.h"
+#include "rosters/romanisation.h"
+#include "rosters/status_changes.h"
+#include "sample_school/portal_folder.h"
+#include "sample_school/sample_school.h"
+#include "school/installation.h"
+#include "scores/semester_transfer.h"
+#include "statistics/registry_upload.h"
+
+namespace ostrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Term second_semester{115, Semester::second};
+
+std::vector<Class> classes_of_grade(Office& office, Term term, int grade) {
+  std::vector<Class> classes = classes_of(office.store, term).all();
+  std::erase_if(classes, [&](const Class& each) { return each.cl_no.grade() != grade; });
+  return classes;
+}
+
+void glance(Table&, const std::string&) {}
+
+void prove(Office& office) {
+  certificates::print_prove(office, {.choice = {.department = "301"}, .recount = true});
+}
+
+void prove1(Office& office) {
+  certificates::print_prove1(office, {.choice = {.department = "301"}, .recount = true});
+}
+
+void new_student_pair(Office& office) {
+  const rosters::NewStudentRun run{.term = office.term};
+  const auto rows = rosters::new_students(office, run, rosters::NewStudentOutput::upload);
+  rosters::build_efile(office, rosters::new_student_files(office, run, rows), "", glance);
+}
+
+void new_student_text_copies(Office& office) {
+  const std::string name = rosters::new_student_file_name(office.term);
+  rosters::copy_efile_text(office, "新生名冊", name, name + "c", glance);
+}
+
+void change_pair(Office& office) {
+  const rosters::ChangeRun run{.year = 115, .batch = "1"};
+  const auto lines = rosters::change_lines(office, run, rosters::ChangeOutput::upload);
+  rosters::build_efile(office, rosters::change_files(office, run, lines), "", glance);
+}
+
+void graduate_pair(Office& office) {
+  const rosters::GraduateRun run{.term = second_semester};
+  const auto rows = rosters::graduates(office, run, classes_of_grade(office, second_semester, 3),
+                                       rosters::GraduateOutput::upload);
+  rosters::build_efile(office, rosters::graduate_files(office, run, rows), "", glance);
+}
+
+void registry_upload(Office& office) {
+  statistics::generate_registry_upload(office, classes_of(office.store, office.term).all(), glance);
+}
+
+void fee_items(Office& office) {
+  fees::fill_fee_items(office.store, office.term, classes_of(office.store, office.term).all());
+}
+
+void subsidies(Office& office) {
+  const Class home = classes_of(office.store, office.term).first().value();
+  std::vector<RosterMember> members;
+  for (const Scou& member : office.store.where(&Scou::sc_no, home.cl_no).all())
+    members.push_back({member, ""});
+  fees::add_subsidies(office.store, office.term, home, members, "台灣省", {});
+}
+
+void receipt_source(Office& office) {
+  fees::write_receipt_source(office);
+}
+
+void aid_source(Office& office) {
+  const auto rows =
+      fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
+  (void)fees::write_merge_source(office, fees::Aid::disabled_parent, rows);
+}
+
+void bank_file(Office& office) {
+  (void)fees::transfer_to_bank(office, classes_of(office.store, office.term).all());
+}
+
+void bank_removal(Office& office) {
+  (void)fees::remove_from_bank_file(fees::bank_file(office), "510001");
+}
+
+/// The walk of the marked grade-3 classes, as the export screens take them.
+template <class Make>
+void export_file(Office& office, const std::string& name, Make make) {
+  std::vector<Class> shown = classes_of_grade(office, office.term, 3);
+  const exports::ExportWalk walk(office.store, office.term.semester, shown,
+                                 {.class_mark = "", .empty_marks_take_all = true});
+  exports::ShortenedYears years;
+  exports::write_export(office, make(walk, years), exports::export_file(office, name));
+}
+
+void technical_college(Office& office) {
+  const exports::TechnicalCollegeRun run{
+      .school_code = "401", .system = "1", .area = "01", .subject_group = "01", .school_year = 115};
+  export_file(office, exports::technical_college_file_name,
+              [&](const auto& walk, exports::ShortenedYears& years) {
+                return exports::technical_college_table(office.store, walk, run, years);
+              });
+}
+
+void ability_test(Office& office) {
+  const exports::AbilityTestRun run{.unit_code = "123", .level = "1", .area = "01", .school_year = 115};
+  export_file(office, exports::ability_test_file_name(run.unit_code),
+              [&](const auto& walk, exports::ShortenedYears& years) {
+                return exports::ability_test_table(office.store, walk, run, years);
+              });
+}
+
+void recommendation_list(Office& office) {
+  export_file(office, exports::recommendation_list_file_name, [](const auto& walk, exports::ShortenedYears&) {
+    return exports::recommendation_list_table(walk, Text("123"));
+  });
+}
+
+void library_file(Office& office) {
+  export_file(office, exports::library_file_name, [&](const auto& walk, exports::ShortenedYears& years) {
+    return exports::library_table(office.store, walk, {"1", "2", "3"}, years);
+  });
+}
+
+fs::path portal(const Office& office) {
+  return office.app_root / "web";
+}
+
+void portal_copy(Office& office) {
+  std::vector<std::string> tables{maintenance::description_file};
+  for (const char* table : maintenance::portal_tables()) tables.emplace_back(table);
+  (void)maintenance::copy_to_portal(office, portal(office), tables);
+}
+
+maintenance::UploadOptions every_merge(Office& office, bool empty_first) {
+  maintenance::UploadOptions options;
+  options.term = office.term;
+  options.entry_years = {"113", "114", "115"};
+  options.empty_first = empty_first;
+  for (const maintenance::MergeRule& rule : maintenance::merge_rules()) options.ticked.insert(rule.table);
+  return options;
+}
+
+void portal_merge(Office& office) {
+  (void)maintenance::upload_to_portal(office, portal(office), every_merge(office, false), [](auto&&) {});
+}
+
+void portal_merge_anew(Office& office) {
+  (void)maintenance::upload_to_portal(office, portal(office), every_merge(office, true), [](auto&&) {});
+}
+
+void portal_users(Office& office) {
+  (void)maintenance::add_portal_users(office, portal(office), 115, maintenance::Leavers::unregistered);
+}
+
+void reorganisation(Office& office) {
+  (void)maintenance::reorganise_folder(office, office.app_root / "data", [](std::string_view) {});
+}
+
+void course_code_swap(Office& office) {
+  (void)maintenance::swap_course_codes(office);
+}
+
+void readings(Office& office) {
+  (void)rosters::refill_readings(office);
+}
+
+void transfer(Office& office) {
+  scores::transfer_semester(office, classes_of(office.store, office.term).all(),
+                            {.skip_course_ranks = false});
+}
+
+void promotion(Office& office) {
+  registry::promote(office.store, second_semester, false);
+}
+
+void graduation(Office& office) {
+  credits::judge_graduation(office, classes_of_grade(office, office.term, 3), {});
+}
+
+const Job new_area_jobs[]{
+    {"ProveWorkTable", prove},
+    {"Prove1WorkTable", prove1},
+    {"NewStudentPair", new_student_pair},
+    {"NewStudentTextCopies", new_student_text_copies},
+    {"ChangePair", change_pair},
+    {"GraduatePair", graduate_pair},
+    {"RegistryUpload", registry_upload},
+    {"FeeItems", fee_items},
+    {"Subsidies", subsidies},
+    {"ReceiptSource", receipt_source},
+    {"AidSource", aid_source},
+    {"BankFile", bank_file},
+    {"BankRemoval", bank_removal},
+    {"TechnicalCollege", technical_college},
+    {"AbilityTest", ability_test},
+    {"RecommendationList", recommendation_list},
+    {"LibraryFile", library_file},
+    {"PortalCopy", portal_copy, true},
+    {"PortalMerge", portal_merge, true},
+    {"PortalMergeAnew", portal_merge_anew, true},
+    {"PortalUsers", portal_users},
+    {"Reorganisation", reorganisation},
+    {"CourseCodeSwap", course_code_swap},
+    {"Readings", readings},
+};
+
+const Job heavy_jobs[]{
+    {"Transfer", transfer},
+    {"Promotion", promotion},
+    {"Graduation", graduation},
+    {"NewStudentPair", new_student_pair},
+    {"RegistryUpload", registry_upload},
+    {"PortalMerge", portal_merge, true},
+};
+
+bool is_store_file(const fs::path& file, const fs::path& root) {
+  return file.parent_path() == root / "data" && file.filename().string().starts_with("ostrel.db");
+}
+
+/// A workbook's file holds the moment that it was written; its cells are what it says.
+std::string content_of(const fs::path& file) {
+  if (file.extension() != ".xlsx") return read_file(file);
+  const Workbook book = read_workbook(file);
+  std::string cells;
+  for (int number = 1; number <= book.size(); ++number) {
+    const Sheet& sheet = book.sheet(number);
+    for (int row = 1; row <= sheet.last_row(); ++row)
+      for (int column = 1; column <= sheet.last_column(); ++column)
+        cells += sheet.text(row, column).str() + '|';
+    cells += '\n';
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::span<const Job> jobs_of_the_new_areas() {
+  return new_area_jobs;
+}
+
+std::span<const Job> heaviest_jobs() {
+  return heavy_jobs;
+}
+
+void lay_out_for_jobs(Office& office, ScriptedClerk& clerk) {
+  Store& store = office.store;
+  fill_sample_school(store, {.students = 24, .years = 3});
+  office.settings.set_all(sample_settings());
+  office.follow_settings();
+  sample::lay_out_portal_folder(portal(office));
+  clerk.will_say_yes();
+  credits::ntg_compare(office, classes_of(store, office.term).all(),
+                       {.stem = credits::usual_stem(office), .to_workbook = false}, {});
+  fees::ensure_bank_file(fees::bank_file(office));
+  bank_file(office);
+  (void)fees::remove_from_bank_file(fees::bank_file(office), "510002");
+  portal_copy(office);
+  new_student_pair(office);
+  // What the file jobs then write differs from what they wrote before.
+  store.where(&Smfeetmp::sc_stno, "510001").remove();
+  store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");
+  store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
+  // A course code of the old form, for the swap.
+  store.insert(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});
+  store.insert(
+      Recrslt{.r_no = "15001", .sc_stno = "510001", .cr_no = "301A1", .grade = "1", .ul = "1", .sco = 70});
+  Workbook definitions;
+  definitions.sheet().set_row(1, 1, {Text("ㄨㄤˊ"), Text("wang"), Text("王汪"), Text("Wang")});
+  write_xlsx(definitions, office.app_root / "data" / "訂義表.xlsx");
+  clerk.heard();
+  clerk.documents.clear();
+  clerk.printouts.clear();
+}
+
+Tables tables_of(Store& store) {
+  Tables all;
+  for (const Schema* schema : catalog().tables)
+    for (const auto& row : store.records({.schema = schema}))
+      for (const Member member : schema->members) all[schema->name][row->id].push_back(member.get(*row));
+  return all;
+}
+
+Texts changed_between(const Tables& before, const Tables& now) {
+  Texts names;
+  for (const Schema* schema : catalog().tables) {
+    const auto was = before.find(schema->name), is = now.find(schema->name);
+    const bool had = was != before.end(), has = is != now.end();
+    if (had != has || (had && was->second != is->second)) names.push_back(schema->name);
+  }
+  return names;
+}
+
+Files files_of(const fs::path& root) {
+  Files all;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file() && entry.path() != settings_file(root) && !is_store_file(entry.path(), root))
+      all[fs::relative(entry.path(), root)] = content_of(entry.path());
+  return all;
+}
+
+std::set<fs::path> paths_of(const Files& files) {
+  std::set<fs::path> paths;
+  for (const auto& each : files) paths.insert(each.first);
+  return paths;
+}
+
+}  // namespace ostrel::testing

@@ -1,0 +1,198 @@
+#include "maintenance/backup_archive.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "platform/files/paths.h"
+#include "school/installation.h"
+#include "school/tables.h"
+#include "tests/support/failures.h"
+#include "tests/support/office_test.h"
+#include "tests/support/test_database.h"
+
+namespace ostrel::maintenance {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestDatabase;
+using Engine = TestDatabase::Engine;
+
+int run(const std::string& command) {
+  return std::system(command.c_str());
+}
+
+/// Checks the archive with Python's own reader: its members, each deflated, and the store's integrity and
+/// classes. Extracts it into `into`.
+int python_check(const fs::path& archive, const fs::path& into, const std::string& members,
+                 const std::string& classes) {
+  const fs::path script = archive.parent_path() / "check.py";
+  testing::write_bytes(script, fmt::format(R"(
+import sqlite3, sys, zipfile
+archive = zipfile.ZipFile(sys.argv[1])
+assert archive.testzip() is None
+names = sorted(archive.namelist())
+assert names == {}, names
+assert all(member.compress_type == zipfile.ZIP_DEFLATED for member in archive.infolist())
+archive.extract('data/ostrel.db', sys.argv[2])
+store = sqlite3.connect(sys.argv[2] + '/data/ostrel.db')
+assert store.execute('PRAGMA integrity_check').fetchone()[0] == 'ok'
+classes = [row[0] for row in store.execute('SELECT cl_no FROM class ORDER BY id')]
+assert classes == {}, classes
+)",
+                                           members, classes));
+  return run(
+      fmt::format("/usr/bin/python3 '{}' '{}' '{}'", script.string(), archive.string(), into.string()));
+}
+
+/// A base of its own, so that the database is there before the office opens it.
+struct OnEngine : ::testing::WithParamInterface<Engine> {
+  TestDatabase database{TestDatabase::available(GetParam()) ? GetParam() : Engine::sqlite};
+};
+
+class BackupTest : public OnEngine, public testing::OfficeTest {
+ protected:
+  /// SQLite in the data folder, as an installation keeps it.
+  BackupTest() : OfficeTest(testing::Data::empty, GetParam() == Engine::sqlite ? "" : database.location()) {}
+
+  void SetUp() override {
+    if (!TestDatabase::available(GetParam())) GTEST_SKIP() << "needs scripts/with-postgres";
+  }
+
+  std::string live_location() const {
+    return GetParam() == Engine::sqlite ? path_text(data() / "ostrel.db") : database.location();
+  }
+  fs::path data() const { return office.app_root / "data"; }
+  std::string all_of_data() const { return path_text(office.app_root / "DATA") + "/*.*"; }
+};
+
+TEST_P(BackupTest, TakenWhileAnotherPcWritesItHoldsWhatWasCommittedAndRestoresAnInstallation) {
+  add(Class{.cl_no = "15301111", .cl_name = "機械一1"});
+  testing::write_bytes(data() / "ntgsco.dbf", "failed credits");
+  testing::write_bytes(data() / "upload" / "15bst.txt", "upload");
+  Store other_pc(live_location(), catalog());
+  const Hold held = other_pc.hold("class", Access::shared);
+  Transaction writing(other_pc);
+  other_pc.insert(Class{.cl_no = "15301112"});
+
+  const fs::path archive = day_archive(office, "KTBAK");
+  EXPECT_EQ(archive, office.app_root / "KTBAK" / "1151015.zip");
+  back_up_data(office, all_of_data(), archive);
+  writing.commit();
+
+  ASSERT_EQ(run(fmt::format("/usr/bin/unzip -tq '{}' > /dev/null", archive.string())), 0);
+  EXPECT_EQ(python_check(archive, folder / "check",
+                         "['data/ntgsco.dbf', 'data/ostrel.db', 'data/upload/15bst.txt']", "['15301111']"),
+            0);
+
+  // As `ostrel admin init` leaves a new installation.
+  const testing::TempFolder installation;
+  lay_out_installation(installation.path());
+  const std::string restored_file = path_text(installation / "data" / "ostrel.db");
+  (void)Store(restored_file, catalog());
+  ASSERT_EQ(
+      run(fmt::format("cd '{}' && /usr/bin/unzip -oq '{}'", installation.path().string(), archive.string())),
+      0);
+  testing::ScriptedClerk restored_clerk;
+  Office restored(installation.path(), restored_clerk);
+  const std::vector<Class> classes = restored.store.from<Class>().all();
+  ASSERT_EQ(classes.size(), 1);
+  EXPECT_EQ(classes[0].cl_name, "機械一1");
+  EXPECT_EQ(testing::bytes_of(installation / "data" / "upload" / "15bst.txt"), "upload");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackupTest, ::testing::Values(Engine::sqlite, Engine::postgres),
+                         [](const auto& test) {
+                           return test.param == Engine::sqlite ? "Sqlite" : "Postgres";
+                         });
+
+class BackupOnFileTest : public testing::OfficeTest {
+ protected:
+  BackupOnFileTest() : OfficeTest(testing::Data::empty, "") {}
+
+  fs::path data() const { return office.app_root / "data"; }
+  std::string all_of_data() const { return path_text(data()) + "/*.*"; }
+  fs::path archive = folder / "KTBAK" / "1151015.zip";
+};
+
+TEST_F(BackupOnFileTest, ASecondRunOfTheDayReplacesItsMembersAndKeepsTheOthers) {
+  fs::create_directories(archive.parent_path());
+  testing::write_bytes(folder / "old.py", fmt::format(R"(
+import zipfile
+with zipfile.ZipFile('{}', 'w') as archive:
+    archive.writestr('data/ostrel.db', 'an older copy')
+    archive.writestr('notes.txt', 'kept')
+)",
+                                                      archive.string()));
+  ASSERT_EQ(run(fmt::format("/usr/bin/python3 '{}'", (folder / "old.py").string())), 0);
+  add(Class{.cl_no = "15301111"});
+
+  back_up_data(office, all_of_data(), archive);
+
+  testing::write_bytes(folder / "read.py", fmt::format(R"(
+import zipfile
+archive = zipfile.ZipFile('{}')
+assert sorted(archive.namelist()) == ['data/ostrel.db', 'notes.txt'], archive.namelist()
+assert archive.read('notes.txt') == b'kept'
+assert archive.read('data/ostrel.db').startswith(b'SQLite format 3')
+)",
+                                                       archive.string()));
+  EXPECT_EQ(run(fmt::format("/usr/bin/python3 '{}'", (folder / "read.py").string())), 0);
+}
+
+TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItWas) {
+  testing::write_bytes(folder / "a_file", "");
+  EXPECT_THAT([&] { back_up_data(office, all_of_data(), folder / "a_file" / "x.zip"); },
+              testing::FailsSaying("a_file"));
+
+  back_up_data(office, all_of_data(), archive);
+  const std::string before = testing::bytes_of(archive);
+  const auto store_size = static_cast<std::size_t>(fs::file_size(data() / "ostrel.db"));
+  std::mt19937 random(7);
+  std::string noise(store_size + 200'000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  testing::write_bytes(data() / "noise.bin", noise);
+  {
+    const testing::SmallDisk small(store_size + 65'536);
+    EXPECT_THROW(back_up_data(office, all_of_data(), archive), Failure);
+  }
+  EXPECT_TRUE(testing::bytes_of(archive) == before);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(archive.parent_path())) left.push_back(entry.path());
+  EXPECT_THAT(left, ::testing::ElementsAre(archive));
+
+  testing::write_bytes(archive, "no archive");
+  EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); }, testing::FailsSaying("1151015.zip"));
+  EXPECT_EQ(testing::bytes_of(archive), "no archive");
+}
+
+TEST_F(BackupOnFileTest, TheSourceIsAFolderAPatternOrAFileAndMustBeThere) {
+  const fs::path portal = folder / "web";
+  testing::write_bytes(portal / "class.dbf", "class");
+  testing::write_bytes(portal / "Usrtable.DBF", "users");
+  testing::write_bytes(portal / "notes.txt", "notes");
+  testing::write_bytes(portal / "old" / "scou.dbf", "scou");
+  const auto names = [&](std::string_view typed) {
+    std::vector<std::string> found;
+    for (const SourceFile& file : source_files(office, typed)) found.push_back(file.name);
+    return found;
+  };
+  using ::testing::ElementsAre;
+  EXPECT_THAT(names(path_text(portal) + "/"),
+              ElementsAre("Usrtable.DBF", "class.dbf", "notes.txt", "old/scou.dbf"));
+  EXPECT_THAT(names(path_text(portal) + "/*.dbf"), ElementsAre("Usrtable.DBF", "class.dbf", "old/scou.dbf"));
+  EXPECT_THAT(names(path_text(portal) + "/c?ass.*"), ElementsAre("class.dbf"));
+  EXPECT_THAT(names(path_text(portal) + "/notes.txt"), ElementsAre("notes.txt"));
+  EXPECT_THAT([&] { names(path_text(folder / "nowhere") + "/*.*"); }, testing::FailsSaying("nowhere"));
+  EXPECT_THAT([&] { names(path_text(folder / "nowhere.txt")); }, testing::FailsSaying("nowhere.txt"));
+
+  back_up_folder(office, path_text(portal) + "/", archive);
+  EXPECT_EQ(
+      run(fmt::format("/usr/bin/unzip -Z1 '{}' | sort | tr '\\n' ' ' | grep -qx 'Usrtable.DBF class.dbf "
+                      "notes.txt old/scou.dbf '",
+                      archive.string())),
+      0);
+}
+
+}  // namespace
+}  // namespace ostrel::maintenance
