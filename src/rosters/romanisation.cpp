@@ -10,7 +10,9 @@ std::vector<Cncvt> readings_of(const Sheet& sheet) {
   for (int row = 1; !sheet.text(row, 1).blank(); ++row) {
     const Text reading = sheet.text(row, 1).left(8), syllable = sheet.text(row, 2).left(6);
     const Text capitals = Text(upper(sheet.text(row, 4))).left(6);
-    for (const std::string_view character : big5::characters(sheet.text(row, 3).trimmed()))
+    // Named, because the characters are views into it and must outlive the loop.
+    const Text characters = sheet.text(row, 3).trimmed();
+    for (const std::string_view character : big5::characters(characters))
       if (big5::width(character) == 2)
         readings.push_back(
             {.phon = reading, .cword = Text(character), .eword = syllable, .eword1 = capitals});

@@ -107,6 +107,20 @@ TEST_F(ReadingsTest, EachCharacterOfARowIsAReadingAndTheFirstRowWithoutOneEndsTh
   EXPECT_THAT(table(), ElementsAre("ㄌㄧㄣˊ|林|lin|LIN", "ㄌㄧㄣˊ|臨|lin|LIN"));
 }
 
+TEST_F(ReadingsTest, ALongRowGivesEachOfItsCharactersWhole) {
+  const Texts characters{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸",
+                         "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉",
+                         "戌", "亥", "春", "夏", "秋", "冬", "東", "南", "西", "北"};
+  std::string row;
+  for (const std::string& character : characters) row += character;
+  std::filesystem::create_directories(definitions.parent_path());
+  write_rows(definitions, {{"ㄐㄧㄚˇ", "chia", row, "chia"}});
+  Texts read;
+  for (const Cncvt& reading : readings_of(read_workbook(definitions).sheet()))
+    read.push_back(reading.cword.str());
+  EXPECT_EQ(read, characters);
+}
+
 TEST_F(ReadingsTest, AMissingOrDamagedWorkbookLeavesTheTableAsItWas) {
   EXPECT_THROW(refill_readings(office), Failure);
   std::filesystem::create_directories(definitions.parent_path());

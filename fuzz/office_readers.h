@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/text/failure.h"
+
+// The readers of files that an installation works on, each fed from the file that libFuzzer has written.
+namespace ostrel::fuzzing {
+
+using Path = std::filesystem::path;
+
+/// As the portal merge opens, appends to and patches the portal's class and perdata tables.
+void use_portal_tables(const Path& file);
+/// As the retake screens read and mark the failed-credit file, and the make-up list reads and adds to its
+/// own.
+void use_failed_credits(const Path& file);
+/// As the refill of the readings reads the definition workbook, here an .xls.
+void use_readings_xls(const Path& file);
+/// The same with the input as the sheet of an .xlsx.
+void use_readings_sheet(const Path& file);
+
+/// Once a reader has taken a file and written to it, the file must read again: a Failure then is a finding.
+template <class Step>
+auto must_succeed(Step step) {
+  try {
+    return step();
+  } catch (const Failure& failure) {
+    std::fputs(failure.what(), stderr);
+    std::abort();
+  }
+}
+
+/// Puts `sheet` into a copy of the sound workbook as its first sheet; false if the archive refuses it.
+bool wrap_sheet(const Path& sheet, const Path& workbook);
+
+/// Sound inputs for a reader of this file, written into `folder`.
+void write_office_seeds(std::string_view reader, const Path& folder);
+
+}  // namespace ostrel::fuzzing
