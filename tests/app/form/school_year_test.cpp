@@ -300,7 +300,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   write_the_registry_upload();
   merge_into_the_portal();
   back_up();
-  purge_the_cohort_and_restore_the_backup();
+  purge_the_cohort_and_restore_the_backup(GetParam());
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

@@ -4,11 +4,17 @@
 
 #include <cstdlib>
 
+#include "maintenance/purge.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "platform/store/copy.h"
 #include "platform/text/big5.h"
 #include "rosters/roster_efile.h"
+#include "school/installation.h"
+#include "school/password.h"
+#include "school/tables.h"
 #include "tests/app/form/year_papers.h"
+#include "tests/support/test_database.h"
 
 namespace ostrel::app {
 
@@ -357,11 +363,71 @@ class YearFiles : public YearPapers {
   void hand_out_the_teacher_workbooks() {}
   /// The recommendation files of the third grade (R.txt).
   void write_the_recommendation_files() {}
-  /// A backup archive of the whole installation.
-  void back_up() {}
+  /// A backup archive of the whole installation, taken on the day of the certificates.
+  void back_up() {
+    menu({"公用程式", "舊檔備份"}).click("開始打包(&G)");
+    EXPECT_EQ(clerk.heard().back(), "打包完畢：" + path_text(backup()));
+  }
+
   /// The graduated cohort purged, then the backup restored into an empty installation, which must print the
-  /// same certificate as before the purge.
-  void purge_the_cohort_and_restore_the_backup() {}
+  /// same certificates as before the purge.
+  void purge_the_cohort_and_restore_the_backup(testing::TestDatabase::Engine engine) {
+    // A cohort may go once it can have nobody left in school: in the year after its graduation.
+    menu({"公用程式", "公用變數設定"}).type("[學年度]", "118").click("上學期").click("儲檔");
+    office.settings.set(maintenance::s_rmpwd, Text(hash_password("舊生")));
+    const testing::Driver purge = menu({"公用程式", "刪除指定資料"});
+    purge.type("請輸入欲刪除的學號首碼(789..)", "5").type("請輸入欲刪除的學年度(899091....)", "15");
+    clerk.will_say_yes();
+    purge.type("請輸回答通關密語?", "舊生").click("開始刪除").click("離開");
+    EXPECT_THAT(clerk.heard().back(), ::testing::AllOf(::testing::StartsWith("處理完畢!"),
+                                                       ::testing::HasSubstr("studata 刪除 4 筆")));
+    EXPECT_FALSE(office.store.from<Studata>().exists());
+    EXPECT_FALSE(office.store.from<Perdata>().exists());
+    window.reset();
+
+    // As the manual says: an empty installation, the archive extracted into it, the settings copied
+    // beside it, and for a server the extracted store loaded into an empty database.
+    lay_out_installation(restored_root());
+    std::filesystem::copy_file(settings_file(office.app_root), settings_file(restored_root()),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(std::system(
+                  fmt::format("/usr/bin/unzip -oq '{}' -d '{}'", backup().string(), restored_root().string())
+                      .c_str()),
+              0);
+    std::string location;
+    if (engine == testing::TestDatabase::Engine::postgres) {
+      restored_database.emplace(engine);
+      location = restored_database->location();
+      EXPECT_GT(copy_store(path_text(restored_root() / "data" / "ostrel.db"), location, catalog()), 0);
+    }
+    restored.emplace(restored_root(), clerk, location);
+    restored->today = office.today;
+    in_dialog([](const testing::Driver& login) { login.keys("mei\nab\n\n"); });
+    window.emplace(*restored, [this] { ended = true; });
+    ASSERT_TRUE(window->start());
+    // The certificate's number carries the term in which it is printed: the graduates' last.
+    menu({"公用程式", "公用變數設定"}).type("[學年度]", "117").click("下學期").click("儲檔");
+
+    const Printout before = clerk.printouts.at(certificates_at).first;
+    menu({"報表中心", "各式證明書", "轉、修、成績證明書(學分制)"})
+        .click("成績證明書")
+        .fill("入學年度", "15")
+        .click("重計")
+        .click("列印")
+        .click("離開");
+    const Printout& after = clerk.printouts.back().first;
+    ASSERT_EQ(after.page_count(), before.page_count());
+    for (int page = 1; page <= before.page_count(); ++page)
+      EXPECT_EQ(after.texts(page), before.texts(page)) << page;
+    window.reset();
+  }
+
+ private:
+  std::filesystem::path backup() const { return office.app_root / "KTBAK" / "1180620.zip"; }
+  std::filesystem::path restored_root() const { return office.app_root.parent_path() / "restored"; }
+
+  std::optional<testing::TestDatabase> restored_database;
+  std::optional<Office> restored;
 };
 
 }  // namespace ostrel::app
