@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "maintenance/purge.h"
+#include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/store/copy.h"
@@ -169,7 +170,7 @@ class YearFiles : public YearPapers {
     EXPECT_EQ(clerk.heard().back(), "畢業名冊文字檔在" + path_text(upload("117bgradu")) + ".txt\n" +
                                         "畢業名冊封面文字檔在" + path_text(upload("117bgraduc")));
 
-    // School, year, department, class serial (promotions do not carry it, so 00), number, name, ID,
+    // School, year, department, class serial (numbered for the recommendation files), number, name, ID,
     // certificate, sex, birth, the approval of the student's admission (year, words and number; only 王明's
     // was typed), no change, the certificate without a number yet, identity, running number, class type and
     // remark.
@@ -177,7 +178,7 @@ class YearFiles : public YearPapers {
     const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
                              const char* birth, const std::string& approval, const char* identity,
                              const char* serial) {
-      return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+      return std::string(school_code) + "117" + "301" + "01" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + approval + " " + field("(117)", 40) + identity + serial + blanks(2) +
              blanks(50) + "\r\n";
     };
@@ -215,7 +216,7 @@ class YearFiles : public YearPapers {
       const auto with_comma = [](std::string_view value, std::size_t width) {
         return field(std::string(value) + ",", width);
       };
-      return with_comma("000", 4) + with_comma(seat, 4) + with_comma(id, 11) + with_comma(birth, 7) +
+      return with_comma("001", 4) + with_comma(seat, 4) + with_comma(id, 11) + with_comma(birth, 7) +
              with_comma(name, 21) + with_comma(sex, 2) + with_comma("", 4) + with_comma("", 61) +
              with_comma("", 16) + with_comma("", 16) + with_comma("", 21) + with_comma("", 16) +
              with_comma("1", 2) + with_comma("1806", 5) + with_comma("123", 4) + with_comma("1", 2) +
@@ -297,7 +298,7 @@ class YearFiles : public YearPapers {
     const auto student = [](const char* number, const char* name, const char* id, const char* sex,
                             const char* birth, const char* school, const char* identity, const char* serial,
                             const std::string& approval) {
-      return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+      return std::string(school_code) + "115" + "301" + "01" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + "001" + field(school, 30) + " " + identity + " " + serial + approval + " " +
              blanks(53) + "\r\n";
     };
@@ -361,8 +362,81 @@ class YearFiles : public YearPapers {
 
   /// The teachers' score workbooks of an exam, given out and read back in place of typing the scores.
   void hand_out_the_teacher_workbooks() {}
-  /// The recommendation files of the third grade (R.txt).
-  void write_the_recommendation_files() {}
+  /// The definitions of a recommendation file, imported from a table that the clerk was given.
+  template <class Definition>
+  void import_definitions(const testing::Driver& screen, std::vector<Definition> rows) {
+    const std::filesystem::path source = office.app_root / "definitions.dbf";
+    ASSERT_EQ(write_dbf(std::move(rows), source), "");
+    in_dialog([&](const testing::Driver& import) {
+      clerk.will_choose(source);
+      import.click("choose");
+      in_dialog();
+      in_dialog();
+      import.click("匯入");
+    });
+    screen.click("匯入");
+  }
+
+  /// The recommendation files of the third grade: R.txt with a score a slot, Choise.txt with a course's
+  /// name and its four semester scores of the first two grades a block.
+  void write_the_recommendation_files() {
+    // The files carry the class serial, which the promoted classes have yet to be given.
+    number_the_classes();
+    const testing::Driver required = menu({"報表中心", "其它報表", "大學推薦入學(必修)"});
+    import_definitions(
+        required,
+        std::vector<Uvcode>{{.uvcode = "03", .name = "國文一上", .cr_no = "30101", .grade = 1, .sem = 1},
+                            {.uvcode = "04", .name = "製圖一上", .cr_no = "30102", .grade = 1, .sem = 1},
+                            {.uvcode = "05", .name = "國文三下", .cr_no = "30101", .grade = 3, .sem = 1},
+                            {.uvcode = "06", .name = "製圖二上", .cr_no = "30102", .grade = 2, .sem = 1},
+                            {.uvcode = "07", .name = "未定", .grade = 1, .sem = 1}});
+    in_dialog([](const testing::Driver& editor) {
+      editor.grid("definitions").click(2, "學期").keys("2\n");
+      EXPECT_EQ(editor.grid("definitions").rows().at(2), "05|國文三下|30101|3|2");
+    });
+    required.click("編輯");
+    required.click("3").fill("班級記號", "3");
+    in_dialog([](const testing::Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
+    required.click("93年格式列印").click("離開");
+
+    // Class serial and seat, name, then slots 03 to 07: the better of the semester score and the make-up
+    // or retake (林美's 國文 make-up 60, 陳強's 製圖 retake 65), -1 for the blank second-grade 製圖 and for
+    // the slot without a course; the other 69 slots blank.
+    const auto scores = [](const char* seat, const char* name, std::vector<const char*> slots) {
+      std::string record = std::string("001") + seat + field(name, 12);
+      for (const char* each : slots) record += each;
+      return record + blanks(3 * 69) + "\r\n";
+    };
+    EXPECT_EQ(read_file(office.app_root / "data" / "R.txt"),
+              scores("01", "王明", {" 85", " 90", " 84", " -1", " -1"}) +
+                  scores("02", "林美", {" 60", " 78", " 59", " -1", " -1"}) +
+                  scores("03", "陳強", {" 72", " 65", " 60", " -1", " -1"}));
+
+    const testing::Driver elective = menu({"報表中心", "其它報表", "大學推薦入學(選修)"});
+    import_definitions(elective, std::vector<Uvcodes>{{.uvcode = "03", .name = "國文", .cr_no = "30101"},
+                                                      {.uvcode = "13", .name = "未定"},
+                                                      {.uvcode = "18", .name = "製圖", .cr_no = "30102"}});
+    in_dialog([](const testing::Driver& editor) {
+      editor.grid("definitions").click(2, "項次").keys("08\n");
+      EXPECT_EQ(editor.grid("definitions").rows().at(2), "08|製圖|30102");
+    });
+    elective.click("編輯");
+    elective.click("3").fill("班級記號", "3");
+    in_dialog();
+    elective.click("92年格式列印").click("離開");
+
+    // Class serial and seat, name, then blocks 1 to 3: 國文 and 製圖 with the scores of grade 1 and 2 in
+    // semester order (a blank cell is 0), and the block without a course; the other seven blank.
+    const auto blocks = [](const char* seat, const char* name, const char* chinese, const char* drawing) {
+      return std::string("001") + seat + field(name, 12) + field("國文", 10) + chinese + field("製圖", 10) +
+             drawing + blanks(10) + " -1 -1 -1 -1" + blanks(22 * 7) + "\r\n";
+    };
+    EXPECT_EQ(read_file(office.app_root / "data" / "Choise.txt"),
+              blocks("01", "王明", " 85 88 81 82", " 90 92  0  0") +
+                  blocks("02", "林美", " 60 66 62 63", " 78 75  0  0") +
+                  blocks("03", "陳強", " 72 70 73 74", " 65 61  0  0"));
+  }
+
   /// A backup archive of the whole installation, taken on the day of the certificates.
   void back_up() {
     menu({"公用程式", "舊檔備份"}).click("開始打包(&G)");
