@@ -360,8 +360,43 @@ class YearFiles : public YearPapers {
   // Stages whose areas are still being built. Each is called where it falls in the year and gets its body
   // when its area lands; until then it does nothing.
 
-  /// The teachers' score workbooks of an exam, given out and read back in place of typing the scores.
-  void hand_out_the_teacher_workbooks() {}
+  /// The teachers' workbooks of the first exam, one for each marked course of the class, filled in by the
+  /// teachers row by row and read back in place of typing the scores.
+  void hand_out_the_teacher_workbooks() {
+    const testing::Driver books = menu({"報表中心", "各式名冊", "班級空白成績表"});
+    books.click("1").click("科目區分").click("列印").click("離開");
+    const std::filesystem::path folder = office.path("score1");
+    EXPECT_EQ(clerk.heard().back(), "2個評量表已存入" + path_text(folder));
+
+    for (const auto& each : std::filesystem::directory_iterator(folder)) {
+      const std::string name = path_text(each.path().filename());
+      const bool chinese = name.find("30101") != std::string::npos;
+      EXPECT_TRUE(chinese || name.find("30102") != std::string::npos) << name;
+      const std::map<std::string, int> scores =
+          chinese ? std::map<std::string, int>{{"王明", 70}, {"林美", 80}, {"陳強", 90}, {"張芳", 65}}
+                  : std::map<std::string, int>{{"王明", 60}, {"林美", 85}, {"陳強", 75}, {"張芳", 50}};
+      fill_the_first_exam(each.path(), scores);
+    }
+    EXPECT_TRUE(menu({"成績輸入", "轉檔輸入"}).click("start").shows("檔案轉入完畢"));
+    newest().click("離開");
+  }
+
+  /// As a teacher types them, beside the names, and saves the workbook in place.
+  static void fill_the_first_exam(const std::filesystem::path& file,
+                                  const std::map<std::string, int>& scores) {
+    constexpr int name_column = 3, first_exam_column = 16;
+    Workbook book = read_workbook(file);
+    Sheet& sheet = book.sheet();
+    std::size_t filled = 0;
+    for (int row = 1; row <= sheet.last_row(); ++row)
+      if (const auto found = scores.find(sheet.text(row, name_column).str()); found != scores.end()) {
+        sheet.set(row, first_exam_column, found->second);
+        ++filled;
+      }
+    EXPECT_EQ(filled, scores.size()) << path_text(file);
+    write_xlsx(book, file);
+  }
+
   /// The definitions of a recommendation file, imported from a table that the clerk was given.
   template <class Definition>
   void import_definitions(const testing::Driver& screen, std::vector<Definition> rows) {
