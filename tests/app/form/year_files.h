@@ -4,16 +4,13 @@
 
 #include <cstdlib>
 
-#include "maintenance/purge.h"
+#include "app/admin.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
-#include "platform/store/copy.h"
 #include "platform/text/big5.h"
 #include "rosters/roster_efile.h"
 #include "school/installation.h"
-#include "school/password.h"
-#include "school/tables.h"
 #include "tests/app/form/year_papers.h"
 #include "tests/support/test_database.h"
 
@@ -481,49 +478,22 @@ class YearFiles : public YearPapers {
   /// The graduated cohort purged, then the backup restored into an empty installation, which must print the
   /// same certificates as before the purge.
   void purge_the_cohort_and_restore_the_backup(testing::TestDatabase::Engine engine) {
-    // A cohort may go once it can have nobody left in school: in the year after its graduation.
-    menu({"公用程式", "公用變數設定"}).type("[學年度]", "118").click("上學期").click("儲檔");
-    office.settings.set(maintenance::s_rmpwd, Text(hash_password("舊生")));
-    const testing::Driver purge = menu({"公用程式", "刪除指定資料"});
-    purge.type("請輸入欲刪除的學號首碼(789..)", "5").type("請輸入欲刪除的學年度(899091....)", "15");
-    clerk.will_say_yes();
-    purge.type("請輸回答通關密語?", "舊生").click("開始刪除").click("離開");
-    EXPECT_THAT(clerk.heard().back(), ::testing::AllOf(::testing::StartsWith("處理完畢!"),
-                                                       ::testing::HasSubstr("studata 刪除 4 筆")));
-    EXPECT_FALSE(office.store.from<Studata>().exists());
-    EXPECT_FALSE(office.store.from<Perdata>().exists());
+    purge_the_cohort();
     window.reset();
-
-    // As the manual says: an empty installation, the archive extracted into it, the settings copied
-    // beside it, and for a server the extracted store loaded into an empty database.
-    lay_out_installation(restored_root());
-    std::filesystem::copy_file(settings_file(office.app_root), settings_file(restored_root()),
-                               std::filesystem::copy_options::overwrite_existing);
-    ASSERT_EQ(std::system(
-                  fmt::format("/usr/bin/unzip -oq '{}' -d '{}'", backup().string(), restored_root().string())
-                      .c_str()),
-              0);
-    std::string location;
-    if (engine == testing::TestDatabase::Engine::postgres) {
-      restored_database.emplace(engine);
-      location = restored_database->location();
-      EXPECT_GT(copy_store(path_text(restored_root() / "data" / "ostrel.db"), location, catalog()), 0);
-    }
-    restored.emplace(restored_root(), clerk, location);
-    restored->today = office.today;
+    ASSERT_NO_FATAL_FAILURE(restore_into_an_empty_installation(engine));
     in_dialog([](const testing::Driver& login) { login.keys("mei\nab\n\n"); });
     window.emplace(*restored, [this] { ended = true; });
     ASSERT_TRUE(window->start());
     // The certificate's number carries the term in which it is printed: the graduates' last.
     menu({"公用程式", "公用變數設定"}).type("[學年度]", "117").click("下學期").click("儲檔");
 
-    const Printout before = clerk.printouts.at(certificates_at).first;
     menu({"報表中心", "各式證明書", "轉、修、成績證明書(學分制)"})
         .click("成績證明書")
         .fill("入學年度", "15")
         .click("重計")
         .click("列印")
         .click("離開");
+    const Printout& before = clerk.printouts.at(certificates_at).first;
     const Printout& after = clerk.printouts.back().first;
     ASSERT_EQ(after.page_count(), before.page_count());
     for (int page = 1; page <= before.page_count(); ++page)
@@ -532,6 +502,47 @@ class YearFiles : public YearPapers {
   }
 
  private:
+  std::string admin(const std::filesystem::path& root, const std::vector<std::string>& words,
+                    std::string secret = {}) {
+    return run_admin(root, words, [secret] { return secret; });
+  }
+
+  /// A cohort may go in the year after its graduation, when nobody of it can be left in school.
+  void purge_the_cohort() {
+    menu({"公用程式", "公用變數設定"}).type("[學年度]", "118").click("上學期").click("儲檔");
+    EXPECT_EQ(admin(office.app_root, {"pass-phrase"}, "舊生"), "已設定刪除指定資料的通關密語");
+    office.settings.reload();
+    const testing::Driver purge = menu({"公用程式", "刪除指定資料"});
+    purge.type("請輸入欲刪除的學號首碼(789..)", "5").type("請輸入欲刪除的學年度(899091....)", "15");
+    clerk.will_say_yes();
+    purge.type("請輸回答通關密語?", "舊生").click("開始刪除").click("離開");
+    EXPECT_THAT(clerk.heard().back(), ::testing::AllOf(::testing::StartsWith("處理完畢!"),
+                                                       ::testing::HasSubstr("studata 刪除 4 筆")));
+    EXPECT_FALSE(office.store.from<Studata>().exists());
+    EXPECT_FALSE(office.store.from<Perdata>().exists());
+  }
+
+  /// As the manual says: a new installation, the archive extracted into it and the settings copied beside
+  /// it; a server's school loads the extracted tables into an empty database and names it in the settings.
+  void restore_into_an_empty_installation(testing::TestDatabase::Engine engine) {
+    admin(restored_root(), {"init"});
+    std::filesystem::copy_file(settings_file(office.app_root), settings_file(restored_root()),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(std::system(
+                  fmt::format("/usr/bin/unzip -oq '{}' -d '{}'", backup().string(), restored_root().string())
+                      .c_str()),
+              0);
+    if (engine == testing::TestDatabase::Engine::postgres) {
+      const std::string server = restored_database.emplace(engine).location();
+      EXPECT_EQ(
+          admin(restored_root(), {"copy-store", path_text(restored_root() / "data" / "ostrel.db"), server}),
+          "複製完畢");
+      Settings(settings_file(restored_root())).set(setting::s_database, Text(server));
+    }
+    restored.emplace(restored_root(), clerk);
+    restored->today = office.today;
+  }
+
   std::filesystem::path backup() const { return office.app_root / "KTBAK" / "1180620.zip"; }
   std::filesystem::path restored_root() const { return office.app_root.parent_path() / "restored"; }
 
