@@ -31,6 +31,8 @@ inline std::string blanks(std::size_t width) {
 class YearFiles : public YearPapers {
  protected:
   using YearPapers::YearPapers;
+  /// The window may be on the restored installation, which goes first.
+  ~YearFiles() override { window.reset(); }
 
   std::filesystem::path upload(const std::string& name) const {
     return rosters::upload_folder(office) / name;
@@ -354,9 +356,6 @@ class YearFiles : public YearPapers {
         "assert (rows['510004']['ST_NEANO'], rows['510001']['ST_GRADE']) == ('341', '3'), rows\n");
   }
 
-  // Stages whose areas are still being built. Each is called where it falls in the year and gets its body
-  // when its area lands; until then it does nothing.
-
   /// The teachers' workbooks of the first exam, one for each marked course of the class, filled in by the
   /// teachers row by row and read back in place of typing the scores.
   void hand_out_the_teacher_workbooks() {
@@ -502,8 +501,8 @@ class YearFiles : public YearPapers {
   }
 
  private:
-  std::string admin(const std::filesystem::path& root, const std::vector<std::string>& words,
-                    std::string secret = {}) {
+  static std::string admin(const std::filesystem::path& root, const std::vector<std::string>& words,
+                           std::string secret = {}) {
     return run_admin(root, words, [secret] { return secret; });
   }
 
@@ -525,7 +524,7 @@ class YearFiles : public YearPapers {
   /// As the manual says: a new installation, the archive extracted into it and the settings copied beside
   /// it; a server's school loads the extracted tables into an empty database and names it in the settings.
   void restore_into_an_empty_installation(testing::TestDatabase::Engine engine) {
-    admin(restored_root(), {"init"});
+    EXPECT_EQ(admin(restored_root(), {"init"}), "已建立 " + path_text(restored_root()));
     std::filesystem::copy_file(settings_file(office.app_root), settings_file(restored_root()),
                                std::filesystem::copy_options::overwrite_existing);
     ASSERT_EQ(std::system(
