@@ -256,7 +256,9 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   offer_the_courses({"國文", "製圖"});
 
   hand_out_the_teacher_workbooks();
-  // An average is (3 × 國文 + 2 × 製圖) / 5.
+  EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|70|60|66|0|3", "林美|80|85|82|0|2",
+                                                   "陳強|90|75|84|0|1", "張芳|65|50|59|1|4"));
+  // The keyboard corrects them. An average is (3 × 國文 + 2 × 製圖) / 5.
   type_scores(first_exam, {"80\n70\n60\n50\n", "90\n95\n40\n60\n"});
   EXPECT_THAT(print_the_score_sheet(), ElementsAre("王明|80|90|84|0|1", "林美|70|95|80|0|2",
                                                    "陳強|60|40|52|1|4", "張芳|50|60|54|1|3"));
@@ -300,7 +302,7 @@ TEST_P(JourneyTest, AClassGoesFromAnEmptyInstallationToGraduation) {
   write_the_registry_upload();
   merge_into_the_portal();
   back_up();
-  purge_the_cohort_and_restore_the_backup();
+  purge_the_cohort_and_restore_the_backup(GetParam());
   for (const Message& message : clerk.messages) EXPECT_NE(message.icon, Icon::stop) << message.text;
 }
 

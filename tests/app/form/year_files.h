@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 
+#include "app/admin.h"
+#include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/text/big5.h"
 #include "rosters/roster_efile.h"
+#include "school/installation.h"
 #include "tests/app/form/year_papers.h"
+#include "tests/support/test_database.h"
 
 namespace ostrel::app {
 
@@ -27,6 +31,8 @@ inline std::string blanks(std::size_t width) {
 class YearFiles : public YearPapers {
  protected:
   using YearPapers::YearPapers;
+  /// The window may be on the restored installation, which goes first.
+  ~YearFiles() override { window.reset(); }
 
   std::filesystem::path upload(const std::string& name) const {
     return rosters::upload_folder(office) / name;
@@ -163,7 +169,7 @@ class YearFiles : public YearPapers {
     EXPECT_EQ(clerk.heard().back(), "畢業名冊文字檔在" + path_text(upload("117bgradu")) + ".txt\n" +
                                         "畢業名冊封面文字檔在" + path_text(upload("117bgraduc")));
 
-    // School, year, department, class serial (promotions do not carry it, so 00), number, name, ID,
+    // School, year, department, class serial (numbered for the recommendation files), number, name, ID,
     // certificate, sex, birth, the approval of the student's admission (year, words and number; only 王明's
     // was typed), no change, the certificate without a number yet, identity, running number, class type and
     // remark.
@@ -171,7 +177,7 @@ class YearFiles : public YearPapers {
     const auto graduate = [](const char* number, const char* name, const char* id, const char* sex,
                              const char* birth, const std::string& approval, const char* identity,
                              const char* serial) {
-      return std::string(school_code) + "117" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+      return std::string(school_code) + "117" + "301" + "01" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + approval + " " + field("(117)", 40) + identity + serial + blanks(2) +
              blanks(50) + "\r\n";
     };
@@ -209,7 +215,7 @@ class YearFiles : public YearPapers {
       const auto with_comma = [](std::string_view value, std::size_t width) {
         return field(std::string(value) + ",", width);
       };
-      return with_comma("000", 4) + with_comma(seat, 4) + with_comma(id, 11) + with_comma(birth, 7) +
+      return with_comma("001", 4) + with_comma(seat, 4) + with_comma(id, 11) + with_comma(birth, 7) +
              with_comma(name, 21) + with_comma(sex, 2) + with_comma("", 4) + with_comma("", 61) +
              with_comma("", 16) + with_comma("", 16) + with_comma("", 21) + with_comma("", 16) +
              with_comma("1", 2) + with_comma("1806", 5) + with_comma("123", 4) + with_comma("1", 2) +
@@ -291,7 +297,7 @@ class YearFiles : public YearPapers {
     const auto student = [](const char* number, const char* name, const char* id, const char* sex,
                             const char* birth, const char* school, const char* identity, const char* serial,
                             const std::string& approval) {
-      return std::string(school_code) + "115" + "301" + "00" + field(number, 10) + field(name, 24) + id +
+      return std::string(school_code) + "115" + "301" + "01" + field(number, 10) + field(name, 24) + id +
              " " + sex + birth + "001" + field(school, 30) + " " + identity + " " + serial + approval + " " +
              blanks(53) + "\r\n";
     };
@@ -350,18 +356,197 @@ class YearFiles : public YearPapers {
         "assert (rows['510004']['ST_NEANO'], rows['510001']['ST_GRADE']) == ('341', '3'), rows\n");
   }
 
-  // Stages whose areas are still being built. Each is called where it falls in the year and gets its body
-  // when its area lands; until then it does nothing.
+  /// The teachers' workbooks of the first exam, one for each marked course of the class, filled in by the
+  /// teachers row by row and read back in place of typing the scores.
+  void hand_out_the_teacher_workbooks() {
+    const testing::Driver books = menu({"報表中心", "各式名冊", "班級空白成績表"});
+    books.click("1").click("科目區分").click("列印").click("離開");
+    const std::filesystem::path folder = office.path("score1");
+    EXPECT_EQ(clerk.heard().back(), "2個評量表已存入" + path_text(folder));
 
-  /// The teachers' score workbooks of an exam, given out and read back in place of typing the scores.
-  void hand_out_the_teacher_workbooks() {}
-  /// The recommendation files of the third grade (R.txt).
-  void write_the_recommendation_files() {}
-  /// A backup archive of the whole installation.
-  void back_up() {}
+    for (const auto& each : std::filesystem::directory_iterator(folder)) {
+      const std::string name = path_text(each.path().filename());
+      const bool chinese = name.find("30101") != std::string::npos;
+      EXPECT_TRUE(chinese || name.find("30102") != std::string::npos) << name;
+      const std::map<std::string, int> scores =
+          chinese ? std::map<std::string, int>{{"王明", 70}, {"林美", 80}, {"陳強", 90}, {"張芳", 65}}
+                  : std::map<std::string, int>{{"王明", 60}, {"林美", 85}, {"陳強", 75}, {"張芳", 50}};
+      fill_the_first_exam(each.path(), scores);
+    }
+    EXPECT_TRUE(menu({"成績輸入", "轉檔輸入"}).click("start").shows("檔案轉入完畢"));
+    newest().click("離開");
+  }
+
+  /// As a teacher types them, beside the names, and saves the workbook in place.
+  static void fill_the_first_exam(const std::filesystem::path& file,
+                                  const std::map<std::string, int>& scores) {
+    constexpr int name_column = 3, first_exam_column = 16;
+    Workbook book = read_workbook(file);
+    Sheet& sheet = book.sheet();
+    std::size_t filled = 0;
+    for (int row = 1; row <= sheet.last_row(); ++row)
+      if (const auto found = scores.find(sheet.text(row, name_column).str()); found != scores.end()) {
+        sheet.set(row, first_exam_column, found->second);
+        ++filled;
+      }
+    EXPECT_EQ(filled, scores.size()) << path_text(file);
+    write_xlsx(book, file);
+  }
+
+  /// The definitions of a recommendation file, imported from a table that the clerk was given.
+  template <class Definition>
+  void import_definitions(const testing::Driver& screen, std::vector<Definition> rows) {
+    const std::filesystem::path source = office.app_root / "definitions.dbf";
+    ASSERT_EQ(write_dbf(std::move(rows), source), "");
+    in_dialog([&](const testing::Driver& import) {
+      clerk.will_choose(source);
+      import.click("choose");
+      in_dialog();
+      in_dialog();
+      import.click("匯入");
+    });
+    screen.click("匯入");
+  }
+
+  /// The recommendation files of the third grade: R.txt with a score a slot, Choise.txt with a course's
+  /// name and its four semester scores of the first two grades a block.
+  void write_the_recommendation_files() {
+    // The files carry the class serial, which the promoted classes have yet to be given.
+    number_the_classes();
+    const testing::Driver required = menu({"報表中心", "其它報表", "大學推薦入學(必修)"});
+    import_definitions(
+        required,
+        std::vector<Uvcode>{{.uvcode = "03", .name = "國文一上", .cr_no = "30101", .grade = 1, .sem = 1},
+                            {.uvcode = "04", .name = "製圖一上", .cr_no = "30102", .grade = 1, .sem = 1},
+                            {.uvcode = "05", .name = "國文三下", .cr_no = "30101", .grade = 3, .sem = 1},
+                            {.uvcode = "06", .name = "製圖二上", .cr_no = "30102", .grade = 2, .sem = 1},
+                            {.uvcode = "07", .name = "未定", .grade = 1, .sem = 1}});
+    in_dialog([](const testing::Driver& editor) {
+      editor.grid("definitions").click(2, "學期").keys("2\n");
+      EXPECT_EQ(editor.grid("definitions").rows().at(2), "05|國文三下|30101|3|2");
+    });
+    required.click("編輯");
+    required.click("3").fill("班級記號", "3");
+    in_dialog([](const testing::Driver& preview) { EXPECT_EQ(preview.grid().size(), 3); });
+    required.click("93年格式列印").click("離開");
+
+    // Class serial and seat, name, then slots 03 to 07: the better of the semester score and the make-up
+    // or retake (林美's 國文 make-up 60, 陳強's 製圖 retake 65), -1 for the blank second-grade 製圖 and for
+    // the slot without a course; the other 69 slots blank.
+    const auto scores = [](const char* seat, const char* name, std::vector<const char*> slots) {
+      std::string record = std::string("001") + seat + field(name, 12);
+      for (const char* each : slots) record += each;
+      return record + blanks(3 * 69) + "\r\n";
+    };
+    EXPECT_EQ(read_file(office.app_root / "data" / "R.txt"),
+              scores("01", "王明", {" 85", " 90", " 84", " -1", " -1"}) +
+                  scores("02", "林美", {" 60", " 78", " 59", " -1", " -1"}) +
+                  scores("03", "陳強", {" 72", " 65", " 60", " -1", " -1"}));
+
+    const testing::Driver elective = menu({"報表中心", "其它報表", "大學推薦入學(選修)"});
+    import_definitions(elective, std::vector<Uvcodes>{{.uvcode = "03", .name = "國文", .cr_no = "30101"},
+                                                      {.uvcode = "13", .name = "未定"},
+                                                      {.uvcode = "18", .name = "製圖", .cr_no = "30102"}});
+    in_dialog([](const testing::Driver& editor) {
+      editor.grid("definitions").click(2, "項次").keys("08\n");
+      EXPECT_EQ(editor.grid("definitions").rows().at(2), "08|製圖|30102");
+    });
+    elective.click("編輯");
+    elective.click("3").fill("班級記號", "3");
+    in_dialog();
+    elective.click("92年格式列印").click("離開");
+
+    // Class serial and seat, name, then blocks 1 to 3: 國文 and 製圖 with the scores of grade 1 and 2 in
+    // semester order (a blank cell is 0), and the block without a course; the other seven blank.
+    const auto blocks = [](const char* seat, const char* name, const char* chinese, const char* drawing) {
+      return std::string("001") + seat + field(name, 12) + field("國文", 10) + chinese + field("製圖", 10) +
+             drawing + blanks(10) + " -1 -1 -1 -1" + blanks(22 * 7) + "\r\n";
+    };
+    EXPECT_EQ(read_file(office.app_root / "data" / "Choise.txt"),
+              blocks("01", "王明", " 85 88 81 82", " 90 92  0  0") +
+                  blocks("02", "林美", " 60 66 62 63", " 78 75  0  0") +
+                  blocks("03", "陳強", " 72 70 73 74", " 65 61  0  0"));
+  }
+
+  /// A backup archive of the whole installation, taken on the day of the certificates.
+  void back_up() {
+    menu({"公用程式", "舊檔備份"}).click("開始打包(&G)");
+    EXPECT_EQ(clerk.heard().back(), "打包完畢：" + path_text(backup()));
+  }
+
   /// The graduated cohort purged, then the backup restored into an empty installation, which must print the
-  /// same certificate as before the purge.
-  void purge_the_cohort_and_restore_the_backup() {}
+  /// same certificates as before the purge.
+  void purge_the_cohort_and_restore_the_backup(testing::TestDatabase::Engine engine) {
+    purge_the_cohort();
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(restore_into_an_empty_installation(engine));
+    in_dialog([](const testing::Driver& login) { login.keys("mei\nab\n\n"); });
+    window.emplace(*restored, [this] { ended = true; });
+    ASSERT_TRUE(window->start());
+    // The certificate's number carries the term in which it is printed: the graduates' last.
+    menu({"公用程式", "公用變數設定"}).type("[學年度]", "117").click("下學期").click("儲檔");
+
+    menu({"報表中心", "各式證明書", "轉、修、成績證明書(學分制)"})
+        .click("成績證明書")
+        .fill("入學年度", "15")
+        .click("重計")
+        .click("列印")
+        .click("離開");
+    const Printout& before = clerk.printouts.at(certificates_at).first;
+    const Printout& after = clerk.printouts.back().first;
+    ASSERT_EQ(after.page_count(), before.page_count());
+    for (int page = 1; page <= before.page_count(); ++page)
+      EXPECT_EQ(after.texts(page), before.texts(page)) << page;
+    window.reset();
+  }
+
+ private:
+  static std::string admin(const std::filesystem::path& root, const std::vector<std::string>& words,
+                           std::string secret = {}) {
+    return run_admin(root, words, [secret] { return secret; });
+  }
+
+  /// A cohort may go in the year after its graduation, when nobody of it can be left in school.
+  void purge_the_cohort() {
+    menu({"公用程式", "公用變數設定"}).type("[學年度]", "118").click("上學期").click("儲檔");
+    EXPECT_EQ(admin(office.app_root, {"pass-phrase"}, "舊生"), "已設定刪除指定資料的通關密語");
+    office.settings.reload();
+    const testing::Driver purge = menu({"公用程式", "刪除指定資料"});
+    purge.type("請輸入欲刪除的學號首碼(789..)", "5").type("請輸入欲刪除的學年度(899091....)", "15");
+    clerk.will_say_yes();
+    purge.type("請輸回答通關密語?", "舊生").click("開始刪除").click("離開");
+    EXPECT_THAT(clerk.heard().back(), ::testing::AllOf(::testing::StartsWith("處理完畢!"),
+                                                       ::testing::HasSubstr("studata 刪除 4 筆")));
+    EXPECT_FALSE(office.store.from<Studata>().exists());
+    EXPECT_FALSE(office.store.from<Perdata>().exists());
+  }
+
+  /// As the manual says: a new installation, the archive extracted into it and the settings copied beside
+  /// it; a server's school loads the extracted tables into an empty database and names it in the settings.
+  void restore_into_an_empty_installation(testing::TestDatabase::Engine engine) {
+    EXPECT_EQ(admin(restored_root(), {"init"}), "已建立 " + path_text(restored_root()));
+    std::filesystem::copy_file(settings_file(office.app_root), settings_file(restored_root()),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(std::system(
+                  fmt::format("/usr/bin/unzip -oq '{}' -d '{}'", backup().string(), restored_root().string())
+                      .c_str()),
+              0);
+    if (engine == testing::TestDatabase::Engine::postgres) {
+      const std::string server = restored_database.emplace(engine).location();
+      EXPECT_EQ(
+          admin(restored_root(), {"copy-store", path_text(restored_root() / "data" / "ostrel.db"), server}),
+          "複製完畢");
+      Settings(settings_file(restored_root())).set(setting::s_database, Text(server));
+    }
+    restored.emplace(restored_root(), clerk);
+    restored->today = office.today;
+  }
+
+  std::filesystem::path backup() const { return office.app_root / "KTBAK" / "1180620.zip"; }
+  std::filesystem::path restored_root() const { return office.app_root.parent_path() / "restored"; }
+
+  std::optional<testing::TestDatabase> restored_database;
+  std::optional<Office> restored;
 };
 
 }  // namespace ostrel::app

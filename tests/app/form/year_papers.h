@@ -13,6 +13,9 @@ class YearPapers : public ProgramTest {
 
   static constexpr const char* school_code = "351234";
 
+  /// Where the cohort's certificates are among the printouts.
+  std::size_t certificates_at = 0;
+
   void name_the_school() {
     menu({"公用程式", "公用變數設定"})
         .type("[全銜]", "國立光華高級工業職業學校")
@@ -85,6 +88,7 @@ class YearPapers : public ProgramTest {
     office.today = [] { return Date::roc(118, 6, 20); };
     const testing::Driver certificates = menu({"報表中心", "各式證明書", "轉、修、成績證明書(學分制)"});
     certificates.click("成績證明書").fill("入學年度", "15").click("重計").click("列印").click("離開");
+    certificates_at = clerk.printouts.size() - 1;
     const Printout& certificate = clerk.printouts.back().first;
     ASSERT_EQ(certificate.page_count(), 4);
     EXPECT_THAT(certificate.texts(1), ::testing::IsSupersetOf({"張芳", "115/09/20", "341"}));
