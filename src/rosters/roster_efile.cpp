@@ -63,19 +63,24 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   }
 }
 
-void copy_efile_text(Office& office, const std::string& title, const std::string& roster,
-                     const std::string& cover, const Review& review) {
+namespace {
+
+/// Hands each file that is there to `review`, then writes the text copies of the records not deleted, all
+/// or none. Returns the records of the roster's copy; nullopt when a file that must be there is not.
+std::optional<int> review_and_copy(Office& office, const std::string& roster, const std::string& cover,
+                                   bool cover_optional, const Review& review) {
   office.settings.reload();
   const HeldPair held = hold_pair(office, roster, cover);
-  std::vector<DbfTable> files;
+  std::deque<DbfTable> files;
   for (const std::string& each : {roster, cover}) {
     if (!std::filesystem::exists(dbf_of(office, each))) {
+      if (each == cover && cover_optional) break;
       office.clerk.stop("要先按左鍵產生" + shown_path(office, each));
-      return;
+      return std::nullopt;
     }
     review(files.emplace_back(dbf_of(office, each)), each);
   }
-  // Both copies are written before either replaces the one before it.
+  // Every copy is written before any replaces the one before it.
   std::string losses;
   std::deque<std::pair<StagedFile, std::string>> copies;
   for (DbfTable& file : files) {
@@ -88,11 +93,31 @@ void copy_efile_text(Office& office, const std::string& title, const std::string
                         std::forward_as_tuple(text.replace_extension(".txt"), office.store),
                         std::forward_as_tuple(std::move(bytes)));
   }
-  for (auto& [copy, bytes] : copies) copy.write(bytes);
-  StagedFile::commit_together(std::array{&copies[0].first, &copies[1].first});
+  std::vector<StagedFile*> staged;
+  for (auto& [copy, bytes] : copies) {
+    copy.write(bytes);
+    staged.push_back(&copy);
+  }
+  StagedFile::commit_together(staged);
   tell_losses(office.clerk, losses);
+  return files.front().size();
+}
+
+}  // namespace
+
+void copy_efile_text(Office& office, const std::string& title, const std::string& roster,
+                     const std::string& cover, const Review& review) {
+  if (!review_and_copy(office, roster, cover, false, review)) return;
   office.clerk.tell(fmt::format("{}文字檔在{}.txt\n{}封面文字檔在{}", title, shown_path(office, roster),
                                 title, shown_path(office, cover)));
+}
+
+void copy_registry_text(Office& office, const std::string& roster, const std::string& cover,
+                        const Review& review) {
+  const std::optional<int> records = review_and_copy(office, roster, cover, true, review);
+  if (!records) return;
+  office.clerk.tell(fmt::format("共轉出學生數合計：{:>6}人(不含已退學)\n文字檔在{}.txt", *records,
+                                shown_path(office, roster)));
 }
 
 std::string uncoded_identity_notice(const Warnings& students) {

@@ -45,6 +45,11 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
 void copy_efile_text(Office& office, const std::string& title, const std::string& roster,
                      const std::string& cover, const Review& review);
 
+/// The same for the registry file, whose cover may be missing: then the roster's copy is written alone.
+/// It says how many students the roster holds.
+void copy_registry_text(Office& office, const std::string& roster, const std::string& cover,
+                        const Review& review);
+
 /// For the students whose special identity, of category 10 to 12, has no code in the upload files and
 /// is left blank there, to be corrected in the review. `students` are a line each; empty when there are none.
 std::string uncoded_identity_notice(const Warnings& students);

@@ -1,5 +1,6 @@
 #include "statistics/registry_upload.h"
 
+#include "platform/files/paths.h"
 #include "platform/text/big5.h"
 #include "tests/rosters/rosters_test.h"
 #include "tests/support/failures.h"
@@ -71,7 +72,7 @@ TEST_F(RegistryUploadTest, TheStudentFileAndItsCoverStandByteByByteAndReadBackBy
   const std::string grade_2 = "00000099 1241 301    1    1    1" + blanks(30) + "1151015" + approval;
   ASSERT_EQ(grade_1.size(), 200);
 
-  rosters::copy_efile_text(office, "學籍資料", "115bst", "115bstc", glance);
+  rosters::copy_registry_text(office, "115bst", "115bstc", glance);
   EXPECT_EQ(bytes("115bst.txt"), older + "\r\n" + newer + "\r\n");
   EXPECT_EQ(bytes("115bstc.txt"), grade_1 + "\r\n" + grade_2 + "\r\n");
   check_in_python(R"(
@@ -87,7 +88,18 @@ assert [(row['年級'], row['學號前二碼'], row['學年度']) for row in cov
   EXPECT_THAT(heard[0], HasSubstr("找不到學號510003  的個人基本資料"));
   EXPECT_THAT(heard[1], HasSubstr("510001   王小明"));
   EXPECT_EQ(heard[2], "共轉出學生數合計：     2人(不含已退學)");
-  EXPECT_THAT(heard[3], HasSubstr("文字檔在"));
+  EXPECT_EQ(heard[3], "共轉出學生數合計：     2人(不含已退學)\n文字檔在" +
+                          path_text(office.app_root / "data" / "upload" / "115bst") + ".txt");
+}
+
+TEST_F(RegistryUploadTest, WithoutItsCoverTheStudentFileIsCopiedAlone) {
+  generate_registry_upload(office, {first, second}, glance);
+  const std::filesystem::path upload = office.app_root / "data" / "upload";
+  std::filesystem::remove(upload / "115bstc.dbf");
+  rosters::copy_registry_text(office, "115bst", "115bstc", glance);
+  EXPECT_TRUE(std::filesystem::exists(upload / "115bst.txt"));
+  EXPECT_FALSE(std::filesystem::exists(upload / "115bstc.txt"));
+  EXPECT_THAT(clerk.heard().back(), HasSubstr("文字檔在"));
 }
 
 TEST_F(RegistryUploadTest, ASerialOfThreeDigitsStopsTheRunBeforeEitherFileIsTouched) {

@@ -29,7 +29,7 @@ class PerlstScreen : public ClassPrintScreen {
     };
     const Action copy = [this] {
       const std::string name = registry_upload_name(office_.term);
-      rosters::copy_efile_text(office_, "學籍資料", name, name + "c", rosters::review_in_browse(office_));
+      rosters::copy_registry_text(office_, name, name + "c", rosters::review_in_browse(office_));
     };
     return Button{"轉成電子檔(&N)", build}.on_right_click(copy).tip(
         "將資料轉出至文字檔(左鍵：產生/右鍵：編輯)");

@@ -67,7 +67,7 @@ TEST_F(OverviewsTest, TheRegistryListGivesEachMarkedClassASheet) {
   in_dialog();
   in_dialog();
   screen.right_click("轉成電子檔");
-  EXPECT_THAT(clerk.heard().back(), ::testing::StartsWith("學籍資料文字檔在"));
+  EXPECT_THAT(clerk.heard().back(), ::testing::StartsWith("共轉出學生數合計："));
   EXPECT_TRUE(std::filesystem::exists(office.app_root / "data" / "upload" / "115bst.txt"));
 }
 
