@@ -53,8 +53,10 @@ std::optional<fs::path> ScriptedClerk::choose(const PathRequest&) {
 
 bool ScriptedClerk::open_document(const fs::path& file) {
   documents.push_back(file);
-  if (const auto copy = picture_path(path_text(file.stem()), path_text(file.extension())))
-    fs::copy_file(file, *copy, fs::copy_options::overwrite_existing);
+  // A document that a test names without making it has nothing to picture.
+  const auto copy =
+      fs::exists(file) ? picture_path(path_text(file.stem()), path_text(file.extension())) : std::nullopt;
+  if (copy) fs::copy_file(file, *copy, fs::copy_options::overwrite_existing);
   return has_spreadsheet_program;
 }
 
