@@ -14,6 +14,17 @@ const Perdata* personal_of(std::span<const Perdata> sorted, const Text& number) 
   return found != sorted.end() && found->p_no == number ? &*found : nullptr;
 }
 
+/// The fields that the exports' records take; the rest of a member's data is never read.
+Order<Scou> membership_fields() {
+  return {&Scou::sc_no, &Scou::sc_stno, &Scou::sc_clno, &Scou::sc_mark, &Scou::sc_quit};
+}
+
+Order<Perdata> personal_fields() {
+  return {&Perdata::p_no,    &Perdata::p_name, &Perdata::p_sex,  &Perdata::p_id,
+          &Perdata::p_birth, &Perdata::p_tel,  &Perdata::p_add,  &Perdata::zip1,
+          &Perdata::p_pname, &Perdata::p_ptel, &Perdata::p_padd, &Perdata::zip2};
+}
+
 }  // namespace
 
 ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> shown,
@@ -25,6 +36,7 @@ ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> s
   const bool takes_all_members = choice.empty_marks_take_all && choice.student_mark.blank();
   for (Scou& member : memberships(store, semester)
                           .where(&Scou::sc_no, one_of(classes_, &Class::cl_no))
+                          .only(membership_fields())
                           .order_by(choice.in_seat_order ? Scou::by_seat() : Scou::by_number())
                           .all()) {
     if (member.has_left() && !choice.keeps_withdrawn) continue;
@@ -34,8 +46,10 @@ ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> s
     }
     memberships_.push_back(std::move(member));
   }
-  personal_ =
-      store.where(&Perdata::p_no, one_of(memberships_, &Scou::sc_stno)).order_by(Perdata::by_number()).all();
+  personal_ = store.where(&Perdata::p_no, one_of(memberships_, &Scou::sc_stno))
+                  .only(personal_fields())
+                  .order_by(Perdata::by_number())
+                  .all();
   for (const Class& each : classes_)
     for (const Scou& member : memberships_)
       if (member.sc_no == each.cl_no)

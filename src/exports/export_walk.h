@@ -19,7 +19,7 @@ struct ExportChoice {
 struct ExportMember {
   const Class& home;
   const Scou& member;
-  const Perdata* personal;  ///< or null
+  const Perdata* personal;  ///< or null; only the fields that the export records take are read
 };
 
 /// The members of the exported classes, class by class in list order, with their personal data.

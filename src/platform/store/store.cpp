@@ -55,6 +55,24 @@ void fill(Record& row, Member member, const Cells& cells, int place) {
   }
 }
 
+/// What `fill` and then `sql::parameter` would make of a cell, without the row between them.
+Parameter raw_cell(Member member, const Cells& cells, int place) {
+  switch (member.kind) {
+    case Member::Kind::text: return std::string(cells.text(place));
+    case Member::Kind::number: return cells.number(place);
+    case Member::Kind::flag: return std::int64_t{cells.flag(place)};
+    case Member::Kind::date: {
+      const Date date = Date::parse_iso(cells.text(place));
+      return date.blank() ? Parameter() : Parameter(date.iso());
+    }
+    case Member::Kind::whole: {
+      const std::int64_t whole = cells.whole(place);
+      return std::in_range<int>(whole) ? whole : 0;
+    }
+  }
+  return {};
+}
+
 /// Field::fitted, in place and without its cost for what already fits.
 void fit(Record& row, const Field& field, Member member) {
   if (member.kind == Member::Kind::number)
@@ -232,6 +250,33 @@ void Store::restore(const Schema& schema, std::span<Record* const> rows) {
   });
   state_->control(fmt::format(fmt::runtime(state_->dialect.after_restore), sql::identifier(schema.name)));
   transaction.commit();
+}
+
+std::int64_t Store::copy_rows(const Schema& schema, Store& target) {
+  state_->check_readable(schema, columns_read({.schema = &schema}));
+  std::vector<std::string> names{"id"};
+  for (const Field& field : schema.fields) names.push_back(sql::identifier(field.name));
+  const std::string table = sql::identifier(schema.name);
+  const std::string chunk = fmt::format("SELECT {} FROM {} WHERE id > $1 ORDER BY id LIMIT {}",
+                                        fmt::join(names, ", "), table, rows_at_once);
+  Statement insert = sql::insert(target.state_->dialect, schema, {}, sql::Ids::kept);
+  std::int64_t rows = 0;
+  Transaction transaction(target);
+  for (RowId last = 0;; insert.parameters.clear(), insert.times = 0) {
+    state_->read(schema, {chunk, {last}}, [&](const Cells& cells) {
+      last = cells.whole(0);
+      insert.parameters.emplace_back(last);
+      for (int place = 0; const Member member : schema.members)
+        insert.parameters.push_back(raw_cell(member, cells, ++place));
+      ++insert.times;
+    });
+    if (insert.times == 0) break;
+    target.state_->write(schema, insert);
+    rows += static_cast<std::int64_t>(insert.times);
+  }
+  target.state_->control(fmt::format(fmt::runtime(target.state_->dialect.after_restore), table));
+  transaction.commit();
+  return rows;
 }
 
 void Store::update(const Schema& schema, std::span<const Revision> revisions) {

@@ -128,6 +128,9 @@ class Store {
   void insert(const Schema& schema, std::span<Record* const> rows);
   /// Inserts rows that come from another store just as they are, under their own ids.
   void restore(const Schema& schema, std::span<Record* const> rows);
+  /// Copies every row of a table into the same, empty, table of `target` under its own ids, cell by cell
+  /// without building rows, in chunks that bound the memory. Returns the number of rows.
+  std::int64_t copy_rows(const Schema& schema, Store& target);
   /// Each into the table that its `stored_in` names.
   void insert_placed(std::span<Record* const> rows);
   void update(const Schema& schema, std::span<const Revision> revisions);

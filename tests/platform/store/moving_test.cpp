@@ -60,5 +60,20 @@ TEST_P(Moving, ACopyKeepsIdsAndValuesThereAndBack) {
     EXPECT_EQ(to_text(member.get(after)), to_text(member.get(before)));
 }
 
+TEST_P(Moving, ACopyLargerThanOneChunkTakesEveryRowOnce) {
+  const TestDatabase first;
+  Store source(first.location(), pupils());
+  first.execute(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12001)
+                   INSERT INTO "table" (id, code, "order") SELECT 3 * i, 'x', i FROM n)");
+  EXPECT_EQ(copy_store(first.location(), database->location(), pupils()), 12001);
+  const std::vector<Pupil> copied = store->from<Pupil>().order_by({&Pupil::order}).all();
+  ASSERT_EQ(copied.size(), 12001U);
+  for (int place = 0; place < 12001; ++place) {
+    ASSERT_EQ(copied[place].order, place + 1);
+    ASSERT_EQ(copied[place].id, 3 * (place + 1));
+  }
+  EXPECT_EQ(store->insert(pupil("y")).id, 36004);
+}
+
 }  // namespace
 }  // namespace ostrel::testing
