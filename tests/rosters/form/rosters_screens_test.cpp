@@ -156,6 +156,9 @@ TEST_F(RostersSampleTest, EveryRosterOfTheSampleSchoolHasRows) {
     screen.picture();
     screen.click(button).close();
     EXPECT_GT(clerk.workbook().sheet().last_row(), 6) << name;
+    // The sample school's departments are named "機械科" and the like.
+    for (const std::string& sheet : clerk.workbook().sheet_names())
+      EXPECT_FALSE(sheet.ends_with("科科")) << sheet;
   }
 }
 
