@@ -1,6 +1,7 @@
 #include "maintenance/backup_archive.h"
 
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -164,6 +165,19 @@ TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItW
   testing::write_bytes(archive, "no archive");
   EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); }, testing::FailsSaying("1151015.zip"));
   EXPECT_EQ(testing::bytes_of(archive), "no archive");
+}
+
+TEST_F(BackupOnFileTest, ARunRemovesTheStagedCopiesThatAStoppedRunLeftAndKeepsOtherFiles) {
+  const fs::path left = archive.parent_path() / "1151015.zip.0123456789abcdef.tmp";
+  const fs::path others[]{archive.parent_path() / "1151014.zip.0123456789abcdef.tmp",
+                          archive.parent_path() / "1151015.zip.notes.tmp"};
+  for (const fs::path& file : {left, others[0], others[1]}) testing::write_bytes(file, "PK");
+
+  back_up_data(office, all_of_data(), archive);
+
+  std::set<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(archive.parent_path())) found.insert(entry.path());
+  EXPECT_EQ(found, (std::set<fs::path>{archive, others[0], others[1]}));
 }
 
 TEST_F(BackupOnFileTest, TheSourceIsAFolderAPatternOrAFileAndMustBeThere) {

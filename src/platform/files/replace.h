@@ -59,6 +59,11 @@ class StagedFile {
   bool in_place_ = false;
 };
 
+/// Whether the file is a staged copy of the target, as a program that stopped while writing it leaves it.
+bool is_staged_copy(const std::filesystem::path& file, const std::filesystem::path& target);
+/// Removes the staged copies of the target beside it. Only for a caller that alone writes the target.
+void remove_staged_copies(const std::filesystem::path& target);
+
 /// At the start: finishes the replacements whose rows were committed, and removes the staged files of the
 /// others. Leaves those that another PC is still writing.
 void finish_staged_files(Store& store);
