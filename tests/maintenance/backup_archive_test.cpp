@@ -102,6 +102,27 @@ TEST_P(BackupTest, TakenWhileAnotherPcWritesItHoldsWhatWasCommittedAndRestoresAn
   EXPECT_EQ(testing::bytes_of(installation / "data" / "upload" / "15bst.txt"), "upload");
 }
 
+TEST_P(BackupTest, AConnectionLostWhileTheSnapshotIsReadIsToldAndLeavesTheArchiveAsItWas) {
+  if (GetParam() != Engine::postgres) GTEST_SKIP() << "only a server's connection is lost";
+  add(Class{.cl_no = "15301111"});
+  const fs::path archive = day_archive(office, "KTBAK");
+  back_up_data(office, all_of_data(), archive);
+  const std::string before = testing::bytes_of(archive);
+  add(Class{.cl_no = "15301112"});
+  int statements = 0;
+  store.on_statement = [&](const Statement&) {
+    if (++statements == 3) database.stop();
+  };
+
+  EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+              ::testing::ThrowsMessage<Failure>(::testing::AnyOf(
+                  ::testing::HasSubstr("連線已中斷"), ::testing::HasSubstr("無法連上資料庫伺服器"))));
+  store.on_statement = {};
+  database.start();
+  EXPECT_TRUE(testing::bytes_of(archive) == before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BackupTest, ::testing::Values(Engine::sqlite, Engine::postgres),
                          [](const auto& test) {
                            return test.param == Engine::sqlite ? "Sqlite" : "Postgres";
