@@ -102,8 +102,10 @@ TEST_P(BackupTest, TakenWhileAnotherPcWritesItHoldsWhatWasCommittedAndRestoresAn
   EXPECT_EQ(testing::bytes_of(installation / "data" / "upload" / "15bst.txt"), "upload");
 }
 
-TEST_P(BackupTest, AConnectionLostWhileTheSnapshotIsReadIsToldAndLeavesTheArchiveAsItWas) {
-  if (GetParam() != Engine::postgres) GTEST_SKIP() << "only a server's connection is lost";
+/// What only a server does.
+class BackupOnServerTest : public BackupTest {};
+
+TEST_P(BackupOnServerTest, AConnectionLostWhileTheSnapshotIsReadIsToldAndLeavesTheArchiveAsItWas) {
   add(Class{.cl_no = "15301111"});
   const fs::path archive = day_archive(office, "KTBAK");
   back_up_data(office, all_of_data(), archive);
@@ -127,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(, BackupTest, ::testing::Values(Engine::sqlite, Engine:
                          [](const auto& test) {
                            return test.param == Engine::sqlite ? "Sqlite" : "Postgres";
                          });
+INSTANTIATE_TEST_SUITE_P(, BackupOnServerTest, ::testing::Values(Engine::postgres),
+                         [](const auto&) { return "Postgres"; });
 
 class BackupOnFileTest : public testing::OfficeTest {
  protected:

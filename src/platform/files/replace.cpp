@@ -92,9 +92,9 @@ StagedFile::~StagedFile() {
   }
 }
 
-void StagedFile::write(std::string_view bytes) {
+void StagedFile::write(std::string_view bytes, std::int64_t at) {
   step("write");
-  OpenFile(path_, OpenFile::Mode::update, target_).write(0, bytes);
+  OpenFile(path_, OpenFile::Mode::update, target_).write(at, bytes);
 }
 
 void StagedFile::commit() {
@@ -189,7 +189,7 @@ void StagedFile::put_in_place() {
 
 bool is_staged_copy(const fs::path& file, const fs::path& target) {
   const std::string name = path_text(file.filename()), stem = path_text(target.filename()) + ".";
-  constexpr std::size_t random_digits = 16;
+  constexpr std::size_t random_digits = 16;  // as fresh_name makes them
   if (file.parent_path() != target.parent_path() || name.size() != stem.size() + random_digits + 4 ||
       !name.starts_with(stem) || !name.ends_with(".tmp"))
     return false;

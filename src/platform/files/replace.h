@@ -31,7 +31,8 @@ class StagedFile {
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
   const FileNote& note() const { return note_; }
-  void write(std::string_view bytes);
+  /// At a place in the file, for a writer that gives its bytes a piece at a time.
+  void write(std::string_view bytes, std::int64_t at = 0);
   void commit();
   /// Commits the transaction, then puts the file in place: the office keeps the old file and the old rows
   /// or the new file and the new rows, wherever the program stops.

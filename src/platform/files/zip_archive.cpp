@@ -20,21 +20,21 @@ Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
   return Failure(fmt::format("無法寫入壓縮檔 {}：{}", path_text(file), zip_error_strerror(error)));
 }
 
-/// What the archive's close has left in the buffer.
-std::string bytes_of(zip_source_t* buffer, const std::filesystem::path& file) {
-  zip_stat_t size;
-  if (zip_source_open(buffer) != 0 || zip_source_stat(buffer, &size) != 0)
-    throw failure_of(file, zip_source_error(buffer));
-  std::string bytes(size.size, '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const zip_int64_t read = zip_source_read(buffer, bytes.data() + done, bytes.size() - done);
-    if (read <= 0) break;
-    done += static_cast<std::size_t>(read);
+/// Writes what the archive's close has left in the buffer into the staged file, a piece at a time.
+void write_out(zip_source_t* buffer, StagedFile& staged) {
+  if (zip_source_open(buffer) != 0) throw failure_of(staged.target(), zip_source_error(buffer));
+  std::string piece(1 << 20, '\0');
+  std::int64_t done = 0;
+  try {
+    for (zip_int64_t read; (read = zip_source_read(buffer, piece.data(), piece.size())) != 0; done += read) {
+      if (read < 0) throw failure_of(staged.target(), zip_source_error(buffer));
+      staged.write(std::string_view(piece).substr(0, static_cast<std::size_t>(read)), done);
+    }
+  } catch (...) {
+    zip_source_close(buffer);
+    throw;
   }
   zip_source_close(buffer);
-  if (done != bytes.size()) throw failure_of(file, zip_source_error(buffer));
-  return bytes;
 }
 
 }  // namespace
@@ -99,11 +99,10 @@ void ZipArchive::write(Store& store, const std::function<void(double)>& progress
   if (zip_close(archive) != 0) throw failure_of(file_, zip_get_error(archive));
   (void)archive_.release();
   if (!has_members) return;
-  const std::string bytes = bytes_of(static_cast<zip_source_t*>(buffer_.get()), file_);
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
   StagedFile staged(file_);
-  staged.write(bytes);
+  write_out(static_cast<zip_source_t*>(buffer_.get()), staged);
   staged.commit();
 }
 
