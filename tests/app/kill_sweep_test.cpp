@@ -203,6 +203,7 @@ TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
     }
     if (HasFailure()) break;
   }
+  RecordProperty("points of the job", total);
   RecordProperty("kill points", std::ssize(points));
   RecordProperty("staged archives left", staged_archives);
 }
