@@ -28,9 +28,8 @@ class SilentClerk : public Clerk {
 };
 
 Office& made_office() {
-  static SilentClerk clerk;
   fs::create_directories("office");
-  static Office office("office", clerk, ":memory:");
+  static Office office("office", silent_clerk(), ":memory:");
   office.settings.set_all({setting::s_year.as(115), setting::s_ul.as(1), setting::s_exam.as(1)});
   office.follow_settings();
   for (const char* code : {"15301111", "15301112", "15302111"})
@@ -42,12 +41,6 @@ Office& made_office() {
                                 .p_birth = Date::roc(99, 3, 4),
                                 .p_add = "臺北市中正區重慶南路一段122號"});
   }
-  return office;
-}
-
-/// One installation for the whole run, in the first semester of 115, with tables in memory.
-Office& office() {
-  static Office& office = made_office();
   return office;
 }
 
@@ -78,6 +71,16 @@ Path data_file(std::string_view name) {
 }
 
 }  // namespace
+
+Clerk& silent_clerk() {
+  static SilentClerk clerk;
+  return clerk;
+}
+
+Office& office() {
+  static Office& office = made_office();
+  return office;
+}
 
 void use_portal_tables(const Path& file) {
   const Path folder = office().app_root / "portal";

@@ -115,7 +115,10 @@ const std::map<std::string_view, void (*)(const Path&)> readers{
     {"portal", fuzzing::use_portal_tables},
     {"credits", fuzzing::use_failed_credits},
     {"readings-xls", fuzzing::use_readings_xls},
-    {"readings-sheet", fuzzing::use_readings_sheet}};
+    {"readings-sheet", fuzzing::use_readings_sheet},
+    {"definitions", fuzzing::use_definitions},
+    {"archive", fuzzing::use_archive},
+    {"store", fuzzing::use_restored_store}};
 
 void write_seeds(std::string_view reader, const Path& folder) {
   if (reader == "records") {
@@ -125,6 +128,7 @@ void write_seeds(std::string_view reader, const Path& folder) {
         folder / "records.dbf");
   }
   fuzzing::write_office_seeds(reader, folder);
+  fuzzing::write_store_seeds(reader, folder);
 }
 
 }  // namespace
