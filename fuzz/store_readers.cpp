@@ -182,12 +182,16 @@ void write_store_seeds(std::string_view reader, const Path& folder) {
   } else if (reader == "archive") {
     replace_file(office().app_root / "data" / "note.txt", "舊的");
     maintenance::back_up_data(office(), "data", folder / "1151228.zip");
-    // Members that an extraction would put outside its folder, which a backup must keep as they are.
+    // Members that an extraction would put outside its folder, a folder, a member stored as it is and an
+    // enciphered one, all of which a backup keeps as they are.
     zip_t* archive = zip_open((folder / "named.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const char* name : {"../../outside.txt", "/tmp/absolute.txt", "data/note.txt"}) {
-      static constexpr char text[] = "舊的";
+    static constexpr char text[] = "舊的";
+    for (const char* name : {"../../outside.txt", "/tmp/absolute.txt", "data/note.txt", "stored", "secret"})
       zip_file_add(archive, name, zip_source_buffer(archive, text, sizeof text - 1, 0), ZIP_FL_ENC_UTF_8);
-    }
+    zip_dir_add(archive, "data/old/", ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(archive, zip_name_locate(archive, "stored", 0), ZIP_CM_STORE, 0);
+    (void)zip_file_set_encryption(archive, zip_name_locate(archive, "secret", 0), ZIP_EM_TRAD_PKWARE, "1234");
+    zip_set_archive_comment(archive, "備份", sizeof "備份" - 1);
     if (zip_close(archive) != 0) std::abort();
   } else if (reader == "store") {
     back_up_store(office().store, folder / "backup.db");
