@@ -16,7 +16,7 @@ void check_integrity(const std::filesystem::path& file);
 
 /// The same for a store about to be opened, a location that is no SQLite file or an empty one aside. A
 /// damaged file, restored from a broken archive for instance, would fail only at the pages that a job
-/// happens to read, and a damaged index would give wrong answers without a word.
+/// happens to read.
 void check_store_file(const std::string& location);
 
 }  // namespace ostrel
