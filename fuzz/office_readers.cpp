@@ -46,7 +46,7 @@ Office& made_office() {
 
 void replace_with(const Path& input, const Path& target) {
   fs::create_directories(target.parent_path());
-  fs::copy_file(input, target, fs::copy_options::overwrite_existing);
+  copy_over(input, target);
 }
 
 /// A step that refuses the file with a Failure leaves the next steps still worth trying.

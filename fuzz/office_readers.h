@@ -44,6 +44,9 @@ auto must_succeed(Step step) {
   }
 }
 
+/// Copies a file over another, again where libFuzzer's timer has interrupted the copy.
+void copy_over(const Path& from, const Path& to);
+
 /// Puts `sheet` into a copy of the sound workbook as its first sheet; false if the archive refuses it.
 bool wrap_sheet(const Path& sheet, const Path& workbook);
 

@@ -111,7 +111,7 @@ void check_written(const Path& archive) {
 
 bool passes_check(const Path& file) {
   const Path copy = "checked.db";
-  fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+  copy_over(file, copy);
   bool sound = true;
   try {
     check_integrity(copy);
@@ -134,7 +134,7 @@ void use_archive(const Path& file) {
   const Path archive = office().app_root / "backup" / "1151229.zip";
   replace_file(office().app_root / "data" / "note.txt", "第一學期");
   fs::create_directories(archive.parent_path());
-  fs::copy_file(file, archive, fs::copy_options::overwrite_existing);
+  copy_over(file, archive);
   const Listing before = listing(archive);
   try {
     maintenance::back_up_data(office(), "data", archive, [](double done) {
@@ -159,7 +159,7 @@ void use_restored_store(const Path& file) {
   (void)laid_out;
   for (const char* kept : {"ostrel.db", "ostrel.db-wal", "ostrel.db-shm", "ostrel.db-journal"})
     fs::remove(root / "data" / kept);
-  fs::copy_file(file, root / "data" / "ostrel.db");
+  copy_over(file, root / "data" / "ostrel.db");
   const bool sound = passes_check(file);
   try {
     Office restored(root, silent_clerk());
