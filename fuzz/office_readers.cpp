@@ -28,9 +28,8 @@ class SilentClerk : public Clerk {
 };
 
 Office& made_office() {
-  static SilentClerk clerk;
   fs::create_directories("office");
-  static Office office("office", clerk, ":memory:");
+  static Office office("office", silent_clerk(), ":memory:");
   office.settings.set_all({setting::s_year.as(115), setting::s_ul.as(1), setting::s_exam.as(1)});
   office.follow_settings();
   for (const char* code : {"15301111", "15301112", "15302111"})
@@ -45,15 +44,9 @@ Office& made_office() {
   return office;
 }
 
-/// One installation for the whole run, in the first semester of 115, with tables in memory.
-Office& office() {
-  static Office& office = made_office();
-  return office;
-}
-
 void replace_with(const Path& input, const Path& target) {
   fs::create_directories(target.parent_path());
-  fs::copy_file(input, target, fs::copy_options::overwrite_existing);
+  copy_over(input, target);
 }
 
 /// A step that refuses the file with a Failure leaves the next steps still worth trying.
@@ -78,6 +71,16 @@ Path data_file(std::string_view name) {
 }
 
 }  // namespace
+
+Clerk& silent_clerk() {
+  static SilentClerk clerk;
+  return clerk;
+}
+
+Office& office() {
+  static Office& office = made_office();
+  return office;
+}
 
 void use_portal_tables(const Path& file) {
   const Path folder = office().app_root / "portal";

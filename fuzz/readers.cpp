@@ -16,9 +16,15 @@
 // bad input; anything else that it throws is a finding.
 namespace ostrel {
 
+void fuzzing::copy_over(const Path& from, const Path& to) {
+  std::error_code failed;
+  while (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failed))
+    if (failed != std::errc::interrupted) throw std::filesystem::filesystem_error("copy", from, to, failed);
+}
+
 bool fuzzing::wrap_sheet(const Path& sheet, const Path& workbook) {
   if (workbook.has_parent_path()) std::filesystem::create_directories(workbook.parent_path());
-  std::filesystem::copy_file("sound.xlsx", workbook, std::filesystem::copy_options::overwrite_existing);
+  copy_over("sound.xlsx", workbook);
   zip_t* archive = zip_open(workbook.c_str(), 0, nullptr);
   const zip_int64_t entry = zip_file_add(archive, "xl/worksheets/sheet1.xml",
                                          zip_source_file(archive, sheet.c_str(), 0, -1), ZIP_FL_OVERWRITE);
@@ -115,7 +121,10 @@ const std::map<std::string_view, void (*)(const Path&)> readers{
     {"portal", fuzzing::use_portal_tables},
     {"credits", fuzzing::use_failed_credits},
     {"readings-xls", fuzzing::use_readings_xls},
-    {"readings-sheet", fuzzing::use_readings_sheet}};
+    {"readings-sheet", fuzzing::use_readings_sheet},
+    {"definitions", fuzzing::use_definitions},
+    {"archive", fuzzing::use_archive},
+    {"store", fuzzing::use_restored_store}};
 
 void write_seeds(std::string_view reader, const Path& folder) {
   if (reader == "records") {
@@ -125,6 +134,7 @@ void write_seeds(std::string_view reader, const Path& folder) {
         folder / "records.dbf");
   }
   fuzzing::write_office_seeds(reader, folder);
+  fuzzing::write_store_seeds(reader, folder);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@ namespace ostrel::exports {
 namespace {
 
 std::optional<int> slot_number(const Text& slot) {
-  const std::string_view digits = slot.trimmed().view();
-  if (digits.empty() || digits.size() > 2 || !std::ranges::all_of(digits, is_digit)) return std::nullopt;
-  return slot.trimmed().number().to_int();
+  const Text digits = slot.trimmed();
+  if (digits.blank() || digits.view().size() > 2 || !std::ranges::all_of(digits.view(), is_digit))
+    return std::nullopt;
+  return digits.number().to_int();
 }
 
 template <class Row>

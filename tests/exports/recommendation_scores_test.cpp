@@ -135,7 +135,7 @@ TEST(DefinitionFaults, NameEveryRowThatTheFileCannotTake) {
                 "項次「X1」：項次必須是 03 到 76，檔案沒有這個欄位");
   EXPECT_EQ(definition_faults(std::span(required).first(1)), "");
   std::vector<Uvcodes> elective;
-  for (const char* slot : {"03", "08", "48"}) elective.push_back({.uvcode = slot});
+  for (const char* slot : {"03", "08", "48", "8 ", " 8"}) elective.push_back({.uvcode = slot});
   EXPECT_EQ(definition_faults(elective), "");
   elective.push_back({.uvcode = "09", .name = "英文"});
   EXPECT_EQ(definition_faults(elective),

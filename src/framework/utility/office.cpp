@@ -4,6 +4,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "platform/store/backup.h"
 #include "school/installation.h"
 #include "school/tables.h"
 
@@ -35,13 +36,18 @@ Settings read_settings(const std::filesystem::path& root, Clerk& clerk, bool loc
   return settings;
 }
 
+std::string checked(const std::string& location) {
+  check_store_file(location);
+  return location;
+}
+
 }  // namespace
 
 Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::string& location)
     : app_root(laid_out(root)),
       clerk(clerk),
       settings(read_settings(app_root, clerk, location.empty())),
-      store(location.empty() ? store_location(app_root, settings) : location, catalog()) {
+      store(checked(location.empty() ? store_location(app_root, settings) : location), catalog()) {
   store.while_waiting = [&clerk](std::chrono::milliseconds waited) { return clerk.keeps_waiting(waited); };
   finish_staged_files(store);
   follow_settings();

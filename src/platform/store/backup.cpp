@@ -25,7 +25,10 @@ void back_up_store(Store& live, const std::filesystem::path& file) {
   check_integrity(file);
 }
 
-void check_integrity(const std::filesystem::path& file) {
+namespace {
+
+/// Empty when the file passes.
+std::string integrity_fault(const std::filesystem::path& file) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
   const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
@@ -41,8 +44,25 @@ void check_integrity(const std::filesystem::path& file) {
   } else {
     verdict = sqlite3_errstr(result);
   }
-  if (verdict != "ok")
-    throw Failure(fmt::format("備份的資料庫 {} 未通過完整性檢查：{}", file.string(), verdict));
+  return verdict == "ok" ? "" : verdict;
+}
+
+}  // namespace
+
+void check_integrity(const std::filesystem::path& file) {
+  if (const std::string fault = integrity_fault(file); !fault.empty())
+    throw Failure(fmt::format("備份的資料庫 {} 未通過完整性檢查：{}", file.string(), fault));
+}
+
+void check_store_file(const std::string& location) {
+  if (location.find("://") != std::string::npos || location == ":memory:") return;
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(location, unknown) ||
+      std::filesystem::file_size(location, unknown) == 0)
+    return;
+  if (const std::string fault = integrity_fault(location); !fault.empty())
+    throw Failure(fmt::format("資料庫 {} 已損壞，未通過完整性檢查：{}\n請從備份還原這個檔案後再開啟。",
+                              location, fault));
 }
 
 }  // namespace ostrel

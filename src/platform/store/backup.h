@@ -14,4 +14,9 @@ void back_up_store(Store& live, const std::filesystem::path& file);
 /// Fails, saying why, unless the SQLite file passes the engine's integrity check.
 void check_integrity(const std::filesystem::path& file);
 
+/// The same for a store about to be opened, a location that is no SQLite file or an empty one aside. A
+/// damaged file, restored from a broken archive for instance, would fail only at the pages that a job
+/// happens to read.
+void check_store_file(const std::string& location);
+
 }  // namespace ostrel

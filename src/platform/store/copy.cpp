@@ -1,10 +1,12 @@
 #include "platform/store/copy.h"
 
+#include "platform/store/backup.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
 
 std::int64_t copy_store(const std::string& from, const std::string& to, const Catalog& catalog) {
+  check_store_file(from);
   Store source(from, catalog, Store::Mode::read_only);
   Store target(to, catalog);
   std::vector<Hold> holds;

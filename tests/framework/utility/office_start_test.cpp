@@ -1,4 +1,6 @@
+#include "platform/store/copy.h"
 #include "school/installation.h"
+#include "school/tables.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
@@ -42,6 +44,24 @@ TEST_F(OfficeStart, AnEmptiedOrLostSettingsFileStartsOnANewLocalStoreOnlyWhenThe
     EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("不見了或是空的"))) << "asked once";
     std::filesystem::remove(own_store);
   }
+}
+
+/// A store file restored from a broken archive: its first page reads, a table's root page does not.
+TEST_F(OfficeStart, ADamagedStoreFileIsRefusedBeforeAnythingReadsOrWritesIt) {
+  Settings(settings).set_all(starting_settings());
+  Office(root.path(), clerk).store.insert(Class{.cl_no = "15301111", .cl_name = "機械一1"});
+  std::string bytes = bytes_of(own_store);
+  ASSERT_GT(bytes.size(), 2 * 4096u);
+  bytes[4096] = '\x01';
+  write_bytes(own_store, bytes);
+
+  const std::string damaged = "ostrel.db 已損壞，未通過完整性檢查";
+  EXPECT_THAT([&] { Office(root.path(), clerk); }, FailsSaying(damaged));
+  EXPECT_THAT([&] { copy_store(own_store.string(), (root / "copy.db").string(), catalog()); },
+              FailsSaying(damaged));
+  EXPECT_FALSE(std::filesystem::exists(root / "copy.db"));
+  EXPECT_EQ(bytes_of(own_store), bytes);
+  EXPECT_TRUE(clerk.heard().empty());
 }
 
 }  // namespace
