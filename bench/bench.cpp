@@ -26,7 +26,7 @@ void Bench::run_and_undo(const Job& job, Run& run) {
   clerk_.documents = &run.documents_;
   clerk_.printouts = &run.printouts_;
   {
-    const Transaction never_committed(office_.store);
+    const Rehearsal never_committed(office_.store);
     job.body(run);
   }
   for (const std::filesystem::path& file : run.documents_) std::filesystem::remove(file);

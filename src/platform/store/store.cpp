@@ -108,6 +108,7 @@ struct Store::State {
   const Dialect& dialect = engine->dialect();
   std::shared_ptr<Holds> holds = std::make_shared<Holds>(*engine);
   int depth = 0;                                          ///< of open Transactions
+  int rehearsed = 0;                                      ///< of them opened for a Rehearsal, and unseen
   std::set<std::pair<std::string, std::string>> lacking;  ///< a read-only store's table and column
 
   /// An older store that is only read lacks what later versions added, and the engine would name it in
@@ -185,7 +186,7 @@ Hold Store::try_hold(const std::string& table, Access access) {
 }
 
 bool Store::in_transaction() const {
-  return state_->depth > 0;
+  return state_->depth > state_->rehearsed;
 }
 
 void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
@@ -398,6 +399,14 @@ void Transaction::commit() {
   state.control(state.depth > 1 ? "RELEASE nested" : "COMMIT");
   --state.depth;
   open_ = false;
+}
+
+Rehearsal::Rehearsal(Store& store) : store_(store), undone_(store) {
+  store_.state_->rehearsed = store_.state_->depth;
+}
+
+Rehearsal::~Rehearsal() {
+  store_.state_->rehearsed = 0;
 }
 
 Transaction::~Transaction() {

@@ -162,6 +162,7 @@ class Store {
 
  private:
   friend class Transaction;
+  friend class Rehearsal;
 
   struct State;
   std::unique_ptr<State> state_;
@@ -181,6 +182,21 @@ class Transaction {
  private:
   Store& store_;
   bool open_ = true;
+};
+
+/// Work that is always undone, and that the jobs inside it cannot tell from the store alone: their own
+/// transactions begin and commit as if nothing were open. The benchmark runs each job in one, so that the
+/// school it measures stays as it was.
+class Rehearsal {
+ public:
+  explicit Rehearsal(Store& store);
+  Rehearsal(const Rehearsal&) = delete;
+  Rehearsal& operator=(const Rehearsal&) = delete;
+  ~Rehearsal();
+
+ private:
+  Store& store_;
+  Transaction undone_;
 };
 
 inline void Store::insert_placed(std::span<Record* const> rows) {

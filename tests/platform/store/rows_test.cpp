@@ -155,6 +155,19 @@ TEST_P(Rows, OfAnInnerTransactionAreUndoneAlone) {
   EXPECT_THAT(codes(open()->from<Pupil>()), ElementsAre("kept"));
 }
 
+TEST_P(Rows, OfARehearsalAreUndoneThoughItsJobCommitted) {
+  {
+    const Rehearsal rehearsal(*store);
+    EXPECT_FALSE(store->in_transaction()) << "so that the job stages its files as if alone";
+    Transaction job(*store);
+    store->insert(pupil("undone"));
+    EXPECT_TRUE(store->in_transaction());
+    job.commit();
+    EXPECT_FALSE(store->in_transaction());
+  }
+  EXPECT_EQ(open()->from<Pupil>().count(), 0);
+}
+
 TEST_P(Rows, ShowAsATablePageByPage) {
   std::vector<Pupil> rows;
   for (int each = 0; each < 500; ++each) rows.push_back(pupil(fmt::format("{:03}", each)));
