@@ -10,6 +10,7 @@
 #include "maintenance/portal_merge.h"
 #include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
+#include "maintenance/reorganisation.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/files/zip_archive.h"
@@ -186,11 +187,19 @@ void swap_old_codes(Run& run) {
   run.timed([&] { (void)maintenance::swap_course_codes(run.office); });
 }
 
+/// 資料重整 of the data folder: every table of the store reindexed and compacted, and the folder's .dbf
+/// files packed. It changes no row, and compacting is done outside any transaction.
+void reorganise_the_data(Run& run) {
+  run.timed(
+      [&] { (void)maintenance::reorganise_folder(run.office, run.root / "data", [](std::string_view) {}); });
+}
+
 const Job copy{"maintenance: copy every table whole to the portal", 3, copy_everything};
 const Job merge{"maintenance: merge an unchanged term into the portal", 3, merge_unchanged};
 const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything};
 const Job users{"maintenance: the new cohort's portal accounts", 3, add_the_new_cohort};
 const Job swap{"maintenance: swap the old course codes", 3, swap_old_codes};
+const Job reorganise{"maintenance: reorganise the data folder", 3, reorganise_the_data, Job::Undo::none};
 const Job purge{"maintenance: purge three old cohorts", 3, purge_three_cohorts};
 
 }  // namespace
