@@ -101,15 +101,15 @@ void back_up_data(Office& office, std::string_view source, const fs::path& archi
   back_up_store(office.store, snapshot.path);
   zip.add_file("data/ostrel.db", snapshot.path);
   add_all(zip, files, "data/", archive);
-  zip.write(progress);
+  zip.write(office.store, progress);
 }
 
-void back_up_folder(const Office& office, std::string_view source, const fs::path& archive,
+void back_up_folder(Office& office, std::string_view source, const fs::path& archive,
                     const std::function<void(double)>& progress) {
   const std::vector<SourceFile> files = source_files(office, source);
   ZipArchive zip = opened(archive);
   add_all(zip, files, "", archive);
-  zip.write(progress);
+  zip.write(office.store, progress);
 }
 
 }  // namespace ostrel::maintenance

@@ -28,7 +28,7 @@ void back_up_data(Office& office, std::string_view source, const std::filesystem
                   const std::function<void(double)>& progress = {});
 
 /// Packs the files of a folder as they lie, by their paths within it.
-void back_up_folder(const Office& office, std::string_view source, const std::filesystem::path& archive,
+void back_up_folder(Office& office, std::string_view source, const std::filesystem::path& archive,
                     const std::function<void(double)>& progress = {});
 
 }  // namespace ostrel::maintenance

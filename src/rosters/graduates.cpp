@@ -181,7 +181,7 @@ Workbook graduate_day_sheet(Office& office, const GraduateRun& run, const std::v
   const std::string code = office.settings.get(setting::s_ttlno).trimmed().str();
   const std::string school = office.settings.get(setting::s_ttle3c).trimmed().str();
   const int beside = run.with_scores ? 13 : 7;
-  const auto sheet_name = [&](const Graduate& row) { return lookups.FdDept(row.dp_no) + "科"; };
+  const auto sheet_name = [&](const Graduate& row) { return lookups.department_title(row.dp_no); };
   const PagedRoster<Graduate> roster{
       .shape = {.length = 39, .per_page = 17, .rows_per_student = 2, .first_row = 5, .footer_rows = 3},
       .same_group = same_department,
@@ -209,7 +209,7 @@ Workbook completer_sheet(Office& office, const GraduateRun& run, const std::vect
   const Lookups lookups(office.store);
   const std::string code = office.settings.get(setting::s_ttlno).trimmed().str();
   const std::string school = office.settings.get(setting::s_ttle3c).trimmed().str();
-  const auto sheet_name = [&](const Graduate& row) { return lookups.FdDept(row.dp_no) + "科"; };
+  const auto sheet_name = [&](const Graduate& row) { return lookups.department_title(row.dp_no); };
   const PagedRoster<Graduate> roster{
       .shape = {.length = 36, .per_page = 16, .rows_per_student = 2, .first_row = 5, .footer_rows = 3},
       .same_group = same_department,
@@ -256,7 +256,7 @@ Workbook graduate_continuing_sheet(Office& office, const GraduateRun& run,
   const std::string code = office.settings.get(setting::s_ttlno).trimmed().str();
   const std::string school = office.settings.get(setting::s_ttl).trimmed().str();
   const std::string year = std::to_string(run.term.year);
-  const auto sheet_name = [&](const Graduate& row) { return lookups.FdDept(row.dp_no) + "科"; };
+  const auto sheet_name = [&](const Graduate& row) { return lookups.department_title(row.dp_no); };
   const PagedRoster<Graduate> roster{
       .shape = {.length = 16, .per_page = 10, .rows_per_student = 1, .first_row = 6, .footer_rows = 1},
       .same_group = same_department,

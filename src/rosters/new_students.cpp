@@ -83,7 +83,7 @@ std::vector<CoverRecord> new_student_covers(const Office& office, const NewStude
 }
 
 std::string sheet_name(const Lookups& lookups, const NewStudent& row) {
-  return lookups.FdDept(row.dp_no) + "科";
+  return lookups.department_title(row.dp_no);
 }
 
 }  // namespace

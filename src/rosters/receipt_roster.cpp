@@ -43,7 +43,7 @@ Workbook certificate_receipt_sheet(Office& office, const std::vector<Gradoc2>& r
   const Lookups lookups(office.store);
   const std::string school = fmt::format("{} {}", office.settings.get(setting::s_ttlno).trimmed(),
                                          office.settings.get(setting::s_ttle3c).trimmed());
-  const auto sheet_name = [&](const Gradoc2& row) { return lookups.FdDept(row.dp_no) + "科"; };
+  const auto sheet_name = [&](const Gradoc2& row) { return lookups.department_title(row.dp_no); };
   const PagedRoster<Gradoc2> roster{
       .shape = {.length = 50, .per_page = 45, .rows_per_student = 1, .first_row = 6, .footer_rows = 1},
       .same_group = [](const Gradoc2& one, const Gradoc2& other) { return one.dp_no == other.dp_no; },

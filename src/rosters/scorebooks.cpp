@@ -69,14 +69,14 @@ std::string teacher_names(const Scotab& course) {
 
 void write_heading(Office& office, Sheet& sheet, SheetKind kind, const Class& opening, const Scotab& course) {
   const std::string title = office.settings.get(setting::s_ttl).trimmed() + std::string(form_of(kind).title);
-  const std::string term = fmt::format("{}學年度第{}學期", office.term.gvaryear(), office.term.gvarul());
+  const std::string term = fmt::format("{}學年度第{}學期", office.term.year, office.term.gvarul());
   const std::string class_name = padded(opening, &Class::cl_name), names = teacher_names(course);
   switch (kind) {
     case SheetKind::academic:
     case SheetKind::practice: {
       const bool academic = kind == SheetKind::academic;
       sheet.set("B1", title);
-      sheet.set("C2", office.term.gvaryear());
+      sheet.set("C2", std::to_string(office.term.year));
       sheet.set("G2", office.term.gvarul());
       sheet.set(academic ? "U2" : "AC2", opening.cl_name);
       sheet.set(academic ? "O2" : "S2", course.ta_clna);

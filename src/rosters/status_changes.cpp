@@ -101,7 +101,7 @@ std::string nothing_taken(const ChangeRun& run) {
 }
 
 std::string department_name(const Lookups& lookups, const ChangeLine& line) {
-  return lookups.FdDept(line.dp_no) + "科";
+  return lookups.department_title(line.dp_no);
 }
 
 bool same_group(const ChangeLine& one, const ChangeLine& other) {

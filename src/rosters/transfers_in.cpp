@@ -11,7 +11,7 @@ namespace ostrel::rosters {
 namespace {
 
 std::string department_name(const Lookups& lookups, const Stue& change) {
-  return lookups.FdDept(change.c_deptn) + "科";
+  return lookups.department_title(change.c_deptn);
 }
 
 std::string numeral(const Text& digit) {

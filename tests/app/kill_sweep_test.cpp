@@ -1,5 +1,6 @@
-// The heaviest jobs, each killed before one of its writes to the store or steps on the disk: the next start
-// finds the tables and the files as they were before the job or as it leaves them, and a sound store.
+// The heaviest jobs, each killed before one of its writes to the store or steps on the disk, on both engines:
+// the next start finds the tables and the files as they were before the job or as it leaves them, and a
+// sound store. On PostgreSQL the server sees the connection drop and rolls back what the job left undone.
 #include <csignal>
 
 #include <sys/wait.h>
@@ -10,11 +11,14 @@
 #include "school/installation.h"
 #include "tests/app/sample_jobs.h"
 #include "tests/support/store_check.h"
+#include "tests/support/test_database.h"
 
 namespace ostrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Engine = TestDatabase::Engine;
+using Case = std::tuple<Job, Engine>;
 
 /// Kill points beyond these are sampled evenly, so that the sweep stays quick.
 constexpr int most_points = 24;
@@ -48,18 +52,63 @@ class Counted {
   int points_ = 0;
 };
 
-class KillSweep : public OfficeTest, public ::testing::WithParamInterface<Job> {
- protected:
-  /// On a store in the installation's folder, which another process can open.
-  KillSweep() : OfficeTest(Data::empty, "") {}
+/// A base of its own, so that the database is there before the office opens it.
+struct OnEngine : ::testing::WithParamInterface<Case> {
+  Engine engine() const { return std::get<Engine>(GetParam()); }
+  TestDatabase database{TestDatabase::available(engine()) ? engine() : Engine::sqlite};
+};
 
-  void SetUp() override { lay_out_for_jobs(office, clerk); }
+/// A copy of the installation, with a copy of its database on a server.
+struct Installation {
+  fs::path root;
+  std::unique_ptr<TestDatabase> database;
+
+  Installation(fs::path at, std::unique_ptr<TestDatabase> copied)
+      : root(std::move(at)), database(std::move(copied)) {}
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
+  ~Installation() {
+    database.reset();
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+};
+
+/// A run killed while it writes an archive leaves the staged copy beside it, which its next run removes.
+int drop_staged_archives(Files& found, const Files& after) {
+  return static_cast<int>(std::erase_if(found, [&](const auto& file) {
+    return std::ranges::any_of(after, [&](const auto& archive) {
+      return archive.first.extension() == ".zip" && is_staged_copy(file.first, archive.first);
+    });
+  }));
+}
+
+class KillSweep : public OnEngine, public OfficeTest {
+ protected:
+  /// On a store in the installation's folder, or on a server, which another process can open.
+  KillSweep() : OfficeTest(Data::empty, engine() == Engine::sqlite ? "" : database.location()) {}
+
+  void SetUp() override {
+    if (!TestDatabase::available(engine())) GTEST_SKIP() << "needs scripts/with-postgres";
+    lay_out_for_jobs(office, clerk);
+    // The server copies a database that nobody is connected to.
+    if (engine() == Engine::postgres) database.stop();
+  }
+
+  void TearDown() override {
+    if (engine() == Engine::postgres) database.start();
+  }
+
+  static const Job& job() { return std::get<Job>(GetParam()); }
 
   /// A copy of the installation as it stands before the job.
-  fs::path copy_of_the_installation() {
+  Installation copy_of_the_installation() {
     const fs::path root = copies / std::to_string(++copied);
     fs::copy(office.app_root, root, fs::copy_options::recursive);
-    return root;
+    if (engine() == Engine::sqlite) return {root, nullptr};
+    std::unique_ptr<TestDatabase> server_copy = database.copied();
+    Settings(settings_file(root)).set(setting::s_database, Text(server_copy->location()));
+    return {root, std::move(server_copy)};
   }
 
   /// What the next start finds.
@@ -76,8 +125,9 @@ class KillSweep : public OfficeTest, public ::testing::WithParamInterface<Job> {
     ScriptedClerk clerk;
     clerk.answers.assign(5, Answer::yes);
     Office at(root, clerk);
+    at.today = the_day;
     const Counted counted(at.store, [](int) {});
-    GetParam().run(at);
+    job().run(at);
     return counted.points();
   }
 
@@ -88,11 +138,12 @@ class KillSweep : public OfficeTest, public ::testing::WithParamInterface<Job> {
       ScriptedClerk clerk;
       clerk.answers.assign(5, Answer::yes);
       Office at(root, clerk);
+      at.today = the_day;
       const Counted counted(at.store, [point](int now) {
         if (now == point) raise(SIGKILL);
       });
       try {
-        GetParam().run(at);
+        job().run(at);
       } catch (...) {
         _exit(2);
       }
@@ -114,28 +165,34 @@ class KillSweep : public OfficeTest, public ::testing::WithParamInterface<Job> {
     return points;
   }
 
+  /// The installation's, so that the backup adds to the archives of the day.
+  static Date the_day() { return Date::roc(115, 10, 15); }
+
   const TempFolder copies;
   int copied = 0;
 };
 
 TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
-  const State before = next_start(copy_of_the_installation());
-  const fs::path whole = copy_of_the_installation();
-  const int total = run_whole(whole);
-  const State after = next_start(whole);
+  const State before = next_start(copy_of_the_installation().root);
+  const Installation whole = copy_of_the_installation();
+  const int total = run_whole(whole.root);
+  const State after = next_start(whole.root);
   ASSERT_FALSE(changed_between(before.tables, after.tables).empty() && before.files == after.files)
       << "the job changes nothing";
 
   const std::vector<int> points = points_of(total);
+  int staged_archives = 0;
   for (const int point : points) {
     SCOPED_TRACE(fmt::format("killed before point {} of {}", point, total));
-    const fs::path root = copy_of_the_installation();
-    ASSERT_TRUE(killed_at(root, point));
-    const State found = next_start(root);
+    const Installation killed = copy_of_the_installation();
+    ASSERT_TRUE(killed_at(killed.root, point));
+    if (killed.database) killed.database->wait_until_unused();
+    State found = next_start(killed.root);
+    staged_archives += drop_staged_archives(found.files, after.files);
     const bool tables_before = changed_between(before.tables, found.tables).empty();
     EXPECT_TRUE(tables_before || changed_between(after.tables, found.tables).empty())
         << fmt::format("{}", fmt::join(changed_between(after.tables, found.tables), ", "));
-    if (GetParam().file_by_file) {
+    if (job().file_by_file) {
       EXPECT_EQ(paths_of(found.files), paths_of(after.files));
       for (const auto& [path, bytes] : found.files)
         EXPECT_TRUE(bytes == after.files.at(path) ||
@@ -144,14 +201,21 @@ TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
     } else {
       EXPECT_TRUE(found.files == before.files || found.files == after.files);
     }
-    fs::remove_all(root);
     if (HasFailure()) break;
   }
+  RecordProperty("points of the job", total);
   RecordProperty("kill points", std::ssize(points));
+  RecordProperty("staged archives left", staged_archives);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KillSweep, ::testing::ValuesIn(heaviest_jobs()),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(, KillSweep,
+                         ::testing::Combine(::testing::ValuesIn(heaviest_jobs()),
+                                            ::testing::Values(Engine::sqlite, Engine::postgres)),
+                         [](const auto& each) {
+                           return std::string(std::get<Job>(each.param).name) +
+                                  (std::get<Engine>(each.param) == Engine::sqlite ? "OnSqlite"
+                                                                                  : "OnPostgres");
+                         });
 
 }  // namespace
 }  // namespace ostrel::testing

@@ -1,5 +1,8 @@
 #include "tests/app/sample_jobs.h"
 
+#include <sqlite3.h>
+#include <zip.h>
+
 #include "certificates/prove.h"
 #include "certificates/prove1.h"
 #include "credits/graduation.h"
@@ -14,6 +17,7 @@
 #include "fees/bank_file.h"
 #include "fees/fee_codes.h"
 #include "fees/subsidies.h"
+#include "maintenance/backup_archive.h"
 #include "maintenance/command_console.h"
 #include "maintenance/course_code_swap.h"
 #include "maintenance/portal_copy.h"
@@ -22,6 +26,7 @@
 #include "maintenance/purge.h"
 #include "maintenance/reorganisation.h"
 #include "platform/files/dbf.h"
+#include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/sheet/workbook.h"
 #include "platform/store/engine.h"
@@ -191,6 +196,14 @@ fs::path portal(const Office& office) {
   return office.app_root / "web";
 }
 
+/// The packing of the data folder and of the portal's folder, into the archives of the day.
+void backup(Office& office) {
+  maintenance::back_up_data(office, path_text(office.app_root / "DATA") + "/*.*",
+                            maintenance::day_archive(office, "KTBAK"));
+  maintenance::back_up_folder(office, path_text(portal(office)) + "/",
+                              maintenance::day_archive(office, "CWBAK"));
+}
+
 void portal_copy(Office& office) {
   std::vector<std::string> tables{maintenance::description_file};
   for (const char* table : maintenance::portal_tables()) tables.emplace_back(table);
@@ -273,6 +286,7 @@ const Job new_area_jobs[]{
     {"TeacherWorkbooks", teacher_workbooks, true},
     {"Console", console},
     {"Purge", purge},
+    {"Backup", backup, true},
 };
 
 const Job heavy_jobs[]{
@@ -282,14 +296,70 @@ const Job heavy_jobs[]{
     {"NewStudentPair", new_student_pair},
     {"RegistryUpload", registry_upload},
     {"PortalMerge", portal_merge, true},
+    {"Purge", purge},
+    {"Backup", backup, true},
 };
 
 bool is_store_file(const fs::path& file, const fs::path& root) {
   return file.parent_path() == root / "data" && file.filename().string().starts_with("ostrel.db");
 }
 
-/// A workbook's file holds the moment that it was written; its cells are what it says.
+/// Every row of every table of an SQLite file, in the order of the rows.
+std::string rows_of_sqlite(const std::string& bytes) {
+  const TempFolder scratch;
+  const fs::path file = scratch / "copy.db";
+  replace_file(file, bytes);
+  sqlite3* opened = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    throw std::runtime_error("not a store");
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+  const auto note = [](void* into, int columns, char** values, char**) {
+    for (int column = 0; column < columns; ++column)
+      *static_cast<std::string*>(into) += std::string(values[column] ? values[column] : "\\N") + '|';
+    *static_cast<std::string*>(into) += '\n';
+    return 0;
+  };
+  std::string tables;
+  sqlite3_exec(database.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", note,
+               &tables, nullptr);
+  std::string rows;
+  for (std::string_view rest = tables; !rest.empty(); rest.remove_prefix(rest.find('\n') + 1)) {
+    const std::string name(rest.substr(0, rest.find('|')));
+    rows += name + '\n';
+    if (sqlite3_exec(database.get(), fmt::format("SELECT * FROM \"{}\" ORDER BY rowid", name).c_str(), note,
+                     &rows, nullptr) != SQLITE_OK)
+      throw std::runtime_error("a damaged store: " + std::string(sqlite3_errmsg(database.get())));
+  }
+  return rows;
+}
+
+/// An archive's members, each whole by its check sum; a store in it, its rows. Fails on a damaged archive.
+std::string members_of(const fs::path& file) {
+  int code = 0;
+  zip_t* opened = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!opened) throw std::runtime_error(fmt::format("a damaged archive {}: {}", file.string(), code));
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(opened, zip_discard);
+  std::string members;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(opened, 0); ++index) {
+    zip_stat_t stat;
+    zip_file_t* member =
+        zip_stat_index(opened, index, 0, &stat) == 0 ? zip_fopen_index(opened, index, 0) : nullptr;
+    if (!member) throw std::runtime_error("a damaged member of " + file.string());
+    std::string bytes(stat.size, '\0');
+    const zip_int64_t read = zip_fread(member, bytes.data(), bytes.size());
+    char beyond = 0;
+    const bool whole = read == static_cast<zip_int64_t>(bytes.size()) && zip_fread(member, &beyond, 1) == 0;
+    zip_fclose(member);
+    if (!whole) throw std::runtime_error(fmt::format("a damaged member {} of {}", stat.name, file.string()));
+    const std::string name = stat.name;
+    members += name + '\n' + (name.ends_with(".db") ? rows_of_sqlite(bytes) : bytes) + '\n';
+  }
+  return members;
+}
+
+/// A workbook's file holds the moment that it was written; its cells are what it says. So does an archive.
 std::string content_of(const fs::path& file) {
+  if (file.extension() == ".zip") return members_of(file);
   if (file.extension() != ".xlsx") return read_file(file);
   const Workbook book = read_workbook(file);
   std::string cells;
@@ -344,6 +414,8 @@ void lay_out_for_jobs(Office& office, ScriptedClerk& clerk) {
   (void)fees::remove_from_bank_file(fees::bank_file(office), "510002");
   portal_copy(office);
   new_student_pair(office);
+  // Archives of the same day, which the backup then adds to.
+  backup(office);
   // What the file jobs then write differs from what they wrote before.
   store.where(&Smfeetmp::sc_stno, "510001").remove();
   store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");

@@ -17,12 +17,12 @@ struct Job {
 
 /// The jobs of the certificates, upload files, fees, exports, portal and maintenance.
 std::span<const Job> jobs_of_the_new_areas();
-/// The transfer, promotion, graduation judgement, upload builds and portal merge.
+/// The transfer, promotion, graduation judgement, upload builds, portal merge, purge and backup.
 std::span<const Job> heaviest_jobs();
 
 /// Makes the empty installation the small sample school, with a portal folder, a failed-credit file, a bank
-/// file with a deleted row, an upload pair and the definitions of the readings, so that every job has
-/// something to change.
+/// file with a deleted row, an upload pair, the day's archives and the definitions of the readings, so that
+/// every job has something to change.
 void lay_out_for_jobs(Office& office, ScriptedClerk& clerk);
 
 using Tables = std::map<std::string, std::map<RowId, std::vector<Value>>>;

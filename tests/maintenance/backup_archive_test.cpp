@@ -1,6 +1,7 @@
 #include "maintenance/backup_archive.h"
 
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -101,10 +102,35 @@ TEST_P(BackupTest, TakenWhileAnotherPcWritesItHoldsWhatWasCommittedAndRestoresAn
   EXPECT_EQ(testing::bytes_of(installation / "data" / "upload" / "15bst.txt"), "upload");
 }
 
+/// What only a server does.
+class BackupOnServerTest : public BackupTest {};
+
+TEST_P(BackupOnServerTest, AConnectionLostWhileTheSnapshotIsReadIsToldAndLeavesTheArchiveAsItWas) {
+  add(Class{.cl_no = "15301111"});
+  const fs::path archive = day_archive(office, "KTBAK");
+  back_up_data(office, all_of_data(), archive);
+  const std::string before = testing::bytes_of(archive);
+  add(Class{.cl_no = "15301112"});
+  int statements = 0;
+  store.on_statement = [&](const Statement&) {
+    if (++statements == 3) database.stop();
+  };
+
+  EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+              ::testing::ThrowsMessage<Failure>(::testing::AnyOf(
+                  ::testing::HasSubstr("連線已中斷"), ::testing::HasSubstr("無法連上資料庫伺服器"))));
+  store.on_statement = {};
+  database.start();
+  EXPECT_TRUE(testing::bytes_of(archive) == before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BackupTest, ::testing::Values(Engine::sqlite, Engine::postgres),
                          [](const auto& test) {
                            return test.param == Engine::sqlite ? "Sqlite" : "Postgres";
                          });
+INSTANTIATE_TEST_SUITE_P(, BackupOnServerTest, ::testing::Values(Engine::postgres),
+                         [](const auto&) { return "Postgres"; });
 
 class BackupOnFileTest : public testing::OfficeTest {
  protected:
@@ -164,6 +190,19 @@ TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItW
   testing::write_bytes(archive, "no archive");
   EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); }, testing::FailsSaying("1151015.zip"));
   EXPECT_EQ(testing::bytes_of(archive), "no archive");
+}
+
+TEST_F(BackupOnFileTest, ARunRemovesTheStagedCopiesThatAStoppedRunLeftAndKeepsOtherFiles) {
+  const fs::path left = archive.parent_path() / "1151015.zip.0123456789abcdef.tmp";
+  const fs::path others[]{archive.parent_path() / "1151014.zip.0123456789abcdef.tmp",
+                          archive.parent_path() / "1151015.zip.notes.tmp"};
+  for (const fs::path& file : {left, others[0], others[1]}) testing::write_bytes(file, "PK");
+
+  back_up_data(office, all_of_data(), archive);
+
+  std::set<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(archive.parent_path())) found.insert(entry.path());
+  EXPECT_EQ(found, (std::set<fs::path>{archive, others[0], others[1]}));
 }
 
 TEST_F(BackupOnFileTest, TheSourceIsAFolderAPatternOrAFileAndMustBeThere) {

@@ -1,6 +1,7 @@
 #include "tests/support/test_database.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "platform/store/engine.h"
 #include "platform/text/failure.h"
@@ -22,11 +23,20 @@ bool TestDatabase::available(Engine engine) {
   return engine == Engine::sqlite || server();
 }
 
-TestDatabase::TestDatabase(Engine engine) : location_((folder_ / "test.db").string()) {
+TestDatabase::TestDatabase(Engine engine) : TestDatabase(engine, "") {}
+
+TestDatabase::TestDatabase(Engine engine, const std::string& original)
+    : location_((folder_ / "test.db").string()) {
   if (engine == Engine::sqlite) return;
   name_ = folder_.path().filename().string();
-  administer(fmt::format("CREATE DATABASE \"{}\"", name_));
+  administer(original.empty() ? fmt::format("CREATE DATABASE \"{}\"", name_)
+                              : fmt::format("CREATE DATABASE \"{}\" TEMPLATE \"{}\"", name_, original));
   location_ = fmt::format("{}/{}", server(), name_);
+}
+
+std::unique_ptr<TestDatabase> TestDatabase::copied() const {
+  if (name_.empty()) throw std::logic_error("only a server's database is copied");
+  return std::unique_ptr<TestDatabase>(new TestDatabase(Engine::postgres, name_));
 }
 
 TestDatabase::~TestDatabase() {
@@ -45,6 +55,19 @@ void TestDatabase::stop() const {
   administer(fmt::format("ALTER DATABASE \"{}\" ALLOW_CONNECTIONS false", name_));
   administer(fmt::format("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '{}'",
                          name_));
+}
+
+void TestDatabase::wait_until_unused() const {
+  const auto admin = open_postgres(fmt::format("{}/postgres", server()), Store::Mode::read_write);
+  const std::string sessions =
+      fmt::format("SELECT count(*) FROM pg_stat_activity WHERE datname = '{}'", name_);
+  for (int tried = 0; tried < 500; ++tried) {
+    bool in_use = true;
+    admin->read({.sql = sessions}, [&](const Cells& row) { in_use = row.text(0) != "0"; });
+    if (!in_use) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  throw std::runtime_error("the server keeps a session with " + name_);
 }
 
 void TestDatabase::start() const {

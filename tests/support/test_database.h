@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "tests/support/folders.h"
 
 namespace ostrel::testing {
@@ -15,6 +17,9 @@ class TestDatabase {
   explicit TestDatabase(Engine engine = Engine::sqlite);
   ~TestDatabase();
 
+  /// PostgreSQL only: a database of its own with what this one holds, which nobody may then be connected to.
+  std::unique_ptr<TestDatabase> copied() const;
+
   /// What a Store is opened with.
   const std::string& location() const { return location_; }
 
@@ -24,8 +29,13 @@ class TestDatabase {
   /// PostgreSQL only: cuts every connection and takes no new one, as a stopped server does.
   void stop() const;
   void start() const;
+  /// PostgreSQL only: returns once the server has ended every session with the database, as it does when a
+  /// client is gone, rolling back what it left undone.
+  void wait_until_unused() const;
 
  private:
+  TestDatabase(Engine engine, const std::string& original);
+
   TempFolder folder_;
   std::string name_;  ///< on the server; empty for SQLite
   std::string location_;

@@ -14,7 +14,8 @@ const Sir& teacher(const Department& department, int turn) {
 }
 
 int score_sheet_form(const Corse& course) {
-  if (course.cr_no == aggregate::military) return 3;
+  if (course.cr_no == aggregate::military) return 4;
+  if (course.cr_name.starts_with("健康與護理")) return 3;
   if (course.cr_no == aggregate::physical) return 5;
   return course.is_practice() ? 2 : 1;
 }

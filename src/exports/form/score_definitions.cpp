@@ -83,7 +83,7 @@ template <class Definition>
 class ExportDialog : public Screen {
  public:
   explicit ExportDialog(Office& office) : Screen(office, "匯出資料作業視窗") {
-    lay_out(Column{Box{"[來源]", file_name_}.width(44).named("file"),
+    lay_out(Column{Box{"[來源]", file_name_}.width(64).named("file"),
                    Row{Stretch{}, Button{"匯出(&T)", [this] { export_rows(); }}, CloseButton{"結束(&X)"}}});
   }
 

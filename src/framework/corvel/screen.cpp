@@ -81,6 +81,9 @@ void Screen::lay_out(const Item& content) {
     status_.widget().hide();
   }
   reload();
+  // Texts that follow the data came after the layouts measured their parts, which Qt would mend only once
+  // the screen is shown: too late for the size it opens at.
+  for (QWidget* part : findChildren<QWidget*>()) part->updateGeometry();
 }
 
 void Screen::perform(const Action& action, bool reread) {

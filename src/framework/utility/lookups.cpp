@@ -101,6 +101,11 @@ std::string Lookups::FdDept(const Text& department) const {
                        [](const Deptno& row) { return row.dp_name.trimmed(); });
 }
 
+std::string Lookups::department_title(const Text& department) const {
+  std::string name = FdDept(department);
+  return name.ends_with("科") ? name : name + "科";
+}
+
 std::string Lookups::FdDeptE(const Text& department) const {
   return name_or_query(tables_->departments, department,
                        [](const Deptno& row) { return row.dp_ename.trimmed(); });

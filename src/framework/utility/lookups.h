@@ -33,6 +33,8 @@ class Lookups {
   /// A course's name, after "<實>" for a practice course.
   std::string FdCrna(const Text& course) const;
   std::string FdDept(const Text& department) const;
+  /// As the rosters head it, ending in "科" once: "機械科" of a department named "機械" or "機械科".
+  std::string department_title(const Text& department) const;
   /// In English.
   std::string FdDeptE(const Text& department) const;
   /// The name of a status change.

@@ -1,5 +1,7 @@
 #include "platform/files/replace.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <random>
 
@@ -90,9 +92,9 @@ StagedFile::~StagedFile() {
   }
 }
 
-void StagedFile::write(std::string_view bytes) {
+void StagedFile::write(std::string_view bytes, std::int64_t at) {
   step("write");
-  OpenFile(path_, OpenFile::Mode::update, target_).write(0, bytes);
+  OpenFile(path_, OpenFile::Mode::update, target_).write(at, bytes);
 }
 
 void StagedFile::commit() {
@@ -183,6 +185,22 @@ void StagedFile::put_in_place() {
   fs::rename(path_, target_, error);
   if (error) throw cannot_write(target_, error);
   in_place_ = true;
+}
+
+bool is_staged_copy(const fs::path& file, const fs::path& target) {
+  const std::string name = path_text(file.filename()), stem = path_text(target.filename()) + ".";
+  constexpr std::size_t random_digits = 16;  // as fresh_name makes them
+  if (file.parent_path() != target.parent_path() || name.size() != stem.size() + random_digits + 4 ||
+      !name.starts_with(stem) || !name.ends_with(".tmp"))
+    return false;
+  return std::ranges::all_of(name.substr(stem.size(), random_digits),
+                             [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+}
+
+void remove_staged_copies(const fs::path& target) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error))
+    if (is_staged_copy(entry.path(), target)) fs::remove(entry.path(), error);
 }
 
 void finish_staged_files(Store& store) {

@@ -31,7 +31,8 @@ class StagedFile {
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
   const FileNote& note() const { return note_; }
-  void write(std::string_view bytes);
+  /// At a place in the file, for a writer that gives its bytes a piece at a time.
+  void write(std::string_view bytes, std::int64_t at = 0);
   void commit();
   /// Commits the transaction, then puts the file in place: the office keeps the old file and the old rows
   /// or the new file and the new rows, wherever the program stops.
@@ -58,6 +59,11 @@ class StagedFile {
   bool committed_ = false;
   bool in_place_ = false;
 };
+
+/// Whether the file is a staged copy of the target, as a program that stopped while writing it leaves it.
+bool is_staged_copy(const std::filesystem::path& file, const std::filesystem::path& target);
+/// Removes the staged copies of the target beside it. Only for a caller that alone writes the target.
+void remove_staged_copies(const std::filesystem::path& target);
 
 /// At the start: finishes the replacements whose rows were committed, and removes the staged files of the
 /// others. Leaves those that another PC is still writing.

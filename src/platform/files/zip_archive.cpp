@@ -5,6 +5,7 @@
 
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
 
 namespace ostrel {
 namespace {
@@ -19,20 +20,48 @@ Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
   return Failure(fmt::format("無法寫入壓縮檔 {}：{}", path_text(file), zip_error_strerror(error)));
 }
 
+/// Writes what the archive's close has left in the buffer into the staged file, a piece at a time.
+void write_out(zip_source_t* buffer, StagedFile& staged) {
+  if (zip_source_open(buffer) != 0) throw failure_of(staged.target(), zip_source_error(buffer));
+  std::string piece(1 << 20, '\0');
+  std::int64_t done = 0;
+  try {
+    for (zip_int64_t read; (read = zip_source_read(buffer, piece.data(), piece.size())) != 0; done += read) {
+      if (read < 0) throw failure_of(staged.target(), zip_source_error(buffer));
+      staged.write(std::string_view(piece).substr(0, static_cast<std::size_t>(read)), done);
+    }
+  } catch (...) {
+    zip_source_close(buffer);
+    throw;
+  }
+  zip_source_close(buffer);
+}
+
 }  // namespace
 
 void ZipArchive::Closer::operator()(void* archive) const {
   zip_discard(opened(archive));
 }
 
+void ZipArchive::SourceCloser::operator()(void* source) const {
+  zip_source_free(static_cast<zip_source_t*>(source));
+}
+
 ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
-  int code = 0;
-  zip_t* archive = zip_open(path_text(file).c_str(), ZIP_CREATE, &code);
+  if (std::error_code missing; std::filesystem::exists(file, missing)) earlier_ = read_file(file);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(earlier_.data(), earlier_.size(), 0, &error);
+  if (!buffer) throw std::bad_alloc();
+  // Kept past the archive's close, which writes the new archive into it.
+  zip_source_keep(buffer);
+  buffer_.reset(buffer);
+  zip_t* archive = zip_open_from_source(buffer, ZIP_CREATE, &error);
   if (!archive) {
+    zip_source_free(buffer);
+    const int code = zip_error_code_zip(&error);
     if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
       throw Failure(fmt::format("{} 不是完整的 ZIP 壓縮檔，未寫入", path_text(file)));
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
     const Failure failure = failure_of(file, &error);
     zip_error_fini(&error);
     throw failure;
@@ -57,7 +86,7 @@ void ZipArchive::add_file(std::string_view name, const std::filesystem::path& fi
   zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, ZipArchive::level);
 }
 
-void ZipArchive::write(const std::function<void(double)>& progress) {
+void ZipArchive::write(Store& store, const std::function<void(double)>& progress) {
   zip_t* archive = opened(archive_.get());
   if (progress) {
     const auto tell = [](zip_t*, double done, void* state) {
@@ -66,8 +95,15 @@ void ZipArchive::write(const std::function<void(double)>& progress) {
     zip_register_progress_callback_with_state(archive, 0.01, tell, nullptr,
                                               const_cast<std::function<void(double)>*>(&progress));
   }
+  const bool has_members = zip_get_num_entries(archive, 0) > 0;
   if (zip_close(archive) != 0) throw failure_of(file_, zip_get_error(archive));
   (void)archive_.release();
+  if (!has_members) return;
+  const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
+  remove_staged_copies(file_);
+  StagedFile staged(file_);
+  write_out(static_cast<zip_source_t*>(buffer_.get()), staged);
+  staged.commit();
 }
 
 }  // namespace ostrel

@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "platform/store/store.h"
 
 namespace ostrel {
 
-/// A ZIP archive that gains members or has them replaced. Nothing reaches the disk until `write`, which
-/// writes the whole archive under a fresh name beside it and renames it into place: a failure leaves the
-/// archive as it was, or none at all.
+/// A ZIP archive that gains members or has them replaced. It is built in memory, and nothing reaches the
+/// disk until `write`, which stages the whole archive under a fresh name beside it and renames it into
+/// place: a failure leaves the archive as it was, or none at all.
 class ZipArchive {
  public:
   /// Of deflate. The library's own is the slowest, 9.
@@ -25,15 +28,22 @@ class ZipArchive {
   /// written, as it then lies.
   void add_file(std::string_view name, const std::filesystem::path& file);
 
-  /// `progress` is told the share done, from 0 to 1.
-  void write(const std::function<void(double)>& progress = {});
+  /// `progress` is told the share done, from 0 to 1. While it writes, the archive is held alone in the store,
+  /// and the staged copies that a stopped program left beside it are removed. The store is not written to,
+  /// so that an archive is made while other PCs write. An archive without members is not written.
+  void write(Store& store, const std::function<void(double)>& progress = {});
 
  private:
   struct Closer {
     void operator()(void* archive) const;
   };
+  struct SourceCloser {
+    void operator()(void* source) const;
+  };
 
   std::filesystem::path file_;
+  std::string earlier_;  ///< the archive's bytes as they were, which the buffer below reads
+  std::unique_ptr<void, SourceCloser> buffer_;
   std::unique_ptr<void, Closer> archive_;
 };
 

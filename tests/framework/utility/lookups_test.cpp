@@ -28,6 +28,7 @@ TEST_F(LookupsTest, EachCodeHasItsFoundUnknownAndBlankText) {
   store.insert(Sir{.sr_no = "T01", .sr_name = "歐陽美華"});
   store.insert(Corse{.cr_no = "30101", .cr_name = "車床", .cr_kind = 4});
   store.insert(Deptno{.dp_no = "301", .dp_name = " 機械科", .dp_ename = "Mechanics"});
+  store.insert(Deptno{.dp_no = "302", .dp_name = "電子"});
   store.insert(Ecode{.code = "211", .name = "休學"});
   store.insert(Stutaskw{.tk_no = "1", .tk_name = "領班"});
   const std::pair<std::string, const char*> cases[] = {{names.Fdcl_name("15301111"), "機械一甲"},
@@ -39,6 +40,8 @@ TEST_F(LookupsTest, EachCodeHasItsFoundUnknownAndBlankText) {
                                                        {names.Fdcr_name("30101"), "車床"},
                                                        {names.Fdcr_name(""), "XXXXXX"},
                                                        {names.FdDept("301"), "機械科"},
+                                                       {names.department_title("301"), "機械科"},
+                                                       {names.department_title("302"), "電子科"},
                                                        {names.FdDeptE("301"), "Mechanics"},
                                                        {names.FdECode("211"), "休學"},
                                                        {names.FdTaskW("1"), "領班"},

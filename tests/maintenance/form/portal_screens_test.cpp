@@ -96,6 +96,10 @@ TEST_F(PortalScreensTest, TheUserScreenHidesThePasswordAndTellsTheCounts) {
   const Driver screen = open("usrtable");
   EXPECT_TRUE(screen.shows("密碼預設為【****】"));
   EXPECT_FALSE(screen.shows("1234"));
+  // The explanation follows the setting, and the screen opens large enough for it.
+  for (const QWidget* part : {&screen.find<QWidget>("入學年度"), &screen.find<QWidget>("開始新增")}) {
+    EXPECT_EQ(part->visibleRegion().boundingRect(), part->rect()) << part->metaObject()->className();
+  }
 
   clerk.will_say_yes();
   screen.click("開始新增");

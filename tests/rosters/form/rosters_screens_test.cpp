@@ -156,6 +156,15 @@ TEST_F(RostersSampleTest, EveryRosterOfTheSampleSchoolHasRows) {
     screen.picture();
     screen.click(button).close();
     EXPECT_GT(clerk.workbook().sheet().last_row(), 6) << name;
+    // The sample school's departments are named "機械科" and the like.
+    for (const std::string& sheet : clerk.workbook().sheet_names())
+      EXPECT_FALSE(sheet.ends_with("科科")) << sheet;
+  }
+  // The day format's other templates: with scores, with credits, and with both.
+  const Driver graduates = open("grastu");
+  for (const char* box : {"包含成績", "包含學分數", "包含成績"}) {
+    graduates.click(box).click("日校格式");
+    EXPECT_GT(clerk.workbook().sheet().last_row(), 6) << box;
   }
 }
 

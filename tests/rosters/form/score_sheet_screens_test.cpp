@@ -162,8 +162,7 @@ TEST_F(ScoreSheetSampleTest, TheSampleSchoolGivesEveryKindOfSheetAndWorkbookItsS
   const Driver teachers = open("scorecc");
   teachers.click("尋找有課教師").click("列印");
   EXPECT_EQ(clerk.documents.size() - 12, 5U);
-  // The sample school gives its military training the form of 軍護, and has no course of 軍訓.
-  for (const std::size_t book : {12, 13, 14, 16})
+  for (std::size_t book = 12; book < 17; ++book)
     EXPECT_FALSE(read_workbook(clerk.documents.at(book)).sheet(1).text(7, 2).blank()) << book;
   teachers.picture();
 }

@@ -30,6 +30,8 @@ TEST_F(CalstueTest, EachButtonFillsItsSchoolsSheetFromTheBoxes) {
   EXPECT_EQ(counted(general.sheet(), 9, 28, 10, 19), counted(day.sheet(), 9, 28, 10, 19));
   EXPECT_EQ(general.sheet().text(34, 19), "中華民國116年01月02日編製");
 
+  screen.click("進修");
+  EXPECT_EQ(clerk.workbook().sheet().text(1, 1), "學生異動報告表（進修學校）");
   screen.click("下學期").click("實技");
   EXPECT_EQ(clerk.workbook().sheet().text(5, 9), "中華民國一佰十五學年第二學期");
   EXPECT_EQ(clerk.workbook().sheet().text(5, 4), "B");

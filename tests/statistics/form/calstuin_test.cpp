@@ -35,6 +35,8 @@ TEST_F(EntryMethodScreenTest, EachFormatCountsTheMarkedGradeOneClassesOfTheSchoo
 
   screen.click("進校格式");
   EXPECT_NE(clerk.workbook().sheet().text(11, 3), "");
+  screen.click("普科格式");
+  EXPECT_EQ(clerk.documents.size(), 4);
   EXPECT_TRUE(clerk.heard().empty());
 }
 

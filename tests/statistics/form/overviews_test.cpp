@@ -36,6 +36,8 @@ TEST_F(OverviewsTest, TheSecondOverviewCountsByAgeAndListsTheStudentsOnRequest) 
   screen.picture();
   screen.click("普通科").click("流覽名細").click("進校格式(95)");
   EXPECT_EQ(clerk.workbook().sheet().text(5, 7), "B");
+  screen.click("職業類科").click("進校格式(95)");
+  EXPECT_EQ(clerk.workbook().sheet().text(1, 1), "班級學生概況表（二）（進修學校）");
   EXPECT_TRUE(clerk.heard().empty());
 }
 
