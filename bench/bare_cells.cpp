@@ -31,7 +31,10 @@ std::vector<BareCell> cells_of(const Sheet& sheet) {
 }  // namespace
 
 void floor_of_cells(Run& run, const std::filesystem::path& written) {
-  const Workbook model = read_workbook(written);
+  floor_of_cells(run, read_workbook(written));
+}
+
+void floor_of_cells(Run& run, const Workbook& model) {
   std::vector<std::vector<BareCell>> sheets;
   for (int number = 1; number <= model.size(); ++number) sheets.push_back(cells_of(model.sheet(number)));
   run.floor([&] {

@@ -19,14 +19,15 @@ Bench::Recording Bench::record(const Job& job) {
 Bench::Times Bench::measure(const Job& job, const Recording& recording) {
   Run run(office_);
   run_and_undo(job, run);
-  return {run.job_time_, floor_of(recording) + run.own_floor_, run.peak_megabytes_};
+  return {run.job_time_, floor_of(job, recording) + run.own_floor_, run.peak_megabytes_};
 }
 
 void Bench::run_and_undo(const Job& job, Run& run) {
   clerk_.documents = &run.documents_;
   clerk_.printouts = &run.printouts_;
   {
-    const Rehearsal never_committed(office_.store);
+    std::optional<Rehearsal> never_committed;
+    if (job.undo == Job::Undo::rollback) never_committed.emplace(office_.store);
     job.body(run);
   }
   for (const std::filesystem::path& file : run.documents_) std::filesystem::remove(file);
@@ -34,8 +35,14 @@ void Bench::run_and_undo(const Job& job, Run& run) {
   bare_->tidy(catalog());
 }
 
-Seconds Bench::floor_of(const Recording& recording) {
+Seconds Bench::floor_of(const Job& job, const Recording& recording) {
   if (recording.statements.empty()) return {};
+  // Such statements, as VACUUM, take no parameters and run in no transaction, not even a pipeline's.
+  if (job.undo == Job::Undo::none) {
+    return time_of([&] {
+      for (const Statement& statement : recording.statements) bare_->run(statement.sql);
+    });
+  }
   bare_->run("BEGIN");
   bare_->replay(recording.preparation);
   const Seconds time = time_of([&] { bare_->replay(recording.statements); });

@@ -43,8 +43,8 @@ void Run::floor(const std::function<void()>& bare_work) {
   own_floor_ += time_of(bare_work);
 }
 
-Job::Job(std::string name, double limit, std::function<void(Run&)> body)
-    : name(std::move(name)), limit(limit), body(std::move(body)) {
+Job::Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo)
+    : name(std::move(name)), limit(limit), body(std::move(body)), undo(undo) {
   all().push_back(this);
 }
 

@@ -51,14 +51,19 @@ class Run {
 ///       run.timed([&] { mark_all(run.store); });
 ///     }};
 struct Job {
+  /// Whether the job and its floor run in a transaction that is rolled back, or outside any, as must one
+  /// that compacts the store and changes none of its rows.
+  enum class Undo { rollback, none };
+
   /// The job may take `limit` times its floor.
-  Job(std::string name, double limit, std::function<void(Run&)> body);
+  Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo = Undo::rollback);
 
   static std::vector<const Job*>& all();
 
   std::string name;
   double limit;
   std::function<void(Run&)> body;
+  Undo undo;
 };
 
 Seconds time_of(const std::function<void()>& work);

@@ -5,14 +5,18 @@
 
 #include "bench/harness.h"
 #include "maintenance/backup_archive.h"
+#include "maintenance/course_code_swap.h"
 #include "maintenance/portal_copy.h"
 #include "maintenance/portal_merge.h"
+#include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
+#include "maintenance/reorganisation.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/files/zip_archive.h"
 #include "platform/store/backup.h"
 #include "platform/store/snapshot.h"
+#include "school/tables.h"
 
 namespace ostrel::bench {
 namespace {
@@ -152,9 +156,50 @@ void purge_three_cohorts(Run& run) {
   });
 }
 
+/// The accounts of the school year's new cohort added to a copy of the school's portal folder, which holds
+/// those of the two cohorts before it. The floor writes the patched table's bytes alone.
+void add_the_new_cohort(Run& run) {
+  const PortalFolder portal(run);
+  fs::copy(run.root / "web", portal.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const int years_ago : {2, 1}) {
+    (void)maintenance::add_portal_users(run.office, portal.path, run.office.term.year - years_ago,
+                                        maintenance::Leavers::unregistered);
+  }
+  run.timed([&] {
+    (void)maintenance::add_portal_users(run.office, portal.path, run.office.term.year,
+                                        maintenance::Leavers::unregistered);
+  });
+  const auto files = portal.files();
+  run.floor([&] {
+    for (const auto& [file, bytes] : files)
+      if (file.filename() == "usrtable.dbf") replace_file(fs::path(file).replace_extension(".bare"), bytes);
+  });
+}
+
+/// One course of every grade-1 class takes its code of the old form in every table, so that the swap has
+/// rows to change.
+void swap_old_codes(Run& run) {
+  const Text code = "30101", old = "301A1";
+  run.store.where(&Scotab::ta_clno, code).set(&Scotab::ta_clno, old);
+  run.store.where(&Sltcor::cr_no, code).set(&Sltcor::cr_no, old);
+  run.store.where(&Stusco::d_clano, code).set(&Stusco::d_clano, old);
+  run.store.where(&Recrslt::cr_no, code).set(&Recrslt::cr_no, old);
+  run.timed([&] { (void)maintenance::swap_course_codes(run.office); });
+}
+
+/// 資料重整 of the data folder: every table of the store reindexed and compacted, and the folder's .dbf
+/// files packed. It changes no row, and compacting is done outside any transaction.
+void reorganise_the_data(Run& run) {
+  run.timed(
+      [&] { (void)maintenance::reorganise_folder(run.office, run.root / "data", [](std::string_view) {}); });
+}
+
 const Job copy{"maintenance: copy every table whole to the portal", 3, copy_everything};
 const Job merge{"maintenance: merge an unchanged term into the portal", 3, merge_unchanged};
 const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything};
+const Job users{"maintenance: the new cohort's portal accounts", 3, add_the_new_cohort};
+const Job swap{"maintenance: swap the old course codes", 3, swap_old_codes};
+const Job reorganise{"maintenance: reorganise the data folder", 3, reorganise_the_data, Job::Undo::none};
 const Job purge{"maintenance: purge three old cohorts", 3, purge_three_cohorts};
 
 }  // namespace

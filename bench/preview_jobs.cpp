@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "bench/harness.h"
+#include "certificates/prove.h"
 #include "platform/files/replace.h"
 #include "platform/print/form/output.h"
 #include "platform/print/form/painter.h"
@@ -74,6 +75,22 @@ const Job notice_pdf{"save the whole school's score notices as PDF", 1.5, [](Run
                        run.floor([&] { write_bare_pdf(notices, file); });
                        std::filesystem::remove(file);
                      }};
+
+/// 列印 after 重計 for one department of the cohort in its last grade: the certificates read from the work
+/// table and saved as PDF, against the same pages painted bare.
+const Job certificate_pdf{
+    "save one department's credit certificates as PDF", 1.5, [](Run& run) {
+      const certificates::ProveOptions options{
+          .choice = {.entry_year = Text(year_digits(run.office.term.year - 2)), .department = "301"}};
+      certificates::print_prove(run.office, {.choice = options.choice, .recount = true});
+      const std::filesystem::path file = run.root / "certificates.pdf";
+      run.timed([&] {
+        certificates::print_prove(run.office, options);
+        write_pdf(run.printouts().back(), file);
+      });
+      run.floor([&] { write_bare_pdf(run.printouts().back(), file); });
+      std::filesystem::remove(file);
+    }};
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -1,6 +1,8 @@
 #include "bench/bare_cells.h"
 #include "framework/utility/documents.h"
 #include "platform/files/replace.h"
+#include "statistics/change_report.h"
+#include "statistics/entry_methods.h"
 #include "statistics/overview_one.h"
 #include "statistics/overview_two.h"
 #include "statistics/registry_upload.h"
@@ -42,9 +44,35 @@ void upload_the_whole_school(Run& run) {
   });
 }
 
+/// The sheet of a workbook that the job has handed over, whose floor writes its cells alone.
+void sheet_of_the_year(Run& run, const std::string& name, const std::function<Workbook()>& sheet) {
+  run.store.where(&Class::cl_no, run.office.term.classes_of_year()).set(&Class::cl_mark1, "A");
+  run.timed([&] { hand_over(run.office, sheet(), name); });
+  floor_of_cells(run, run.documents().back());
+}
+
+void changes_of_the_semester(Run& run) {
+  const statistics::ChangeReportOptions options{.frame = statistics::StatisticsFrame::of(run.office),
+                                                .semester = run.office.term.semester,
+                                                .school_name = "示範高職"};
+  sheet_of_the_year(run, "calstue", [&] {
+    return statistics::change_report(run.office, statistics::ChangeSheet::day, options);
+  });
+}
+
+void entry_methods_of_grade_one(Run& run) {
+  const statistics::EntryOptions options{
+      .frame = statistics::StatisticsFrame::of(run.office), .county = "臺中市", .school_name = "示範高職"};
+  sheet_of_the_year(run, "calstuin", [&] {
+    return statistics::entry_method_sheet(run.office, statistics::EntryFormat::vocational, options);
+  });
+}
+
 const Job upload{"registry upload file of the whole school", 3, upload_the_whole_school};
 const Job overview_one{"class overview I of the school year", 3, overview_of_the_year};
 const Job overview_two{"class overview II of the school year", 3, second_overview_of_the_year};
+const Job changes{"change statistics of the semester", 3, changes_of_the_semester};
+const Job entry_methods{"entry-method statistics of grade 1", 3, entry_methods_of_grade_one};
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -15,7 +15,11 @@ std::string counted(std::string_view file, int count) {
 template <Declared Row>
 class StoreSwap {
  public:
-  StoreSwap(Store& store, Text Row::*field) : field_(field), rows_(store.from<Row>().only({field}).edit()) {}
+  /// Only the rows whose fourth character may be a letter are read: the score records of every year
+  /// are far too many to hold, and nearly all of them keep their code.
+  StoreSwap(Store& store, Text Row::*field)
+      : field_(field),
+        rows_(store.from<Row>().where(slice(field, 4, 1), at_least(Text("A"))).only({field}).edit()) {}
 
   int swap() {
     int count = 0;

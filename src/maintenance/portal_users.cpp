@@ -110,20 +110,25 @@ class Users {
   std::vector<DbfTable::Change> changes_;
 };
 
+std::vector<Studata> registry_records(Store& store, Match numbers) {
+  return store.where(&Studata::st_no, std::move(numbers)).only({&Studata::st_no, &Studata::st_neano}).all();
+}
+
 }  // namespace
 
 UserCounts add_portal_users(Office& office, const fs::path& folder, int entry_year, Leavers leavers) {
   const Text out = office.settings.get(setting::s_e_out);
   const Text password = office.settings.get(s_wpwd).trimmed();
   const Text digit = std::to_string(entry_year % 10);
-  const auto people = office.store.from<Perdata>()
+  // The entry year's students, and later those of the other accounts, rather than every year's on file.
+  const auto people = office.store.where(&Perdata::p_no, starts_with(digit))
                           .order_by(Order<Perdata>{&Perdata::p_no})
                           .only({&Perdata::p_no, &Perdata::p_id, &Perdata::p_name})
                           .all();
-  const auto records = office.store.from<Studata>().only({&Studata::st_no, &Studata::st_neano}).all();
+  const auto records = registry_records(office.store, starts_with(digit));
   const auto sirs = office.store.from<Sir>().order_by(Sir::by_code()).all();
-  const Keyed person_of(people, &Perdata::p_no);
-  const Keyed record_of(records, &Studata::st_no);
+  Keyed person_of(people, &Perdata::p_no);
+  Keyed record_of(records, &Studata::st_no);
   Users users(folder);
   UserCounts counts{.no_password = password.blank()};
 
@@ -147,7 +152,19 @@ UserCounts add_portal_users(Office& office, const fs::path& folder, int entry_ye
       ++counts.teachers;
     }
   }
-  for (const Text& number : users.students()) {
+  const std::vector<Text> accounts = users.students();
+  std::vector<Text> earlier;  // the accounts of other entry years, whose students are not read yet
+  for (const Text& number : accounts)
+    if (!number.starts_with(digit)) earlier.push_back(number);
+  std::vector<Perdata> known;
+  std::vector<Studata> registered;
+  if (!earlier.empty()) {
+    known = office.store.where(&Perdata::p_no, one_of(earlier)).only({&Perdata::p_no}).all();
+    registered = registry_records(office.store, one_of(earlier));
+  }
+  for (const Perdata& person : known) person_of.add(person);
+  for (const Studata& record : registered) record_of.add(record);
+  for (const Text& number : accounts) {
     const Perdata* person = person_of.find(number);
     const Studata* record = record_of.find(number);
     const bool left = record && record->has_left(out);

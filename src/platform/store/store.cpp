@@ -315,6 +315,7 @@ int Store::remove(const Selection& selection) {
 
 void Store::reorganise(const Schema& schema) {
   const std::string script = state_->dialect.reindex + sql::identifier(schema.name);
+  if (on_statement) on_statement({script});  // a benchmark replays these as it does reads and writes
   explained("重整資料表", schema.name, [&] { state_->sound_engine().run(script); });
 }
 
@@ -322,10 +323,13 @@ void Store::compact(const std::vector<const Schema*>& tables) {
   if (in_transaction()) throw Failure("資料表只能在交易之外壓縮");
   for (const Schema* schema : tables) {
     const std::string script = state_->dialect.compact_table + sql::identifier(schema->name);
+    if (on_statement) on_statement({script});
     explained("壓縮資料表", schema->name, [&] { state_->sound_engine().run(script); });
   }
-  if (const std::string whole = state_->dialect.compact_store; !whole.empty())
+  if (const std::string whole = state_->dialect.compact_store; !whole.empty()) {
+    if (on_statement) on_statement({whole});
     explained("壓縮資料庫", state_->engine->name(), [&] { state_->sound_engine().run(whole); });
+  }
 }
 
 bool Store::back_up(const std::string& file) {
