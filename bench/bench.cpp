@@ -1,11 +1,14 @@
 #include "bench/bench.h"
 
+#include "platform/files/replace.h"
 #include "school/tables.h"
 
 namespace ostrel::bench {
 
 Bench::Bench(const std::filesystem::path& root, const std::string& location, std::unique_ptr<Bare> bare)
     : office_(root, clerk_, location), bare_(std::move(bare)) {
+  // Every job runs inside a transaction that is never committed, its noted files included.
+  StagedFile::staged_in_transactions = true;
   bare_->tidy(catalog());
 }
 

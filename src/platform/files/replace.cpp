@@ -59,7 +59,8 @@ StagedFile::StagedFile(fs::path target) : target_(std::move(target)), path_(fres
 StagedFile::StagedFile(fs::path target, Store& store)
     : target_(std::move(target)), path_(fresh_name(target_)), store_(&store) {
   // Inside a transaction the note could be rolled back, and the staged file forgotten.
-  if (store.in_transaction()) throw std::logic_error("a file is staged before its transaction");
+  if (store.in_transaction() && !staged_in_transactions)
+    throw std::logic_error("a file is staged before its transaction");
   hold_ = store.hold(hold_name(path_), Access::exclusive);
   note_ = store.insert(FileNote{.target = path_text(target_), .staged = path_text(path_)});
   try {

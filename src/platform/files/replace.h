@@ -43,6 +43,8 @@ class StagedFile {
 
   /// Lets tests stop the program before each step on the disk: "create", "write", "rename".
   static inline std::function<void(std::string_view step)> before_step;
+  /// Lets the benchmark, which rolls every job back whole, stage noted files inside its transaction.
+  static inline bool staged_in_transactions = false;
 
  private:
   void create();
