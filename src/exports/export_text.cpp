@@ -70,10 +70,12 @@ MemoryTable work_table(std::string name, const Layout& layout, std::string_view 
 
 std::vector<Value> comma_record(std::span<const Text> values, const Layout& plain) {
   std::vector<Value> record;
+  record.reserve(values.size());
+  std::string value;
   for (std::size_t field = 0; field < values.size(); ++field) {
-    std::string value = values[field].trimmed().str();
-    std::ranges::replace(value, ',', ' ');
-    value = std::string(big5::cut(value, plain.at(field)));
+    // A comma and the blank written for it take the same room, so the cut may come first.
+    value.assign(big5::cut(trim(values[field].view()), plain.at(field)));
+    if (value.find(',') != std::string::npos) std::ranges::replace(value, ',', ' ');
     if (field + 1 < values.size()) value += ',';
     record.emplace_back(Text(value));
   }

@@ -1,5 +1,7 @@
 #include "exports/export_walk.h"
 
+#include <unordered_map>
+
 #include "school/queries.h"
 
 namespace ostrel::exports {
@@ -7,11 +9,6 @@ namespace {
 
 bool same_mark(const Text& stored, const Text& box) {
   return stored.trimmed() == box.trimmed();
-}
-
-const Perdata* personal_of(std::span<const Perdata> sorted, const Text& number) {
-  const auto found = std::ranges::lower_bound(sorted, number, {}, &Perdata::p_no);
-  return found != sorted.end() && found->p_no == number ? &*found : nullptr;
 }
 
 /// The fields that the exports' records take; the rest of a member's data is never read.
@@ -50,10 +47,18 @@ ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> s
                   .only(personal_fields())
                   .order_by(Perdata::by_number())
                   .all();
-  for (const Class& each : classes_)
-    for (const Scou& member : memberships_)
-      if (member.sc_no == each.cl_no)
-        members_.push_back({each, member, personal_of(personal_, member.sc_stno)});
+  std::unordered_map<std::string_view, const Perdata*> personal_by_number;
+  for (const Perdata& each : personal_) personal_by_number.try_emplace(each.p_no.view(), &each);
+  std::unordered_map<std::string_view, std::vector<const Scou*>> by_class;
+  for (const Scou& member : memberships_) by_class[member.sc_no.view()].push_back(&member);
+  for (const Class& each : classes_) {
+    const auto members = by_class.find(each.cl_no.view());
+    if (members == by_class.end()) continue;
+    for (const Scou* member : members->second) {
+      const auto personal = personal_by_number.find(member->sc_stno.view());
+      members_.push_back({each, *member, personal == personal_by_number.end() ? nullptr : personal->second});
+    }
+  }
 }
 
 std::string ExportWalk::kept_out_notice() const {

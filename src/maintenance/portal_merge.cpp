@@ -6,6 +6,7 @@
 #include "maintenance/portal_copy.h"
 #include "maintenance/table_description.h"
 #include "platform/files/dbf.h"
+#include "platform/files/dbf_subset.h"
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
@@ -133,15 +134,12 @@ std::string whole(const fs::path& file) {
 /// compared as the file would hold them, byte for byte, and by value only where the bytes differ.
 class Merge {
  public:
-  /// Only the portal's rows whose bytes of the picking field `wanted` holds can share a key with a row taken.
-  Merge(DbfTable& portal, const Schema& local, const MergeRule& rule,
-        const std::function<bool(std::string_view)>& wanted)
+  /// `portal` holds the rows that can share a key with a row taken.
+  Merge(const DbfSubset& portal, const Schema& local, const MergeRule& rule)
       : portal_(portal), encoder_(portal.name()) {
     for (const std::string& name : rule.key) key_.push_back(column(local, name));
     for (const std::string& name : rule.listed) listed_.push_back(column(local, name));
-    const int by = rule.by.empty() ? -1 : portal.column(rule.by);
     for (int row = 0; row < portal.size(); ++row) {
-      if (by >= 0 && !wanted(portal.raw(row, by))) continue;
       std::string key;
       for (const Column& part : key_) key += portal.raw(row, part.column);
       found_.try_emplace(std::move(key), Target{row});
@@ -165,7 +163,14 @@ class Merge {
     counts.updated += written;
   }
 
-  void save() { portal_.apply(changes_); }
+  bool changes_nothing() const { return changes_.empty(); }
+  /// Into a copy of the file read, which may have gained rows since.
+  void save(DbfTable& copy) const {
+    const DbfHeader &read = portal_.header(), &now = copy.header();
+    if (now.identity != read.identity || now.size != read.size || now.rows < read.rows)
+      throw Failure(fmt::format("資料檔 {} 已被重新建立，請重新開啟後再修改", path_text(copy.file())));
+    copy.apply(changes_);
+  }
 
   MergeCounts counts;
 
@@ -183,7 +188,7 @@ class Merge {
 
   Column column(const Schema& local, const std::string& name) const {
     const int column = portal_.column(name);
-    return {member_named(local, name), column, &portal_.fields()[column]};
+    return {member_named(local, name), column, &portal_.header().fields[column]};
   }
 
   /// The local value as the file would hold it.
@@ -241,7 +246,7 @@ class Merge {
     return nullptr;
   }
 
-  DbfTable& portal_;
+  const DbfSubset& portal_;
   CellEncoder encoder_;
   std::string probe_;
   std::vector<Column> key_, listed_;
@@ -306,17 +311,21 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
   if (!fs::is_regular_file(file)) throw Failure("找不到網站的資料檔 " + path_text(file));
   // Built beside the old file, which stays whole until the new one is complete.
   std::optional<StagedFile> anew;
-  if (notes) {
-    anew.emplace(file, *notes);
-  } else {
-    anew.emplace(file);
-  }
-  anew->write(options.empty_first ? emptied(file) : whole(file));
-  DbfTable portal(anew->path());
-  Merge merge(portal, table, rule, portal_rows_wanted(rule, options));
+  const auto staged = [&](std::string_view bytes) {
+    notes ? anew.emplace(file, *notes) : anew.emplace(file);
+    anew->write(bytes);
+    return anew->path();
+  };
+  // The portal's file holds every year: only the rows that the merge can meet are held, and a file that it
+  // leaves as it was is not written.
+  const DbfSubset portal(options.empty_first ? staged(emptied(file)) : file, rule.by,
+                         portal_rows_wanted(rule, options));
+  Merge merge(portal, table, rule);
   if (const auto selection = taken_rows(table, rule, options))
     local.scan(*selection, [&](const Record& row) { merge.take(row); });
-  merge.save();
+  if (merge.changes_nothing() && !anew) return merge.counts;
+  DbfTable copy(anew ? anew->path() : staged(whole(file)));
+  merge.save(copy);
   anew->commit();
   return merge.counts;
 }

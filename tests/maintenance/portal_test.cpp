@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "basic/web_folder.h"
@@ -142,10 +143,22 @@ TEST_F(PortalTest, ASecondMergeFindsNothingToDoAndKeepsThePortalsOwnBytes) {
   EXPECT_THAT(first, Contains("class 共新增1筆資料，更新1筆資料!\r"));
   EXPECT_THAT(first, Contains("stusco 共新增1筆資料，更新0筆資料!\r"));
   EXPECT_EQ(first.front(), "sir 上傳中完畢!");
+  // A merge that changes nothing leaves the portal's files as they are, not written anew.
+  const auto inodes = [&] {
+    std::map<std::string, ino_t> found;
+    for (const MergeRule& rule : merge_rules()) {
+      struct stat status {};
+      EXPECT_EQ(::stat((portal / (rule.table + ".dbf")).c_str(), &status), 0);
+      found[rule.table] = status.st_ino;
+    }
+    return found;
+  };
+  const auto before = inodes();
   const Texts second = upload(everything());
   ASSERT_EQ(second.size(), 17);
   for (std::size_t line = 2; line < second.size(); ++line)
     EXPECT_THAT(second[line], HasSubstr("共新增0筆資料，更新0筆資料!"));
+  EXPECT_EQ(inodes(), before);
 
   EXPECT_THAT(read_back("class", "CL_NO,WEB_NOTE,CL_NAME,CL_SIRNO,CL_NUMU"),
               ElementsAre("15301111|網站自有|機械一甲|T0001|42", "13301111|別的學期|||0",

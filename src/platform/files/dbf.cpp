@@ -20,13 +20,6 @@ std::vector<Field> storable_fields(std::span<const Field> declared, const std::f
   return fields;
 }
 
-Value value_of(const Field& field, std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  if (field.type == FieldType::text) return Text(big5::decode(trim_right(bytes)));
-  if (field.type == FieldType::date) return Date::parse_iso(bytes);
-  return field.fitted(Text(trim(bytes)));
-}
-
 /// `add_row(body, row, fields, encoder)` adds the cells of a row after its deletion mark.
 template <class AddRow>
 DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::filesystem::path& file,
@@ -47,6 +40,18 @@ DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::file
 }
 
 }  // namespace
+
+Value dbf_value(const Field& field, std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  if (field.type == FieldType::text) return Text(big5::decode(trim_right(bytes)));
+  if (field.type == FieldType::date) return Date::parse_iso(bytes);
+  return field.fitted(Text(trim(bytes)));
+}
+
+Value dbf_value_written(const Field& field, const Value& value, const std::string& file_name) {
+  CellEncoder encoder(file_name);
+  return dbf_value(field, encoder.cell(field, value, 0));
+}
 
 Field dbf_field(Field field) {
   if (field.type == FieldType::date) field.width = 8;
@@ -155,13 +160,11 @@ std::string_view DbfTable::bytes_of(int row, int column) const {
 }
 
 Value DbfTable::get(int row, int column) const {
-  return value_of(header_.fields.at(column), bytes_of(row, column));
+  return dbf_value(header_.fields.at(column), bytes_of(row, column));
 }
 
 Value DbfTable::as_written(int column, const Value& value) const {
-  const Field& field = header_.fields.at(column);
-  CellEncoder encoder(name());
-  return value_of(field, encoder.cell(field, value, 0));
+  return dbf_value_written(header_.fields.at(column), value, name());
 }
 
 void DbfTable::set(int row, int column, const Value& value) {

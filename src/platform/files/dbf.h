@@ -16,6 +16,10 @@ class StagedFile;
 Field dbf_field(Field field);
 /// C, N, D or L.
 char dbf_type_letter(FieldType type);
+/// What a cell of the file holds, from its bytes.
+Value dbf_value(const Field& field, std::string_view bytes);
+/// What the cell would hold once `value` were written into it: encoded and cut to its width.
+Value dbf_value_written(const Field& field, const Value& value, const std::string& file_name);
 
 /// Writes a dBASE III file in code page 950, in place of any older one. Returns where characters
 /// were lost, to be told to the operator; empty when none were.

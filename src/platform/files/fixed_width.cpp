@@ -16,15 +16,27 @@ std::optional<std::string> digits_within(const Field& field, Number number) {
 }
 
 std::string lines_of(const Table& table, CellEncoder& encoder) {
-  std::string bytes;
   const auto fields = table.fields();
+  std::size_t line = 2;
+  for (const Field& field : fields) line += field.width;
+  std::string bytes;
+  bytes.reserve(line * table.size());
   for (int row = 0, rows = table.size(); row < rows; ++row) {
     for (int column = 0; column < std::ssize(fields); ++column) {
-      std::string cell = encoder.cell(fields[column], table.get(row, column), row + 1);
+      const std::size_t start = bytes.size();
+      const Value value = table.get(row, column);
+      if (const Text* text = std::get_if<Text>(&value)) {
+        encoder.append(bytes, fields[column], text->view(), row + 1);
+      } else {
+        bytes += encoder.cell(fields[column], value, row + 1);
+      }
       // A line break inside a value would shift every later record for the reader.
-      std::ranges::replace_if(
-          cell, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
-      bytes += cell;
+      const std::string_view cell = std::string_view(bytes).substr(start);
+      if (cell.find('\r') != cell.npos || cell.find('\n') != cell.npos) {
+        std::replace_if(
+            bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
+            [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+      }
     }
     bytes += "\r\n";
   }
@@ -54,12 +66,11 @@ void CellEncoder::append(std::string& bytes, const Field& field, std::string_vie
     return;
   }
   const std::size_t start = bytes.size();
-  const std::string_view kept = big5::cut(text, field.width);
-  if (std::ranges::all_of(kept, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-    bytes += kept;
+  if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    bytes += text.substr(0, field.width);
   } else {
     std::string lost;
-    bytes += big5::encode(kept, &lost);
+    big5::append_encoded(bytes, text, field.width, &lost);
     if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
   }
   bytes.resize(start + field.width, ' ');

@@ -59,12 +59,17 @@ std::int64_t OpenFile::size() {
 }
 
 std::string OpenFile::read(std::int64_t offset, std::int64_t count) {
+  std::string bytes(count, '\0');
+  bytes.resize(read(offset, bytes));
+  return bytes;
+}
+
+std::size_t OpenFile::read(std::int64_t offset, std::span<char> into) {
   if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0)
     throw cannot_read(name_, last_error());
-  std::string bytes(count, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file_.get()));
+  const std::size_t count = std::fread(into.data(), 1, into.size(), file_.get());
   if (std::ferror(file_.get())) throw cannot_read(name_, last_error());
-  return bytes;
+  return count;
 }
 
 void OpenFile::write(std::int64_t offset, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ class OpenFile {
   /// Fewer bytes where the file ends.
   std::string read(std::int64_t offset, std::int64_t count);
   std::string read_all() { return read(0, size()); }
+  /// Into the caller's buffer, for reads a chunk at a time; returns how many bytes were read.
+  std::size_t read(std::int64_t offset, std::span<char> into);
   void write(std::int64_t offset, std::string_view bytes);
   /// Returns when what was written is on the disk.
   void flush();

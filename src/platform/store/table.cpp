@@ -21,7 +21,11 @@ std::optional<int> Table::position_of(RowId wanted) const {
 void MemoryTable::add(std::vector<Value> values) {
   values.resize(fields_.size());
   for (std::size_t column = 0; column < values.size(); ++column) {
-    values[column] = fields_[column].fitted(values[column]);
+    const Field& field = fields_[column];
+    // A text of no more bytes than the field's width fits already, and keeps its characters where they are.
+    const Text* text = std::get_if<Text>(&values[column]);
+    if (text && field.type == FieldType::text && std::ssize(text->view()) <= field.width) continue;
+    values[column] = field.fitted(values[column]);
   }
   rows_.push_back({++last_id_, std::move(values)});
 }

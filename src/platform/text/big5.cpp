@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -136,8 +137,15 @@ std::strong_ordering compare(std::string_view left, std::string_view right) {
 std::string encode(std::string_view text, std::string* lost) {
   if (plain_ascii(text)) return std::string(text);
   std::string bytes;
+  append_encoded(bytes, text, static_cast<int>(std::min<std::size_t>(text.size() * 2, INT_MAX)), lost);
+  return bytes;
+}
+
+void append_encoded(std::string& bytes, std::string_view text, int width, std::string* lost) {
   while (!text.empty()) {
     const Character next = take(text);
+    width -= next.width();
+    if (width < 0) return;
     if (next.ascii()) {
       bytes += next.text;
       continue;
@@ -146,7 +154,6 @@ std::string encode(std::string_view text, std::string* lost) {
     const std::uint16_t code = next.code() != 0 ? next.code() : question_mark;
     bytes += {static_cast<char>(code >> 8), static_cast<char>(code)};
   }
-  return bytes;
 }
 
 std::string decode(std::string_view bytes) {

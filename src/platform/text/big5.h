@@ -30,6 +30,8 @@ std::strong_ordering compare(std::string_view left, std::string_view right);
 
 /// Code page 950. A character that it lacks becomes "？" and is appended to `lost`.
 std::string encode(std::string_view text, std::string* lost = nullptr);
+/// As `encode` gives the whole characters that fit in `width` bytes, added to the end of `bytes`.
+void append_encoded(std::string& bytes, std::string_view text, int width, std::string* lost = nullptr);
 
 /// A byte that is no character becomes "?", so the width stays.
 std::string decode(std::string_view bytes);

@@ -16,7 +16,9 @@ class CompactString {
     if (text.size() > most_inline) {
       put_on_heap(text);
     } else {
-      for (const char each : text) bytes_[size_++] = each;
+      // In one copy: bytes stored one at a time stall the word-sized reads that move the string next.
+      text.copy(bytes_.data(), text.size());
+      size_ = static_cast<std::uint8_t>(text.size());
     }
   }
   CompactString(const CompactString& other) : bytes_(other.bytes_), size_(other.size_) {

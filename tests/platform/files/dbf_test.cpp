@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/dbf_rows.h"
+#include "platform/files/dbf_subset.h"
 #include "tests/support/failures.h"
 #include "tests/support/folders.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // clang-format off
 struct Pupil : Record {
@@ -27,6 +29,12 @@ struct Marked : Record {
   OSTREL_TABLE(Marked, "marked",
     (姓名, Text, 6),
     (mark, int,  1))
+};
+
+struct Wide : Record {
+  OSTREL_TABLE(Wide, "wide",
+    (code, Text, 6),
+    (note, Text, 200))
 };
 // clang-format on
 
@@ -83,10 +91,13 @@ TEST_F(Dbf, RowsComeBackAsWritten) {
 
 TEST_F(Dbf, FixedWidthTextAndLostCharacters) {
   pupils[1].name = "游堃";
+  // Cut at a whole character, with the line break a blank; what is cut away is not counted as lost.
+  pupils.push_back({.name = "A\n王大明堃", .score = 100});
   std::string losses;
   EXPECT_EQ(big5::decode(fixed_width_text(table_of(pupils), &losses)),
-            "許功蓋84.5020100305T0   \r\n游？  100.0        F0   \r\n");
+            "許功蓋84.5020100305T0   \r\n游？  100.0        F0   \r\nA 王大100.0        F0   \r\n");
   EXPECT_THAT(losses, HasSubstr("第 2 筆 name：堃"));
+  EXPECT_THAT(losses, Not(HasSubstr("第 3 筆")));
   EXPECT_THAT(write_dbf(pupils, file), HasSubstr("第 2 筆 name：堃"));
 }
 
@@ -144,6 +155,28 @@ TEST_F(Dbf, SeveralPcsMarkAndAppendAtOnce) {
   const std::vector<Pupil> rows = read_dbf<Pupil>(file);
   EXPECT_TRUE(rows[1].mark == 1 && rows[1].paid);
   EXPECT_EQ(std::ranges::count(rows, 7, &Pupil::mark), 40);
+}
+
+TEST_F(Dbf, ASubsetHoldsTheRowsThatPassWithTheirNumbersInTheFile) {
+  std::vector<Wide> rows;
+  for (int each = 0; each < 12000; ++each) rows.push_back({.code = fmt::format("{:06}", each), .note = "註"});
+  EXPECT_EQ(write_dbf(rows, file), "");
+  const DbfSubset sevens(file, "CODE", [](std::string_view code) { return code.ends_with('7'); });
+  // Rows of 207 bytes are read some five thousand at a time.
+  ASSERT_EQ(sevens.size(), 1200);
+  for (const int row : {0, 505, 506, 1199}) {
+    EXPECT_EQ(sevens.id(row), row * 10 + 8);
+    EXPECT_EQ(sevens.raw(row, sevens.column("code")), fmt::format("{:06}", row * 10 + 7));
+    EXPECT_EQ(sevens.get(row, 1), Value(Text("註")));
+  }
+  EXPECT_EQ(sevens.as_written(0, Text("1234567")), Value(Text("123456")));
+  EXPECT_THAT([&] { DbfSubset(file, "mark", {}); }, FailsSaying("pupil.dbf 缺少欄位 mark"));
+
+  write_bytes(file, foreign_file());
+  const DbfSubset all(file, "", {});
+  ASSERT_EQ(all.size(), 2);
+  EXPECT_EQ(std::pair(all.id(0), all.id(1)), std::pair(RowId{1}, RowId{3}));
+  EXPECT_EQ(all.get(1, all.column("姓名")), Value(Text("丙")));
 }
 
 TEST_F(Dbf, AFileRebuiltMeanwhileIsNotPatched) {
