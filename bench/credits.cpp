@@ -11,12 +11,12 @@ namespace {
 void compare_whole_school(Run& run) {
   const std::vector<Class> classes = classes_of(run.store, run.office.term).all();
   const credits::FailedRunOptions options{.stem = credits::usual_stem(run.office), .to_workbook = false};
+  const std::filesystem::path file = credits::failed_credit_file(run.office, options.stem);
+  run.keep_as_it_was(file);
   run.store.from<Studata>().set(&Studata::st_ntg, "0");
   run.timed([&] { credits::ntg_compare(run.office, classes, options, {.skip_this_semester = false}); });
 
-  const std::filesystem::path file = credits::failed_credit_file(run.office, options.stem);
   const std::string bytes = read_file(file);
-  std::filesystem::remove(file);  // or the retake screens of this school alone would open on it
   run.floor([&] { replace_file(run.root / "bare.dbf", bytes); });
 }
 

@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include "platform/files/replace.h"
+
 namespace ostrel::bench {
 namespace {
 
@@ -29,6 +31,17 @@ Run::Run(Office& office) : office(office), store(office.store), root(office.app_
 
 Run::~Run() {
   store.on_statement = nullptr;
+  for (const auto& [file, bytes] : kept_) {
+    if (bytes) {
+      replace_file(file, *bytes);
+    } else {
+      std::filesystem::remove(file);
+    }
+  }
+}
+
+void Run::keep_as_it_was(const std::filesystem::path& file) {
+  kept_.emplace_back(file, std::filesystem::exists(file) ? std::optional(read_file(file)) : std::nullopt);
 }
 
 void Run::timed(const std::function<void()>& work) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "framework/utility/office.h"
 #include "platform/print/printout.h"
@@ -25,6 +26,9 @@ class Run {
   /// Adds to the floor the least that can be done of what is not the store's, such as writing cells.
   void floor(const std::function<void()>& bare_work);
 
+  /// Puts the file back as it is now once the job is over, as the store's rows are put back.
+  void keep_as_it_was(const std::filesystem::path& file);
+
   /// The files that the job has handed to the clerk.
   const std::vector<std::filesystem::path>& documents() const { return documents_; }
   /// What it has given the clerk to print.
@@ -40,6 +44,7 @@ class Run {
   std::vector<std::filesystem::path> documents_;
   std::vector<Printout> printouts_;
   std::vector<Statement> preparation_, statements_;
+  std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> kept_;
   Seconds job_time_{}, own_floor_{};
   int peak_megabytes_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "bench/harness.h"
+#include "credits/failed_files.h"
 #include "maintenance/backup_archive.h"
 #include "maintenance/course_code_swap.h"
 #include "maintenance/portal_copy.h"
@@ -184,6 +185,7 @@ void swap_old_codes(Run& run) {
   run.store.where(&Sltcor::cr_no, code).set(&Sltcor::cr_no, old);
   run.store.where(&Stusco::d_clano, code).set(&Stusco::d_clano, old);
   run.store.where(&Recrslt::cr_no, code).set(&Recrslt::cr_no, old);
+  run.keep_as_it_was(credits::failed_credit_file(run.office, credits::s_sour(run.office)));
   run.timed([&] { (void)maintenance::swap_course_codes(run.office); });
 }
 
