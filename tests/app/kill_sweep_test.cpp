@@ -3,13 +3,11 @@
 // sound store. On PostgreSQL the server sees the connection drop and rolls back what the job left undone.
 #include <csignal>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/files/dbf.h"
 #include "platform/files/replace.h"
 #include "school/installation.h"
 #include "tests/app/sample_jobs.h"
+#include "tests/support/killed.h"
 #include "tests/support/store_check.h"
 #include "tests/support/test_database.h"
 
@@ -133,8 +131,7 @@ class KillSweep : public OnEngine, public OfficeTest {
 
   /// Whether the job was killed before its point, in a process of its own.
   static bool killed_at(const fs::path& root, int point) {
-    const pid_t child = fork();
-    if (child == 0) {
+    return killed_in_child([&] {
       ScriptedClerk clerk;
       clerk.answers.assign(5, Answer::yes);
       Office at(root, clerk);
@@ -142,18 +139,8 @@ class KillSweep : public OnEngine, public OfficeTest {
       const Counted counted(at.store, [point](int now) {
         if (now == point) raise(SIGKILL);
       });
-      try {
-        job().run(at);
-      } catch (...) {
-        _exit(2);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run failed");
-    return false;
+      job().run(at);
+    });
   }
 
   static std::vector<int> points_of(int total) {

@@ -1,12 +1,10 @@
 #include <csignal>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "credits/graduation.h"
 #include "credits/ntg_compare.h"
 #include "platform/files/replace.h"
 #include "tests/credits/credits_test.h"
+#include "tests/support/killed.h"
 
 namespace ostrel::credits {
 namespace {
@@ -65,8 +63,7 @@ class KillSweep : public WithClass<OnFile> {
 
  private:
   static bool killed_at(const fs::path& root, int point, const Work& work) {
-    const pid_t child = fork();
-    if (child == 0) {
+    return testing::killed_in_child([&] {
       testing::ScriptedClerk clerk;
       for (int answer = 0; answer < 5; ++answer) clerk.will_say_yes();
       Office office(root, clerk);
@@ -76,18 +73,8 @@ class KillSweep : public WithClass<OnFile> {
       };
       office.store.before_write = [&](const std::string&) { count(); };
       StagedFile::before_step = [&](std::string_view) { count(); };
-      try {
-        work(office);
-      } catch (...) {
-        _exit(2);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run failed");
-    return false;
+      work(office);
+    });
   }
 };
 
