@@ -25,6 +25,14 @@ std::string legal_name(std::string_view wanted, std::string_view suffix) {
   return name.append(suffix);
 }
 
+/// Whether two names are the same in any letter case, as spreadsheet programs take them.
+bool same_letters(std::string_view one, std::string_view other) {
+  const auto upper_case = [](char each) {
+    return each >= 'a' && each <= 'z' ? char(each - 'a' + 'A') : each;
+  };
+  return std::ranges::equal(one, other, {}, upper_case, upper_case);
+}
+
 }  // namespace
 
 Workbook::Workbook(const std::vector<std::string>& sheet_names) {
@@ -49,9 +57,8 @@ Sheet& Workbook::named(std::string_view name) const {
 }
 
 Sheet* Workbook::find(std::string_view name) const {
-  const std::string wanted = upper(name);
   const auto found =
-      std::ranges::find(sheets_, wanted, [](const auto& sheet) { return upper(sheet->name()); });
+      std::ranges::find_if(sheets_, [&](const auto& sheet) { return same_letters(sheet->name(), name); });
   return found == sheets_.end() ? nullptr : found->get();
 }
 
@@ -82,14 +89,15 @@ Sheet& Workbook::clone(const Sheet& original, std::string_view name) {
 }
 
 void Workbook::rename(Sheet& sheet, std::string_view name) {
-  std::set<std::string> taken;
-  for (const auto& other : sheets_) {
-    if (other.get() != &sheet) taken.insert(upper(other->name()));
-  }
+  // A workbook of a sheet a course has a thousand sheets: the names are compared as they stand.
+  const auto taken = [&](std::string_view wanted) {
+    return std::ranges::any_of(sheets_, [&](const auto& other) {
+      return other.get() != &sheet && same_letters(other->name(), wanted);
+    });
+  };
   const std::string wanted = legal_name(name, "");
   std::string free = wanted;
-  for (int number = 2; taken.contains(upper(free)); ++number)
-    free = legal_name(wanted, fmt::format(" ({})", number));
+  for (int number = 2; taken(free); ++number) free = legal_name(wanted, fmt::format(" ({})", number));
   sheet.name_ = std::move(free);
 }
 

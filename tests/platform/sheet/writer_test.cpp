@@ -79,6 +79,68 @@ print(sheet.print_title_rows, sheet.freeze_panes, sheet.row_breaks.brk[0].id)
             "$1:$3 A4 6\n");
 }
 
+TEST_F(WrittenWorkbook, ItsLooksReachOpenpyxl) {
+  Workbook book;
+  Sheet& sheet = book.sheet();
+  sheet.set_row(1, 1, {"直", "斜", "鎖", Number(5)});
+  sheet.restyle({1, 1}, [](CellStyle& style) {
+    style.rotation = CellStyle::stacked;
+    style.italic = style.underlined = true;
+    style.colour = 0xC00000;
+  });
+  sheet.restyle({1, 2}, [](CellStyle& style) {
+    style.rotation = -45;
+    style.falling = style.rising = {CellStyle::Line::dashed, 0x0000FF};
+    style.fill = 0xFFFF00;
+  });
+  sheet.restyle({1, 3}, [](CellStyle& style) {
+    style.locked = false;
+    style.across = CellStyle::Across::centred_over_blanks;
+    style.wraps = true;
+  });
+  sheet.restyle({1, 4}, [](CellStyle& style) { style.number_format = "0.00"; });
+  sheet.column_at(2).hidden = true;
+  sheet.row_at(3).hidden = true;
+  sheet.set(3, 1, "x");
+  write_xlsx(book, file_);
+  write_bytes(folder_ / "show.py", R"(import openpyxl
+sheet = openpyxl.load_workbook('成績.xlsx').active
+a, b, c, d = sheet['A1'], sheet['B1'], sheet['C1'], sheet['D1']
+print(a.alignment.textRotation, a.font.i, a.font.u, a.font.color.rgb)
+print(b.alignment.textRotation, b.border.diagonalUp, b.border.diagonalDown, b.border.diagonal.style,
+      b.border.diagonal.color.rgb, b.fill.fgColor.rgb)
+print(c.protection.locked, c.alignment.horizontal, c.alignment.wrapText, d.number_format, d.value)
+print(sheet.column_dimensions['B'].hidden, sheet.row_dimensions[3].hidden)
+)");
+  EXPECT_EQ(output_of("/usr/bin/python3 -X utf8 show.py"),
+            "255 True single FFC00000\n"
+            "135 True True dashed FF0000FF FFFFFF00\n"
+            "False centerContinuous True 0.00 5\n"
+            "True True\n");
+}
+
+TEST_F(WrittenWorkbook, RefusesWhatTheFileCannotHold) {
+  Workbook book;
+  book.sheet().set(1, 1, "a\x01b");
+  book.sheet().page.footer = std::string(255, 'x');
+  write_xlsx(book, file_);
+  EXPECT_EQ(read_workbook(file_).sheet().text(1, 1), "a\x01b");
+
+  book.sheet().page.footer += "x";
+  EXPECT_THAT([&] { write_xlsx(book, file_); }, ThrowsMessage<Failure>(HasSubstr("頁尾超過 255 字")));
+  // Characters count, not bytes: 32,767 Chinese characters fit in a cell.
+  book.sheet().page.footer.clear();
+  std::string text;
+  for (int count = 0; count < 32'767; ++count) text += "字";
+  book.sheet().set(1, 1, text);
+  write_xlsx(book, file_);
+  EXPECT_EQ(read_workbook(file_).sheet().text(1, 1), text);
+  book.sheet().set(1, 1, text + "字");
+  EXPECT_THAT([&] { write_xlsx(book, file_); },
+              ThrowsMessage<Failure>(HasSubstr("儲存格的文字超過 32767 字")));
+  EXPECT_EQ(read_workbook(file_).sheet().text(1, 1), text);
+}
+
 TEST_F(WrittenWorkbook, OpensInLibreOfficeWhichWorksOutTheMissingResults) {
   EXPECT_THAT(output_of("soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to "
                         "'csv:Text - txt - csv (StarCalc):44,34,76' *.xlsx && cat *.csv"),

@@ -1,0 +1,76 @@
+#include "platform/sheet/xml_out.h"
+
+#include <fmt/format.h>
+
+namespace ostrel {
+namespace {
+
+template <class T>
+void append_number(std::string& text, T value) {
+  char digits[32];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, end);
+}
+
+/// The escape of a character, or empty where it stands as itself.
+std::string_view escape_of(char character, bool in_attribute) {
+  switch (character) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return in_attribute ? "&quot;" : "";
+    case '\n': return in_attribute ? "&#10;" : "";
+    case '\t': return in_attribute ? "&#9;" : "";
+    default: return "";
+  }
+}
+
+void append_escaped(std::string& out, std::string_view text, bool in_attribute) {
+  std::size_t plain = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char character = text[at];
+    const bool control =
+        static_cast<unsigned char>(character) < ' ' && character != '\n' && character != '\t';
+    const std::string_view escape = escape_of(character, in_attribute);
+    if (escape.empty() && !control) continue;
+    out.append(text, plain, at - plain);
+    if (control) {
+      out += fmt::format("_x{:04X}_", static_cast<unsigned>(character));
+    } else {
+      out += escape;
+    }
+    plain = at + 1;
+  }
+  out.append(text, plain);
+}
+
+}  // namespace
+
+XmlOut& XmlOut::number(long long value) {
+  append_number(text_, value);
+  return *this;
+}
+
+XmlOut& XmlOut::number(double value) {
+  append_number(text_, value);
+  return *this;
+}
+
+XmlOut& XmlOut::text(std::string_view text) {
+  append_escaped(text_, text, false);
+  return *this;
+}
+
+XmlOut& XmlOut::attribute(std::string_view name, std::string_view value) {
+  raw(' ').raw(name).raw("=\"");
+  append_escaped(text_, value, true);
+  return raw('"');
+}
+
+XmlOut xml_part() {
+  XmlOut out;
+  out.raw(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)").raw('\n');
+  return out;
+}
+
+}  // namespace ostrel
