@@ -56,8 +56,9 @@ void Run::floor(const std::function<void()>& bare_work) {
   own_floor_ += time_of(bare_work);
 }
 
-Job::Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo)
-    : name(std::move(name)), limit(limit), body(std::move(body)), undo(undo) {
+Job::Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo,
+         std::optional<double> server_limit)
+    : name(std::move(name)), limit(limit), server_limit(server_limit), body(std::move(body)), undo(undo) {
   all().push_back(this);
 }
 

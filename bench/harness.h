@@ -60,13 +60,19 @@ struct Job {
   /// that compacts the store and changes none of its rows.
   enum class Undo { rollback, none };
 
-  /// The job may take `limit` times its floor.
-  Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo = Undo::rollback);
+  /// The job may take `limit` times its floor; on PostgreSQL `server_limit` where a job's limit is that of
+  /// an SQLite facility that a server does not have.
+  Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo = Undo::rollback,
+      std::optional<double> server_limit = {});
 
   static std::vector<const Job*>& all();
+  double limit_on(std::string_view engine) const {
+    return engine == "sqlite" ? limit : server_limit.value_or(limit);
+  }
 
   std::string name;
   double limit;
+  std::optional<double> server_limit;
   std::function<void(Run&)> body;
   Undo undo;
 };

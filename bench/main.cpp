@@ -20,7 +20,7 @@ struct Line {
   std::string error;
 
   double ratio() const { return best.job / best.floor; }
-  bool passes() const { return error.empty() && ratio() <= job->limit; }
+  bool passes() const { return error.empty() && ratio() <= job->limit_on(engine); }
 };
 
 void measure(benchmark::State& state, Schools& schools, Line& line) {
@@ -48,9 +48,9 @@ void print(const std::vector<Line>& lines) {
       continue;
     }
     fmt::print("{:>11}{:>9.1f}{:>10.1f}{:>7.2f}{:>7.1f}{:>8.2f}{:>9}{}\n", line.statements,
-               line.best.job.count() * 1000, line.best.floor.count() * 1000, line.ratio(), line.job->limit,
-               line.best.job / line.with_three_years, line.best.peak_megabytes,
-               line.passes() ? "" : "  TOO SLOW");
+               line.best.job.count() * 1000, line.best.floor.count() * 1000, line.ratio(),
+               line.job->limit_on(line.engine), line.best.job / line.with_three_years,
+               line.best.peak_megabytes, line.passes() ? "" : "  TOO SLOW");
   }
 }
 

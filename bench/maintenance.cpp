@@ -198,7 +198,9 @@ void reorganise_the_data(Run& run) {
 
 const Job copy{"maintenance: copy every table whole to the portal", 3, copy_everything};
 const Job merge{"maintenance: merge an unchanged term into the portal", 3, merge_unchanged};
-const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything};
+/// The limit is that of SQLite's backup API; a server has none, and its rows are copied one by one.
+const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything,
+                 Job::Undo::rollback, 3};
 const Job users{"maintenance: the new cohort's portal accounts", 3, add_the_new_cohort};
 const Job swap{"maintenance: swap the old course codes", 3, swap_old_codes};
 const Job reorganise{"maintenance: reorganise the data folder", 3, reorganise_the_data, Job::Undo::none};
