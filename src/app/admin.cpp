@@ -5,6 +5,7 @@
 #include "maintenance/predecessor_import.h"
 #include "maintenance/purge.h"
 #include "platform/files/paths.h"
+#include "platform/store/backup.h"
 #include "platform/store/copy.h"
 #include "platform/text/failure.h"
 #include "school/installation.h"
@@ -14,9 +15,12 @@
 namespace ostrel::app {
 namespace {
 
+/// A damaged store file is refused here as at the program's start, before anything is written to it.
 Store store_of(const std::filesystem::path& root) {
   lay_out_installation(root);
-  return {store_location(root, Settings(settings_file(root))), catalog()};
+  const std::string location = store_location(root, Settings(settings_file(root)));
+  check_store_file(location);
+  return {location, catalog()};
 }
 
 }  // namespace

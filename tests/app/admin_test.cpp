@@ -51,6 +51,20 @@ TEST_F(AdminTest, AStoreIsCopiedOnlyIntoAnEmptyOne) {
   EXPECT_EQ(Store(copy, catalog()).from<Sirno>().count(), 1);
 }
 
+TEST_F(AdminTest, ADamagedStoreIsRefusedBeforeAnAccountIsWritten) {
+  admin({"account", "mei", "1"}, "old");
+  std::string bytes = testing::bytes_of(file);
+  ASSERT_GT(bytes.size(), 2 * 4096u);
+  bytes[4096] = '\x01';
+  testing::write_bytes(file, bytes);
+  EXPECT_THAT(
+      [&] {
+        admin({"account", "mei", "2"}, "new");
+      },
+      testing::FailsSaying("ostrel.db 已損壞，未通過完整性檢查"));
+  EXPECT_EQ(testing::bytes_of(file), bytes);
+}
+
 TEST_F(AdminTest, ThePortalsTeacherPasswordIsReadUnseenAndStored) {
   EXPECT_EQ(admin({"setting", "s_wpwd"}, " 7a9b "), "已設定 s_wpwd");
   EXPECT_EQ(Settings(settings_file(root.path())).get(maintenance::s_wpwd), "7a9b");
