@@ -149,9 +149,13 @@ std::vector<WorkRow> WorkTable::read() const {
 int WorkTable::size() const {
   if (!std::filesystem::exists(file_)) return 0;
   try {
-    const DbfTable table(file_);
-    std::ignore = columns_of(table, fields_);
-    return table.size();
+    const DbfCount count = count_dbf_rows(file_);
+    std::set<std::string> names;
+    for (const Field& field : count.header.fields) names.insert(upper(field.name));
+    for (const Field& field : fields_.all())
+      if (!names.contains(upper(big5::cut(field.name, DbfHeader::name_width))))
+        throw Failure(fmt::format("資料檔 {} 缺少欄位 {}", path_text(file_), field.name));
+    return count.rows;
   } catch (const Failure& fault) {
     throw to_be_rebuilt(fault, file_);
   }

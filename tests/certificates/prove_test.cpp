@@ -246,6 +246,10 @@ TEST_F(ProveTest, TheLastBuildsRowsAreCountedAsTheyAreRead) {
   file.apply(std::array{DbfTable::Change{.id = 2, .remove = true}});
   EXPECT_EQ(table.size(), 2);
   EXPECT_EQ(table.read().size(), 2U);
+  MemoryTable older("prvtmp", {Field{.name = "p_name", .width = 10}});
+  older.append();
+  std::ignore = write_dbf(older, table.file());
+  EXPECT_THAT([&] { std::ignore = table.size(); }, FailsSaying("缺少欄位"));
   write_bytes(table.file(), "not a table");
   EXPECT_THAT([&] { std::ignore = table.size(); }, FailsSaying("重計"));
 }
