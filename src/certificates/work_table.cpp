@@ -115,22 +115,50 @@ void WorkTable::write(const std::vector<WorkRow>& rows, Clerk& clerk) const {
   staged.commit();
 }
 
+namespace {
+
+std::vector<int> columns_of(const DbfTable& table, const WorkFields& fields) {
+  std::vector<int> columns;
+  for (const Field& field : fields.all()) columns.push_back(table.column(field.name));
+  return columns;
+}
+
+Failure to_be_rebuilt(const Failure& fault, const std::filesystem::path& file) {
+  return Failure(fmt::format("{}\n請勾選「重計」重新建立 {}。", fault.what(), path_text(file)));
+}
+
+}  // namespace
+
 std::vector<WorkRow> WorkTable::read() const {
   if (!std::filesystem::exists(file_)) return {};
   std::vector<WorkRow> rows;
   try {
     const DbfTable table(file_);
-    std::vector<int> columns;
-    for (const Field& field : fields_.all()) columns.push_back(table.column(field.name));
+    const std::vector<int> columns = columns_of(table, fields_);
     for (int row = 0; row < table.size(); ++row) {
       WorkRow& kept = rows.emplace_back(fields_);
       for (std::size_t field = 0; field < columns.size(); ++field)
         kept.values()[field] = fields_.all()[field].fitted(table.get(row, columns[field]));
     }
   } catch (const Failure& fault) {
-    throw Failure(fmt::format("{}\n請勾選「重計」重新建立 {}。", fault.what(), path_text(file_)));
+    throw to_be_rebuilt(fault, file_);
   }
   return rows;
+}
+
+int WorkTable::size() const {
+  if (!std::filesystem::exists(file_)) return 0;
+  try {
+    const DbfCount count = count_dbf_rows(file_);
+    std::set<std::string> names;
+    for (const Field& field : count.header.fields) names.insert(upper(field.name));
+    for (const Field& field : fields_.all())
+      if (!names.contains(upper(big5::cut(field.name, DbfHeader::name_width))))
+        throw Failure(fmt::format("資料檔 {} 缺少欄位 {}", path_text(file_), field.name));
+    return count.rows;
+  } catch (const Failure& fault) {
+    throw to_be_rebuilt(fault, file_);
+  }
 }
 
 }  // namespace ostrel::certificates

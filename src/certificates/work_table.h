@@ -74,6 +74,8 @@ class WorkTable {
   /// The rows of the last build, whoever made it; none while there is no file. A damaged file is a Failure
   /// that says how to mend it.
   std::vector<WorkRow> read() const;
+  /// How many rows `read` would give, without decoding them.
+  int size() const;
 
  private:
   std::string name_;

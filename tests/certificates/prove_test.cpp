@@ -1,5 +1,6 @@
 #include "certificates/prove.h"
 
+#include "platform/files/dbf.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
@@ -235,6 +236,22 @@ TEST_F(ProveTest, ADamagedFileIsToldAndRebuilt) {
   EXPECT_THAT([&] { print_prove(office, {}); }, FailsSaying("重計"));
   print_prove(office, {.choice = {.number = student}, .recount = true});
   EXPECT_EQ(clerk.printouts.size(), 1U);
+}
+
+TEST_F(ProveTest, TheLastBuildsRowsAreCountedAsTheyAreRead) {
+  const WorkTable table = prvtmp(office);
+  EXPECT_EQ(table.size(), 0);
+  table.write(std::vector<WorkRow>(3, WorkRow(prvtmp_fields())), clerk);
+  DbfTable file(table.file());
+  file.apply(std::array{DbfTable::Change{.id = 2, .remove = true}});
+  EXPECT_EQ(table.size(), 2);
+  EXPECT_EQ(table.read().size(), 2U);
+  MemoryTable older("prvtmp", {Field{.name = "p_name", .width = 10}});
+  older.append();
+  std::ignore = write_dbf(older, table.file());
+  EXPECT_THAT([&] { std::ignore = table.size(); }, FailsSaying("缺少欄位"));
+  write_bytes(table.file(), "not a table");
+  EXPECT_THAT([&] { std::ignore = table.size(); }, FailsSaying("重計"));
 }
 
 TEST_F(ProveTest, RangeAndClassOrder) {

@@ -12,7 +12,7 @@ std::set<std::string>& open_tables() {
 
 int row_count(const WorkTable& table) {
   try {
-    return static_cast<int>(table.read().size());
+    return table.size();
   } catch (const Failure&) {
     return 0;  // a damaged file is told when it is printed, and rebuilt by 重計
   }

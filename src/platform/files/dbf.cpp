@@ -128,6 +128,24 @@ std::string write_dbf(Store& store, const Selection& selection, const std::files
   return encoder.losses();
 }
 
+DbfCount count_dbf_rows(const std::filesystem::path& file) {
+  constexpr std::int64_t rows_a_piece = 256;
+  OpenFile open(file, OpenFile::Mode::read);
+  open.lock();
+  DbfCount count{DbfHeader::read(open.read(0, DbfHeader::longest), open.size(), path_text(file))};
+  const std::int64_t width = count.header.row_size();
+  std::vector<char> piece(rows_a_piece * width);
+  for (std::int64_t first = 1; first <= count.header.rows; first += rows_a_piece) {
+    const std::int64_t rows = std::min(rows_a_piece, count.header.rows - first + 1);
+    const auto read = static_cast<std::int64_t>(
+        open.read(count.header.start_of(first), std::span(piece.data(), rows * width)));
+    // As a read of the whole file does, a row that the file lacks counts as blank.
+    for (std::int64_t row = 0; row < rows; ++row)
+      if (row * width >= read || piece[row * width] != DbfHeader::deleted_mark) ++count.rows;
+  }
+  return count;
+}
+
 DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {
   DbfTable::reload();
 }

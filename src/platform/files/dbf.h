@@ -41,6 +41,14 @@ DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file);
 DbfBytes dbf_bytes(std::span<const Field> fields, std::span<const std::vector<std::string>> rows,
                    const std::filesystem::path& file);
 
+/// The head of a .dbf file and how many of its rows are not marked deleted, as `DbfTable` would hold them,
+/// read a piece at a time: a large file is never whole in memory.
+struct DbfCount {
+  DbfHeader header;
+  int rows = 0;
+};
+DbfCount count_dbf_rows(const std::filesystem::path& file);
+
 /// The rows of a .dbf file that are not marked deleted; a row's id is its number in the file.
 /// A write patches only its own bytes, under a lock, so several PCs can work on one file at once.
 /// The file is open only during a call.
