@@ -43,6 +43,16 @@ std::string course_text(const Stusco& row, int grade, int kind) {
          score_slot(row.retake_score(grade, Semester::second)) + std::to_string(kind);
 }
 
+struct Columns {
+  std::vector<std::array<int, 3>> courses, areas;
+};
+
+const Columns& columns() {
+  static const Columns looked_up{grade_columns(prvtmp_fields(), slot_names("cr_data", course_slots, 3)),
+                                 grade_columns(prvtmp_fields(), area_names("a", 6, 3))};
+  return looked_up;
+}
+
 /// Returns whether a grade had more courses than fields.
 bool write_courses(WorkRow& row, const Cohort& cohort, std::span<const Stusco> record) {
   std::array<int, 3> used{};
@@ -55,7 +65,7 @@ bool write_courses(WorkRow& row, const Cohort& cohort, std::span<const Stusco> r
         overflow = true;
         continue;
       }
-      row.set(fmt::format("cr_data{:02}{}", used[grade - 1], grade),
+      row.set(columns().courses[used[grade - 1] - 1][grade - 1],
               Text(course_text(course, grade, cohort.course_kind(course.d_clano))));
     }
   }
@@ -74,7 +84,7 @@ void write_aggregates(WorkRow& row, std::span<const Stusco> record) {
         cell += score_slot(chosen);
         if (!chosen.blank()) ++counted;
       }
-      if (!Text(cell).trimmed().blank()) row.set(fmt::format("a{}{}", digit, grade), Text(cell));
+      if (!Text(cell).trimmed().blank()) row.set(columns().areas[digit - 1][grade - 1], Text(cell));
     }
     row.set(fmt::format("a{}_s", digit), Number(counted));
   }

@@ -64,6 +64,16 @@ struct Build {
   }
 };
 
+struct Columns {
+  std::vector<std::array<int, 3>> courses, areas;
+};
+
+const Columns& columns() {
+  static const Columns looked_up{grade_columns(tprvtmp2_fields(), slot_names("cr_data", slots, 3)),
+                                 grade_columns(tprvtmp2_fields(), area_names("a", 6, 3))};
+  return looked_up;
+}
+
 void write_record(WorkRow& row, const Cohort& cohort, const Build& build, std::span<const Stusco> record,
                   bool& crowded) {
   std::array<int, 3> used{};
@@ -74,13 +84,13 @@ void write_record(WorkRow& row, const Cohort& cohort, const Build& build, std::s
         if (area < 1 || area > 6) break;
         const std::string cell = build.aggregate_part(course, grade, Semester::first) +
                                  build.aggregate_part(course, grade, Semester::second);
-        row.set(fmt::format("a{}{}", area, grade), Text(cell));
+        row.set(columns().areas[area - 1][grade - 1], Text(cell));
       } else if (!course.credit_text(grade).blank()) {
         if (++used[grade - 1] > slots) {
           crowded = true;
           continue;
         }
-        row.set(fmt::format("cr_data{:02}{}", used[grade - 1], grade),
+        row.set(columns().courses[used[grade - 1] - 1][grade - 1],
                 Text(build.course_text(course, grade, cohort.course_kind(course.d_clano))));
       }
     }

@@ -52,6 +52,14 @@ std::vector<std::string> area_names(std::string_view prefix, int areas, int grad
   return names;
 }
 
+std::vector<std::array<int, 3>> grade_columns(const WorkFields& fields,
+                                              const std::vector<std::string>& names) {
+  std::vector<std::array<int, 3>> columns(names.size() / 3);
+  for (std::size_t each = 0; each < columns.size() * 3; ++each)
+    columns[each / 3][each % 3] = fields.column(names[each]);
+  return columns;
+}
+
 std::vector<std::string> numbered(std::string_view prefix, int from, int to) {
   std::vector<std::string> names;
   for (int number = from; number <= to; ++number) names.push_back(fmt::format("{}{}", prefix, number));
@@ -62,8 +70,7 @@ WorkRow::WorkRow(const WorkFields& fields) : fields_(&fields) {
   for (const Field& field : fields.all()) values_.push_back(field.blank());
 }
 
-void WorkRow::set(std::string_view name, const Value& value) {
-  const int column = fields_->column(name);
+void WorkRow::set(int column, const Value& value) {
   values_[column] = fields_->all()[column].fitted(value);
 }
 
@@ -83,35 +90,13 @@ std::string WorkRow::padded(std::string_view name) const {
 WorkTable::WorkTable(const Office& office, std::string name, const WorkFields& fields)
     : name_(std::move(name)), fields_(fields), file_(office.app_root / "data" / (name_ + ".dbf")) {}
 
-namespace {
-
-/// The rows as a table to be written, without copying them: their values are kept as their fields hold them.
-class Written : public Table {
- public:
-  Written(std::string name, const WorkFields& fields, const std::vector<WorkRow>& rows)
-      : name_(std::move(name)), fields_(fields), rows_(rows) {}
-
-  std::string name() const override { return name_; }
-  std::span<const Field> fields() const override { return fields_.all(); }
-  int size() const override { return static_cast<int>(rows_.size()); }
-  RowId id(int row) const override { return row + 1; }
-  Value get(int row, int column) const override { return rows_[row].values()[column]; }
-  void set(int, int, const Value&) override { throw std::logic_error("a written work table is not edited"); }
-  void append() override { throw std::logic_error("a written work table is not edited"); }
-  void remove(int) override { throw std::logic_error("a written work table is not edited"); }
-
- private:
-  std::string name_;
-  const WorkFields& fields_;
-  const std::vector<WorkRow>& rows_;
-};
-
-}  // namespace
-
 void WorkTable::write(const std::vector<WorkRow>& rows, Clerk& clerk) const {
-  const Written table(name_, fields_, rows);
   StagedFile staged(file_);
-  tell_losses(clerk, write_dbf(table, staged.path()));
+  DbfBytes written = dbf_bytes(
+      fields_.all(), static_cast<int>(rows.size()),
+      [&](int row) { return std::span<const Value>(rows[row].values()); }, staged.target());
+  staged.write(written.bytes);
+  tell_losses(clerk, written.losses);
   staged.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "framework/utility/office.h"
 #include "platform/store/table.h"
@@ -27,14 +28,25 @@ class WorkFields {
  private:
   WorkFields& add(Field field);
 
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+
   std::vector<Field> fields_;
-  std::map<std::string, int, std::less<>> columns_;  ///< a row is filled by name, field by field
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> columns_;  ///< a row is filled by name
 };
 
 /// "cr_data011" … "cr_data303": a prefix, the slot in two digits and then the grade digit.
 std::vector<std::string> slot_names(std::string_view prefix, int slots, int grades);
 /// "a11", "a12", … "a63": a prefix, the area digit and the grade digit.
 std::vector<std::string> area_names(std::string_view prefix, int areas, int grades);
+/// The places of names that run by grade, as `slot_names` and `area_names` give them: the third of these
+/// is `[0][2]`. Looked up once, for builders that fill many rows.
+std::vector<std::array<int, 3>> grade_columns(const WorkFields& fields,
+                                              const std::vector<std::string>& names);
 /// "edate1" … "edate5".
 std::vector<std::string> numbered(std::string_view prefix, int from, int to);
 
@@ -44,7 +56,9 @@ class WorkRow {
   explicit WorkRow(const WorkFields& fields);
 
   /// Stores it as the field keeps it: a text cut at its width, at a whole character.
-  void set(std::string_view name, const Value& value);
+  void set(std::string_view name, const Value& value) { set(fields_->column(name), value); }
+  /// The same by the field's place, for a builder that looks its fields up once.
+  void set(int column, const Value& value);
   const Value& get(std::string_view name) const;
   bool has(std::string_view name) const { return fields_->has(name); }
   Text text(std::string_view name) const;

@@ -39,6 +39,15 @@ DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::file
   return {std::move(body), encoder.losses()};
 }
 
+/// A text as it stands, without a copy on its way into the cells.
+void add_cell(std::string& body, const Field& field, const Value& value, int row, CellEncoder& encoder) {
+  if (const Text* text = std::get_if<Text>(&value)) {
+    encoder.append(body, field, text->view(), row + 1);
+  } else {
+    body += encoder.cell(field, value, row + 1);
+  }
+}
+
 }  // namespace
 
 Value dbf_value(const Field& field, std::string_view bytes) {
@@ -67,7 +76,18 @@ DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
   return dbf_bytes_of(table.fields(), table.size(), file,
                       [&](std::string& body, int row, std::span<const Field> fields, CellEncoder& encoder) {
                         for (int column = 0; column < std::ssize(fields); ++column)
-                          body += encoder.cell(fields[column], table.get(row, column), row + 1);
+                          add_cell(body, fields[column], table.get(row, column), row, encoder);
+                      });
+}
+
+DbfBytes dbf_bytes(std::span<const Field> fields, int rows,
+                   const std::function<std::span<const Value>(int row)>& values_of,
+                   const std::filesystem::path& file) {
+  return dbf_bytes_of(fields, rows, file,
+                      [&](std::string& body, int row, std::span<const Field> kept, CellEncoder& encoder) {
+                        const std::span<const Value> values = values_of(row);
+                        for (std::size_t column = 0; column < kept.size(); ++column)
+                          add_cell(body, kept[column], values[column], row, encoder);
                       });
 }
 

@@ -40,6 +40,10 @@ DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file);
 /// The same of rows of texts, a value for each field in its order; a short row is blank at its end.
 DbfBytes dbf_bytes(std::span<const Field> fields, std::span<const std::vector<std::string>> rows,
                    const std::filesystem::path& file);
+/// The same of rows held as values, one for each field in its order, read where they are.
+DbfBytes dbf_bytes(std::span<const Field> fields, int rows,
+                   const std::function<std::span<const Value>(int row)>& values_of,
+                   const std::filesystem::path& file);
 
 /// The head of a .dbf file and how many of its rows are not marked deleted, as `DbfTable` would hold them,
 /// read a piece at a time: a large file is never whole in memory.
