@@ -43,13 +43,8 @@ std::string course_text(const Stusco& row, int grade, int kind) {
          score_slot(row.retake_score(grade, Semester::second)) + std::to_string(kind);
 }
 
-struct Columns {
-  std::vector<std::array<int, 3>> courses, areas;
-};
-
-const Columns& columns() {
-  static const Columns looked_up{grade_columns(prvtmp_fields(), slot_names("cr_data", course_slots, 3)),
-                                 grade_columns(prvtmp_fields(), area_names("a", 6, 3))};
+const SlotColumns& columns() {
+  static const SlotColumns looked_up = slot_columns(prvtmp_fields(), course_slots);
   return looked_up;
 }
 

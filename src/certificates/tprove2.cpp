@@ -64,13 +64,8 @@ struct Build {
   }
 };
 
-struct Columns {
-  std::vector<std::array<int, 3>> courses, areas;
-};
-
-const Columns& columns() {
-  static const Columns looked_up{grade_columns(tprvtmp2_fields(), slot_names("cr_data", slots, 3)),
-                                 grade_columns(tprvtmp2_fields(), area_names("a", 6, 3))};
+const SlotColumns& columns() {
+  static const SlotColumns looked_up = slot_columns(tprvtmp2_fields(), slots);
   return looked_up;
 }
 

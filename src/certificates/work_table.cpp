@@ -60,6 +60,11 @@ std::vector<std::array<int, 3>> grade_columns(const WorkFields& fields,
   return columns;
 }
 
+SlotColumns slot_columns(const WorkFields& fields, int slots) {
+  return {grade_columns(fields, slot_names("cr_data", slots, 3)),
+          grade_columns(fields, area_names("a", 6, 3))};
+}
+
 std::vector<std::string> numbered(std::string_view prefix, int from, int to) {
   std::vector<std::string> names;
   for (int number = from; number <= to; ++number) names.push_back(fmt::format("{}{}", prefix, number));

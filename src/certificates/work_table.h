@@ -47,6 +47,11 @@ std::vector<std::string> area_names(std::string_view prefix, int areas, int grad
 /// is `[0][2]`. Looked up once, for builders that fill many rows.
 std::vector<std::array<int, 3>> grade_columns(const WorkFields& fields,
                                               const std::vector<std::string>& names);
+/// The places of a builder's course slots "cr_data011" … and area fields "a11" … "a63", looked up once.
+struct SlotColumns {
+  std::vector<std::array<int, 3>> courses, areas;
+};
+SlotColumns slot_columns(const WorkFields& fields, int slots);
 /// "edate1" … "edate5".
 std::vector<std::string> numbered(std::string_view prefix, int from, int to);
 
