@@ -109,12 +109,13 @@ class ScorebooksTest : public RostersTest {
   static void resave(const fs::path& file, std::string_view extension) {
     const fs::path out = file.parent_path() / "out";
     const std::string filter = extension == "xls" ? "xls:MS Excel 97" : "xlsx:Calc MS Excel 2007 XML";
-    ASSERT_EQ(
-        std::system(fmt::format("cd '{}' && soffice -env:UserInstallation=file://$PWD/../profile --headless "
-                                "--convert-to '{}' --outdir out '{}' >/dev/null 2>&1",
-                                file.parent_path().string(), filter, file.filename().string())
-                        .c_str()),
-        0);
+    ASSERT_EQ(std::system(fmt::format("cd '{}' && {}", file.parent_path().string(),
+                                      office_command(
+                                          "$PWD/../profile",
+                                          fmt::format("--convert-to '{}' --outdir out '{}' >/dev/null 2>&1",
+                                                      filter, file.filename().string())))
+                              .c_str()),
+              0);
     fs::remove(file);
     fs::path saved = out / file.filename();
     saved.replace_extension(extension);

@@ -1,5 +1,7 @@
 #include "tests/support/workbooks.h"
 
+#include <fmt/format.h>
+
 namespace ostrel::testing {
 
 void write_rows(const std::filesystem::path& file, const std::vector<std::vector<Value>>& rows) {
@@ -14,6 +16,12 @@ std::string row_text(const Sheet& sheet, int row) {
   const int last = sheet.last_column();
   for (int column = 1; column <= last; ++column) text += sheet.text(row, column) + "|";
   return text.substr(0, text.find_last_not_of('|') + 1);
+}
+
+std::string office_command(std::string_view profile, std::string_view arguments) {
+  const std::string once =
+      fmt::format("soffice -env:UserInstallation=file://{} --headless {}", profile, arguments);
+  return fmt::format("({} || (sleep 1 && {}))", once, once);
 }
 
 }  // namespace ostrel::testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sheet/workbook.h"
@@ -13,5 +14,10 @@ void write_rows(const std::filesystem::path& file, const std::vector<std::vector
 
 /// The cells of a row up to its last value, as one text to compare: "01|王小明||85.5".
 std::string row_text(const Sheet& sheet, int row);
+
+/// A shell command that converts with LibreOffice under a profile of its own in `profile`, beside the
+/// command's folder or elsewhere. A first start can fail while other instances set up theirs at the same
+/// moment, so a failed conversion is tried once more.
+std::string office_command(std::string_view profile, std::string_view arguments);
 
 }  // namespace ostrel::testing

@@ -142,8 +142,9 @@ TEST_F(WrittenWorkbook, RefusesWhatTheFileCannotHold) {
 }
 
 TEST_F(WrittenWorkbook, OpensInLibreOfficeWhichWorksOutTheMissingResults) {
-  EXPECT_THAT(output_of("soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to "
-                        "'csv:Text - txt - csv (StarCalc):44,34,76' *.xlsx && cat *.csv"),
+  EXPECT_THAT(output_of(office_command("$PWD/profile",
+                                       "--convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' *.xlsx") +
+                        " && cat *.csv"),
               HasSubstr("01,=王小明,80,91,85.5\n02,115/03/05,60.5,70,65.3\n合計,,140.5,161,\n"));
 }
 
@@ -175,8 +176,8 @@ for file in sorted(glob.glob('*.xlsx')):
 
   // Each sheet takes three pages, and every page begins with the headings.
   const std::string pages = output_of(
-      "soffice -env:UserInstallation=file://$PWD/profile --headless --convert-to pdf *.xlsx >/dev/null 2>&1 "
-      "&& "
+      office_command("$PWD/profile", "--convert-to pdf *.xlsx >/dev/null 2>&1") +
+      " && "
       "for file in *.pdf; do for page in $(seq $(pdfinfo \"$file\" | awk '/^Pages/ {print $2}')); do "
       "pdftotext -f $page -l $page \"$file\" - | head -1; done; done");
   std::string headed;
