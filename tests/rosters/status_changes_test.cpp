@@ -312,6 +312,8 @@ TEST_F(StatusChangesTest, TheTransferredInRosterHasASheetForEachGradeAndDepartme
   EXPECT_EQ(first.text(6, 7) + first.text(6, 8) + first.text(6, 10), "某某高中資訊上");
   EXPECT_EQ(row_text(first, 9), "410003|張三|C300000003|0|??|96/03/04|||||141|??141");
   EXPECT_EQ(first.text(10, 10), "??");
+  EXPECT_EQ(first.number(5, 4), Number(1)) << "the sex as the work table's number, not a text";
+  EXPECT_EQ(first.number(9, 4), Number(0));
   EXPECT_EQ(first.text(1, 11) + first.text(1, 14) + first.text(2, 4) + first.text(2, 12),
             "代碼：000000-301114年度第1學期機械科 - 一年級");
   EXPECT_EQ(first.text(11, 1) + first.text(11, 2), "合計  3名");
