@@ -278,6 +278,8 @@ TEST_P(PredecessorImportTest, BytesThatAreNoCharacterAreNamedAndATableThatBelies
   const auto courses = rows_of<Corse>(&Corse::cr_no);
   patch("clcos", [](std::string& bytes) { bytes[4] = 2; });  // the file holds three
   EXPECT_THAT([&] { import({"2"}); }, FailsSaying("舊系統的資料表 clcos 的檔頭記載 2 筆，檔案卻有 3 筆資料"));
+  patch("clcos", [](std::string& bytes) { bytes[4] = 4; });
+  EXPECT_THAT([&] { import({"2"}); }, FailsSaying("無法讀取舊系統的資料表 clcos"));
   patch("cltp", [](std::string& bytes) { bytes[bytes.find("TP_NAME") + 11] = 'M'; });
   EXPECT_THAT([&] { import({"8"}); },
               FailsSaying("舊系統的資料表 cltp 的欄位 tp_name 型態不符：是備忘欄位(M)"));
