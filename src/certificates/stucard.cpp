@@ -60,7 +60,7 @@ std::vector<Card> cards_by_class(Office& office, const CardChoice& choice,
         cards.push_back({registry, home.cl_no.mid(3, 3), home.cl_exp});
       } else if (everyone.empty() || !record_of(everyone, member.sc_stno)) {
         missing.add(
-            fmt::format("學籍資料檔中查無學號({})，此筆紀錄暫不列印", member.sc_stno.trimmed().str()));
+            fmt::format("學籍資料檔中查無學號({})，此筆紀錄暫不列印", padded(member, &Scou::sc_stno)));
       }
     }
   }

@@ -63,7 +63,7 @@ Stue chosen_change(Office& office, const Text& number) {
   for (std::size_t at = 0; at + 1 < changes.size(); ++at) {
     const Stue& change = changes[at];
     if (office.clerk.ask(fmt::format("該筆資料的異動日期為({}),異動代碼為({}),下一筆請按<否>",
-                                     change.c_edate.text(), change.c_eno.str()),
+                                     change.c_edate.text(), padded(change, &Stue::c_eno)),
                          Icon::information))
       return change;
   }

@@ -120,9 +120,9 @@ void print_transcript(Office& office, const TranscriptOptions& options, const Wo
                      options.destination);
 }
 
-std::string transcript_heading(int year, int semesters, const Text& class_name) {
+std::string transcript_heading(int year, int semesters, std::string_view class_name) {
   return fmt::format("{}學年度{}學期四技二專推薦成績  <{}>", NTCONVERT1(year), NTCONVERT1(semesters),
-                     class_name.str());
+                     class_name);
 }
 
 void transcript_workbook(Office& office, std::vector<WorkRow> rows, const TranscriptOptions& options) {
@@ -138,7 +138,7 @@ void transcript_workbook(Office& office, std::vector<WorkRow> rows, const Transc
     if (!class_name || row.text("cl_name") != *class_name) {
       class_name = row.text("cl_name");
       sheet = &book.next_sheet(class_name->blank() ? "未編班" : class_name->str());
-      sheet->set(1, 1, Text(transcript_heading(office.term.year, options.semesters, *class_name)));
+      sheet->set(1, 1, Text(transcript_heading(office.term.year, options.semesters, row.padded("cl_name"))));
       line = 3;
     }
     int column = 1;
@@ -152,8 +152,8 @@ void transcript_workbook(Office& office, std::vector<WorkRow> rows, const Transc
     }
     for (int grade = 1; grade <= 3; ++grade) {
       for (const char* half : {"u", "L"}) {
-        put(row.text(fmt::format("st_ord{}{}", half, grade)).trimmed() + "/" +
-            row.text(fmt::format("st_num{}{}", half, grade)).trimmed());
+        put(Text(row.padded(fmt::format("st_ord{}{}", half, grade)) + "/" +
+                 row.padded(fmt::format("st_num{}{}", half, grade))));
       }
     }
     for (const char* field :

@@ -69,6 +69,6 @@ std::string fitted_decimals(const Number& number, int width, int decimals);
 void transcript_workbook(Office& office, std::vector<WorkRow> rows, const TranscriptOptions& options);
 
 /// The heading of a transcript sheet: the year and the semesters in numerals, then the class.
-std::string transcript_heading(int year, int semesters, const Text& class_name);
+std::string transcript_heading(int year, int semesters, std::string_view class_name);
 
 }  // namespace ostrel::certificates

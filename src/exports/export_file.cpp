@@ -10,8 +10,8 @@ std::filesystem::path export_file(const Office& office, const std::string& name)
   return office.app_root / "data" / name;
 }
 
-std::string preview_first(const std::filesystem::path& file) {
-  return fmt::format("系統會先預覽資料，然後輸出文字檔<{}>", path_text(file));
+std::string preview_first(const std::filesystem::path& file, bool closed) {
+  return fmt::format("系統會先預覽資料，然後輸出文字檔<{}{}", path_text(file), closed ? ">" : "");
 }
 
 void write_export(Office& office, const Table& records, const std::filesystem::path& file) {

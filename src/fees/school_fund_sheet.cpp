@@ -17,9 +17,10 @@ std::optional<ScoreCell> cell_before(int grade, Semester now) {
   return previous_semester(grade, now);
 }
 
+/// As the record holds it, right-aligned in its three characters.
 Value score_in(const Stusco* row, const std::optional<ScoreCell>& cell) {
   if (!row || !cell) return Value();
-  return Text(cell->of(*row).trimmed());
+  return Text(padded(cell->of(*row), &Stusco::d_scou1));
 }
 
 /// In number order. A blank mark marks nobody.

@@ -113,7 +113,7 @@ std::string import_predecessor(Store& store, const std::filesystem::path& folder
   for (const Program* program : picked) {
     for (const Source& source : program->reads) {
       if (!run.sources.contains(source.table))
-        run.sources.try_emplace(source.table, folder, source.table, source.fields);
+        run.sources.try_emplace(source.table, folder, source.table, source.fields, run.notes);
     }
   }
   std::vector<Hold> holds;

@@ -6,6 +6,17 @@
 namespace ostrel::maintenance {
 namespace {
 
+/// A file that holds rows beyond those its head counts was cut or written to by hand; reading the counted
+/// ones alone would pass the others over without a word.
+void require_whole(const DbfTable& table, const std::string& name) {
+  const DbfHeader& header = table.header();
+  const std::int64_t held =
+      (static_cast<std::int64_t>(std::filesystem::file_size(table.file())) - header.size) / header.row_size();
+  if (held != header.rows)
+    throw Failure(fmt::format("舊系統的資料表 {} 的檔頭記載 {} 筆，檔案卻有 {} 筆資料，無法轉入", name,
+                              header.rows, held));
+}
+
 DbfTable opened(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path file = resolve_path(folder, name + ".dbf");
   if (!std::filesystem::is_regular_file(file))
@@ -17,14 +28,30 @@ DbfTable opened(const std::filesystem::path& folder, const std::string& name) {
   }
 }
 
+std::string type_name(char letter) {
+  switch (letter) {
+    case 'M': return "備忘欄位(M)";
+    case 'G': return "OLE 欄位(G)";
+    case 'B': return "二進位欄位(B)";
+    default: return fmt::format("{} 型態的欄位", letter);
+  }
+}
+
 }  // namespace
 
 SourceTable::SourceTable(const std::filesystem::path& folder, const std::string& name,
-                         const std::vector<std::string>& fields)
-    : name_(name), table_(opened(folder, name)) {
+                         const std::vector<std::string>& fields, Notes& notes)
+    : name_(name), table_(opened(folder, name)), notes_(notes) {
+  require_whole(table_, name);
   for (const std::string& field : fields) {
     const std::optional<int> found = table_.column_named(field);
-    if (!found) throw Failure(fmt::format("舊系統的資料表 {} 缺少欄位 {}", name, field));
+    if (!found) {
+      const auto& others = table_.header().passed_over;
+      const auto other = others.find(field);
+      if (other == others.end()) throw Failure(fmt::format("舊系統的資料表 {} 缺少欄位 {}", name, field));
+      throw Failure(
+          fmt::format("舊系統的資料表 {} 的欄位 {} 型態不符：是{}", name, field, type_name(other->second)));
+    }
     columns_.emplace(field, *found);
   }
 }
@@ -41,8 +68,12 @@ std::string SourceTable::where(int row, std::string_view field) const {
 
 Text SourceTable::text(int row, std::string_view field) const {
   const int at = column(field);
-  if (table_.fields()[at].type == FieldType::text) return Text(to_text(table_.get(row, at)));
-  return Text(trim(table_.raw(row, at)));
+  if (table_.fields()[at].type != FieldType::text) return Text(trim(table_.raw(row, at)));
+  Text text(to_text(table_.get(row, at)));
+  const std::string_view raw = table_.raw(row, at);
+  if (!big5::is_big5(raw.substr(0, raw.find('\0'))) && undecoded_.emplace(row, at).second)
+    notes_.push_back(fmt::format("{}「{}」有不是 Big5 的字碼，以「?」轉入", where(row, field), text.str()));
+  return text;
 }
 
 Number SourceTable::number(int row, std::string_view field, Notes& notes) const {

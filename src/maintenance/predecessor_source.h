@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/files/dbf.h"
 
@@ -14,15 +15,16 @@ using Notes = std::vector<std::string>;
 /// deleted are not seen.
 class SourceTable {
  public:
-  /// `name`.dbf of the folder, in any letter case. A Failure names a missing or unreadable table, or the
-  /// first of the fields that it lacks.
+  /// `name`.dbf of the folder, in any letter case. A Failure names a missing or unreadable table, one whose
+  /// head counts other rows than the file holds, or the first of the fields that it lacks or holds as a
+  /// type that reads as no text. What is taken other than as it stood is noted in `notes`.
   SourceTable(const std::filesystem::path& folder, const std::string& name,
-              const std::vector<std::string>& fields);
+              const std::vector<std::string>& fields, Notes& notes);
 
   const std::string& name() const { return name_; }
   int size() const { return table_.size(); }
 
-  /// Without the blanks at its end.
+  /// Without the blanks at its end. A byte that is no Big5 character becomes "?", and is noted once a cell.
   Text text(int row, std::string_view field) const;
   /// A blank is 0; what does not read as a number is 0 and noted.
   Number number(int row, std::string_view field, Notes& notes) const;
@@ -38,6 +40,8 @@ class SourceTable {
   std::string name_;
   DbfTable table_;
   std::map<std::string, int, std::less<>> columns_;
+  Notes& notes_;
+  mutable std::set<std::pair<int, int>> undecoded_;  ///< the cells noted, by row and column
 };
 
 /// A number written right-aligned in so many characters, after rounding. One that needs more room is

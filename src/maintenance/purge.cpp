@@ -101,7 +101,8 @@ void choose_students(Store& store, Term term, const Text& first, int length, Pur
 
 void check_pass_phrase(const Settings& settings, const Text& typed) {
   const Text kept = settings.has(s_rmpwd) ? settings.get(s_rmpwd) : Text();
-  if (kept.blank() || !password_matches(kept.str(), typed.trimmed().str())) throw Failure("通關密語錯誤!");
+  if (kept.blank()) throw Failure("尚未設定通關密語：請管理者先以 ostrel admin pass-phrase 設定");
+  if (!password_matches(kept.str(), typed.trimmed().str())) throw Failure("通關密語錯誤!");
 }
 
 PurgePlan plan_purge(Office& office, const PurgeOptions& options) {

@@ -8,7 +8,8 @@ namespace ostrel::maintenance {
 /// The pass phrase that the purge asks for, kept as a hash. Given by `ostrel admin pass-phrase`.
 inline const Setting<Text> s_rmpwd{"s_rmpwd"};
 
-/// "通關密語錯誤!" unless the typed phrase, trimmed, is the one kept in `s_rmpwd`.
+/// "通關密語錯誤!" unless the typed phrase, trimmed, is the one kept in `s_rmpwd`; while none is kept, that
+/// the administrator must first set one.
 void check_pass_phrase(const Settings& settings, const Text& typed);
 
 struct PurgeOptions {

@@ -85,8 +85,8 @@ Workbook address_book(Office& office, std::span<const Class> classes, const Addr
   for (const Class& each : classes) {
     if (run.by_class) {
       sheet = &book.next_sheet(each.cl_name.trimmed());
-      sheet->set(
-          "A1", yrul_title(office.term, fmt::format("班級學生通訊錄    班級：<{}>", each.cl_name.trimmed())));
+      sheet->set("A1", yrul_title(office.term, fmt::format("班級學生通訊錄    班級：<{}>",
+                                                           padded(each, &Class::cl_name))));
     }
     for (const Scou& member : members.of(each)) {
       const Perdata* person = person_of.find(member.sc_stno);

@@ -34,7 +34,7 @@ Workbook class_list(Office& office, std::span<const Class> classes, const ClassL
       form.heading(sheet, each);
     } else {
       for (const int column : form.class_columns)
-        sheet.set(2, column, fmt::format("班級：<{}>", each.cl_name.trimmed()));
+        sheet.set(2, column, fmt::format("班級：<{}>", padded(each, &Class::cl_name)));
     }
 
     const auto first = student;

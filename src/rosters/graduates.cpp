@@ -102,7 +102,7 @@ void day_cells(Sheet& sheet, int row, const Graduate& student, const GraduateRun
        Text(student.p_birth.text()), student.change_or_entry, Text(student.document.date().text())});
   sheet.set(row + 1, 1, student.p_name);
   sheet.set(row + 1, 4, student.p_id);
-  sheet.set(row + 1, 6, student.document.without_date().trimmed());
+  sheet.set(row + 1, 6, student.document.without_date());
   int column = 7;
   if (run.with_scores) {
     for (const Score& score : student.scores) sheet.set(row, column++, Text(score.str()));
@@ -232,7 +232,7 @@ Workbook completer_sheet(Office& office, const GraduateRun& run, const std::vect
                           {Text(student.p_birth.text()), student.change_or_entry,
                            Text(student.document.date().text())});
             sheet.set(row + 1, 4, student.p_id);
-            sheet.set(row + 1, 6, student.document.without_date().trimmed());
+            sheet.set(row + 1, 6, student.document.without_date());
             int column = 7;
             for (std::size_t each = 0; each < student.scores.size(); ++each)
               if (aggregate::scored[each] != std::string_view(aggregate::physical))

@@ -29,6 +29,9 @@ int refill_readings(Office& office) {
   } catch (const Failure& failure) {
     throw Failure(fmt::format("讀不出羅馬拼音的訂義表 {}：{}", path_text(file), failure.what()));
   }
+  if (readings.empty())
+    throw Failure(
+        fmt::format("羅馬拼音的訂義表 {} 沒有任何可用的中文字，拼音對照表維持原狀", path_text(file)));
   Transaction transaction(office.store);
   office.store.from<Cncvt>().remove();
   office.store.insert_all(readings);

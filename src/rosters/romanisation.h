@@ -12,7 +12,8 @@ namespace ostrel::rosters {
 std::vector<Cncvt> readings_of(const Sheet& sheet);
 
 /// Puts the readings of `data/訂義表.xls` (or .xlsx) in place of those in `cncvt`, all or none. A missing
-/// or unreadable workbook is a Failure naming it, and the table keeps its rows.
+/// or unreadable workbook, or one that gives no character, is a Failure naming it, and the table keeps its
+/// rows.
 int refill_readings(Office& office);
 
 }  // namespace ostrel::rosters

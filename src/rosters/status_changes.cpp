@@ -293,11 +293,12 @@ Workbook change_continuing_sheet(Office& office, const ChangeRun& run, const std
             sheet.set(row + 1, 1, line.p_name.trimmed());
             sheet.set(row + 1, 2, line.p_sex);
             sheet.set_row(row, 3,
-                          {line.p_id, Text(line.p_birth.text()), line.c_edoc.trimmed(),
-                           Text(line.c_oschno + line.c_osch.trimmed())});
-            sheet.set_row(row + 1, 5,
-                          {Text(line.c_eno + lookups.FdECode(line.c_eno)),
-                           Text(line.c_odeptno + line.c_odept.trimmed()), line.c_ono});
+                          {line.p_id, Text(line.p_birth.text()), line.c_edoc,
+                           Text(padded(line.c_oschno, &Stue::c_oschno) + line.c_osch.trimmed().str())});
+            sheet.set_row(
+                row + 1, 5,
+                {Text(padded(line.c_eno, &Stue::c_eno) + lookups.FdECode(line.c_eno)),
+                 Text(padded(line.c_odeptno, &Stue::c_odeptno) + line.c_odept.trimmed().str()), line.c_ono});
             sheet.set_row(row, 8,
                           {line.c_ograde, line.c_oul,
                            Text(line.category == "3" ? Text(line.spc).trimmed() + "審核符合" : "審核符合")});

@@ -105,7 +105,8 @@ class Writer {
     const std::string school = office_.settings.get(setting::s_ttl).trimmed().str();
     sheet.set("A1", yrul_title(office_.term,
                                fmt::format("{}成績冊({})", school, kind_word(workbook_kinds.at(kind)))));
-    form.heading(sheet, fmt::format("開課班級：<{}>", names_.Fdcl_name(course.ta_no)),
+    form.heading(sheet,
+                 fmt::format("開課班級：<{}>", padded(Text(names_.Fdcl_name(course.ta_no)), &Class::cl_name)),
                  fmt::format("課程名稱：<{}>", course.ta_clna.trimmed()), teacher_names(course));
 
     const std::vector<Sltcor> selections = selections_of(office_.store, course.ta_no, course.ta_clno).all();

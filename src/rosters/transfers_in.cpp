@@ -80,7 +80,7 @@ Workbook transfer_in_sheet(Office& office, const TransferInRun& run, const std::
             const int sex = change.c_sexn;
             sheet.set_row(
                 row, 1,
-                {change.c_non, change.c_namen, change.c_idn, Text(std::to_string(sex)),
+                {change.c_non, change.c_namen, change.c_idn, sex,
                  Text(sex == 1   ? "男"
                       : sex == 2 ? "女"
                                  : "??"),

@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 constexpr int semester_total = 5;
 
+/// What the entry grid would take: a score of 0 to 100, or none.
+bool typable(Number score) {
+  return score == no_score || (score >= 0 && score <= 100);
+}
+
 /// Its name begins with the codes of the teacher, the class and the course.
 struct ScorebookFile {
   fs::path path;
@@ -54,6 +59,7 @@ class Import {
     try {
       const Workbook book = read_workbook(file.path);
       Warnings refused;
+      if (!has_students(book.sheet())) unmatched_.add(fmt::format("{} 的工作表沒有學生資料", file.name));
       const bool matched = take_scores(file, book.sheet(), refused);
       if (Scotab* course = course_of_.find(file.opening_class, file.course))
         course->set_handed_in(options_.exam, matched);
@@ -94,9 +100,27 @@ class Import {
         if (!selection) continue;
       }
       matched = true;
-      if (const auto score = score_in(sheet, row)) write(selection->score(options_.exam), *score);
+      take_score(file, sheet, row, *selection);
     }
     return matched;
+  }
+
+  bool has_students(const Sheet& sheet) const {
+    return !sheet.empty(kind_.first_row, kind_.seat_column) ||
+           !sheet.empty(kind_.first_row, kind_.seat_column + 1);
+  }
+
+  /// A score that the entry grid would not take is named, and the one held stays.
+  void take_score(const ScorebookFile& file, const Sheet& sheet, int row, Sltcor& selection) {
+    const int column = score_column(sheet, row);
+    if (sheet.empty(row, column)) return;
+    const std::optional<Number> score = sheet.number(row, column);
+    if (score && typable(*score))
+      write(selection.score(options_.exam), *score);
+    else
+      unmatched_.add(fmt::format("{} 第{}列 學號<{}> 成績<{}>{}", file.name, row,
+                                 padded(selection, &Sltcor::sc_stno), sheet.text(row, column).trimmed(),
+                                 score ? "不在0到100分之間" : "不是數字"));
   }
 
   /// A workbook of the time before student numbers finds its students by seat.
@@ -118,10 +142,12 @@ class Import {
     return personal ? personal->p_name.trimmed() : Text();
   }
 
-  std::optional<Number> score_in(const Sheet& sheet, int row) const {
-    const std::optional<Number> score = sheet.number(row, kind_.exam_columns.at(options_.exam - 1));
-    if (!score || options_.exam != semester_total || kind_.adjusted_total_column == 0) return score;
-    return sheet.number(row, kind_.adjusted_total_column).value_or(*score);
+  /// The exam's column; for the adjusted total, the adjusted one where both hold a number.
+  int score_column(const Sheet& sheet, int row) const {
+    const int column = kind_.exam_columns.at(options_.exam - 1), adjusted = kind_.adjusted_total_column;
+    const bool takes_adjusted = options_.exam == semester_total && adjusted != 0 &&
+                                sheet.number(row, column) && sheet.number(row, adjusted);
+    return takes_adjusted ? adjusted : column;
   }
 
   void write(Number& held, Number score) const {

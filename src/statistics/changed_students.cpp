@@ -57,12 +57,15 @@ std::vector<const Stue*> select(const std::vector<Stue>& changes, const ChangeLi
   return rows;
 }
 
-std::string contacts(const Perdata* person) {
-  if (!person) return "(家長：)(身份證：)";
-  const Text& telephone = person->p_tel.blank() ? person->p_ptel : person->p_tel;
-  const Text address = person->p_add.trimmed().blank() ? person->p_padd.trimmed() : person->p_add.trimmed();
-  return fmt::format("(家長：{}){}{}(身份證：{})", person->p_pname.trimmed(), telephone, address,
-                     person->p_id);
+/// A student without personal data has blank ones.
+std::string contacts(const Perdata* found) {
+  static const Perdata nobody;
+  const Perdata& person = found ? *found : nobody;
+  const std::string telephone =
+      person.p_tel.blank() ? padded(person, &Perdata::p_ptel) : padded(person, &Perdata::p_tel);
+  const Text address = person.p_add.trimmed().blank() ? person.p_padd.trimmed() : person.p_add.trimmed();
+  return fmt::format("(家長：{}){}{}(身份證：{})", person.p_pname.trimmed(), telephone, address,
+                     padded(person, &Perdata::p_id));
 }
 
 class ChangeList {
@@ -95,15 +98,16 @@ class ChangeList {
     const Ecode* code = lookup(codes_, change.c_eno);
     std::string remark = change.c_otherb.trimmed().str();
     if (options_.remarks) remark += contacts(person);
-    sheet.set_row(
-        row, 1,
-        {department ? department->dp_name.trimmed() : Text(), home ? home->cl_name : Text(), change.c_non,
-         change.c_clnon, person ? person->p_name : Text(),
-         Text(change.c_eno.str() + (code ? code->name.trimmed().str() : "")), change.c_edate, Text(remark)});
+    sheet.set_row(row, 1,
+                  {department ? department->dp_name.trimmed() : Text(), home ? home->cl_name : Text(),
+                   change.c_non, change.c_clnon, person ? person->p_name : Text(),
+                   Text(padded(change, &Stue::c_eno) + (code ? code->name.trimmed().str() : "")),
+                   change.c_edate, Text(remark)});
     if (!options_.remarks) return;
     if (const Stue* back = resumption_of(change, changes_, continuing_))
-      sheet.set(row, 9,
-                fmt::format("已復學(新學號：{}--日期：{})", back->c_non.trimmed(), back->c_edate.text()));
+      sheet.set(
+          row, 9,
+          fmt::format("已復學(新學號：{}--日期：{})", padded(*back, &Stue::c_non), back->c_edate.text()));
   }
 
  private:

@@ -76,8 +76,8 @@ Workbook class_sheets(Office& office, const std::vector<Class>& classes, bool ju
     sheet.set(1, 1,
               junior_highs ? yrul_title(office.term, "學生基本資料(國中)一覽表")
                            : fmt::format("{}    班級：<{}>  - 導師：{}  師",
-                                         yrul_title(office.term, "學生基本資料一覽表"), each.cl_name,
-                                         each.cl_sir.trimmed()));
+                                         yrul_title(office.term, "學生基本資料一覽表"),
+                                         padded(each, &Class::cl_name), each.cl_sir.trimmed()));
     int row = first_row, boys = 0, girls = 0;
     for (const Scou& member : members.of(each.cl_no)) {
       const Perdata* person = members.person(member.sc_stno);

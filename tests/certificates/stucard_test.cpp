@@ -85,11 +85,10 @@ TEST_F(StucardTest, MarkedClassesGiveTheirMembersInSeatOrder) {
        {std::pair("14002", "02"), {"13001", "01"}, {"14009", "03"}, {"14003", "04"}})
     add(Scou{.sc_no = "15301311", .sc_stno = number, .sc_clno = seat});
   EXPECT_THAT(numbers({.marked_classes = true}), ElementsAre("13001", "14002", "14003"));
-  EXPECT_THAT(clerk.heard(),
-              ElementsAre(::testing::HasSubstr("學籍資料檔中查無學號(14009)，此筆紀錄暫不列印")));
+  EXPECT_THAT(clerk.heard(), ElementsAre("學籍資料檔中查無學號(14009   )，此筆紀錄暫不列印"));
   // Members outside the boxes' choice are passed over without a word.
   EXPECT_THAT(numbers({.first_number = "14002", .marked_classes = true}), ElementsAre("14002"));
-  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::HasSubstr("(14009)")));
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::HasSubstr("(14009   )")));
 }
 
 TEST_F(StucardTest, TitleLinesSplitTheSchoolsNameBetweenCharacters) {

@@ -165,10 +165,10 @@ TEST_F(Tprove2Test, TheWorkTableAndTheWorkbook) {
       {.choice = {.number = student}, .recount = true, .output = TranscriptOptions::Output::workbook});
   const Workbook book = clerk.workbook();
   EXPECT_THAT(book.sheet_names(), ElementsAre("機械三1"));
-  EXPECT_EQ(book.sheet().text(1, 1), "一佰十五學年度五學期四技二專推薦成績  <機械三1>");
+  EXPECT_EQ(book.sheet().text(1, 1), "一佰十五學年度五學期四技二專推薦成績  <機械三1 >");
   EXPECT_EQ(book.sheet().text(3, 1), "13001");
   EXPECT_EQ(book.sheet().text(3, 4), " 80");
-  EXPECT_EQ(book.sheet().text(3, 14), "2/40");
+  EXPECT_EQ(book.sheet().text(3, 14), " 2/40");
   EXPECT_EQ(book.sheet().text(3, 16), "82.00");
 
   write_bytes(office.app_root / "check.py", R"(

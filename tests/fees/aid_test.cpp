@@ -192,7 +192,8 @@ TEST_F(FundSheetTest, EachMarkedStudentTakesARowWithHisPreviousSemester) {
   EXPECT_EQ(sheet.fault, "");
   EXPECT_EQ(row_text(sheet.book.sheet(), 2), "123456|1|王小明||高中職|3|機械科|1||||||  中山路1號");
   EXPECT_EQ(row_text(sheet.book.sheet(), 3), "");
-  EXPECT_EQ(row_text(sheet.book.sheet(), 4), "123456|3|王小明||高中職|3|機械科|2||||75|88|807  高雄市三民區");
+  EXPECT_EQ(row_text(sheet.book.sheet(), 4),
+            "123456|3|王小明||高中職|3|機械科|2|||| 75| 88|807  高雄市三民區");
   EXPECT_EQ(sheet.book.sheet().last_row(), 4);
   EXPECT_THROW(school_fund_sheet(office, ""), NothingFound);
   EXPECT_THROW(school_fund_sheet(office, "Q"), NothingFound);

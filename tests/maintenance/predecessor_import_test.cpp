@@ -260,6 +260,33 @@ TEST_P(PredecessorImportTest, RowsMarkedDeletedAreNotSeen) {
   EXPECT_THAT(rows_of<Corse>(&Corse::cr_no), ElementsAre("A0102"));
 }
 
+TEST_P(PredecessorImportTest, BytesThatAreNoCharacterAreNamedAndATableThatBeliesItsHeadIsRefused) {
+  const auto patch = [&](const char* table, auto change) {
+    const auto file = source() / (std::string(table) + ".dbf");
+    std::string bytes = read_file(file);
+    change(bytes);
+    replace_file(file, bytes);
+  };
+  patch("clstdn", [](std::string& bytes) { bytes.replace(bytes.find(big5::encode("小")), 2, "\xFF\xFF"); });
+  const std::string report = import();
+  EXPECT_THAT(
+      report,
+      HasSubstr(
+          "以下資料未照原樣轉入：\nclstdn 第 1 筆的 stdn_name「王??明」有不是 Big5 的字碼，以「?」轉入"));
+  EXPECT_EQ(store.from<Perdata>().all().at(0).p_name, "王??明");
+
+  const auto courses = rows_of<Corse>(&Corse::cr_no);
+  patch("clcos", [](std::string& bytes) { bytes[4] = 2; });  // the file holds three
+  EXPECT_THAT([&] { import({"2"}); }, FailsSaying("舊系統的資料表 clcos 的檔頭記載 2 筆，檔案卻有 3 筆資料"));
+  patch("clcos", [](std::string& bytes) { bytes[4] = 4; });
+  EXPECT_THAT([&] { import({"2"}); }, FailsSaying("無法讀取舊系統的資料表 clcos"));
+  patch("cltp", [](std::string& bytes) { bytes[bytes.find("TP_NAME") + 11] = 'M'; });
+  EXPECT_THAT([&] { import({"8"}); },
+              FailsSaying("舊系統的資料表 cltp 的欄位 tp_name 型態不符：是備忘欄位(M)"));
+  EXPECT_EQ(rows_of<Corse>(&Corse::cr_no), courses);
+  EXPECT_EQ(store.from<Dscou>().count(), 1);
+}
+
 TEST_P(PredecessorImportTest, AProgramThatFailsLeavesEveryTableAsItWas) {
   add(Class{.cl_no = "15301111"});
   {

@@ -126,7 +126,9 @@ TEST_F(PurgeTest, AYearsTextThatIsNoTwoDigitYearsOrAYearStillInSchoolIsRefusedBe
 
 TEST_F(PurgeTest, APassPhraseIsTakenOnlyAgainstTheKeptHash) {
   use_cheapest_password_hashes();
-  EXPECT_THAT([&] { check_pass_phrase(office.settings, ""); }, testing::FailsSaying("通關密語錯誤!"));
+  for (const char* typed : {"", "seven"})
+    EXPECT_THAT([&] { check_pass_phrase(office.settings, typed); },
+                testing::FailsSaying("尚未設定通關密語：請管理者先以 ostrel admin pass-phrase 設定"));
   office.settings.set(s_rmpwd, Text(hash_password("seven")));
   EXPECT_NO_THROW(check_pass_phrase(office.settings, " seven "));
   EXPECT_THAT([&] { check_pass_phrase(office.settings, "Seven"); }, testing::FailsSaying("通關密語錯誤!"));

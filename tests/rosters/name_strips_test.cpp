@@ -3,6 +3,7 @@
 #include "platform/files/replace.h"
 #include "rosters/romanisation.h"
 #include "tests/rosters/rosters_test.h"
+#include "tests/support/failures.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
@@ -126,6 +127,14 @@ TEST_F(ReadingsTest, AMissingOrDamagedWorkbookLeavesTheTableAsItWas) {
   std::filesystem::create_directories(definitions.parent_path());
   replace_file(office.app_root / "data" / "訂義表.xls", "not a workbook");
   EXPECT_THROW(refill_readings(office), Failure);
+  EXPECT_THAT(table(), ElementsAre("ㄨㄤˊ|王|wang|WANG"));
+
+  std::filesystem::remove(office.app_root / "data" / "訂義表.xls");
+  for (const auto& rows : std::vector<std::vector<std::vector<Value>>>{{}, {{"ㄅㄚ", "pa", "a b", "PA"}}}) {
+    write_rows(definitions, rows);
+    EXPECT_THAT([&] { refill_readings(office); },
+                testing::FailsSaying("沒有任何可用的中文字，拼音對照表維持原狀"));
+  }
   EXPECT_THAT(table(), ElementsAre("ㄨㄤˊ|王|wang|WANG"));
 }
 

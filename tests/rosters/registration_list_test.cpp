@@ -25,7 +25,7 @@ class RegistrationListTest : public RostersTest {
   }
 
   const Class mech = add(Class{.cl_no = "15301111", .cl_name = "機械一甲"});
-  const Class elec = add(Class{.cl_no = "15302111", .cl_name = "電子一甲"});
+  const Class elec = add(Class{.cl_no = "15302111", .cl_name = "電子1"});
 };
 
 TEST_F(RegistrationListTest, EachMemberStandsInBothHalvesAndOnlyThoseStillThereAreCounted) {
@@ -77,7 +77,8 @@ TEST_F(RegistrationListTest, EveryClassHasASheetOfItsOwnAndTheMarkerIsTheOperato
   member(elec, "520001", "01", sex_code::female);
   const Class classes[] = {mech, elec};
   const Workbook book = registration_list(office, classes, "");
-  EXPECT_THAT(book.sheet_names(), ElementsAre("機械一甲", "電子一甲"));
+  EXPECT_THAT(book.sheet_names(), ElementsAre("機械一甲", "電子1"));
+  EXPECT_EQ(book.sheet(2).text(2, 1), "班級：<電子1   >") << "the class name at its width";
   EXPECT_EQ(book.sheet(2).text(5, 3), " 學生01");
   EXPECT_EQ(book.sheet(2).text(5, 1), "520001");
   EXPECT_EQ(book.sheet(2).text(60, 1), "合計人數： 1 男： 0 女： 1");

@@ -312,6 +312,8 @@ TEST_F(StatusChangesTest, TheTransferredInRosterHasASheetForEachGradeAndDepartme
   EXPECT_EQ(first.text(6, 7) + first.text(6, 8) + first.text(6, 10), "某某高中資訊上");
   EXPECT_EQ(row_text(first, 9), "410003|張三|C300000003|0|??|96/03/04|||||141|??141");
   EXPECT_EQ(first.text(10, 10), "??");
+  EXPECT_EQ(first.number(5, 4), Number(1)) << "the sex as the work table's number, not a text";
+  EXPECT_EQ(first.number(9, 4), Number(0));
   EXPECT_EQ(first.text(1, 11) + first.text(1, 14) + first.text(2, 4) + first.text(2, 12),
             "代碼：000000-301114年度第1學期機械科 - 一年級");
   EXPECT_EQ(first.text(11, 1) + first.text(11, 2), "合計  3名");
@@ -402,7 +404,9 @@ TEST_F(StatusChangesTest, PagesOfTheTwoFormats) {
             .c_grade = "2",
             .c_graden = "2",
             .c_eno = each <= 6 ? "211" : "311",
-            .c_edate = Date::roc(114, 9, 1)});
+            .c_edate = Date::roc(114, 9, 1),
+            .c_oschno = each == 1 ? "0123" : "",
+            .c_osch = each == 1 ? " 某校" : ""});
   Workbook day = change_day_sheet(office, run, change_lines(office, run, ChangeOutput::day));
   keep(day, "stueprn");
   EXPECT_THAT(day.sheet_names(), ElementsAre("<22>機械科", "<22>電子科", "<31>機械科", "<32>電子科"));
@@ -423,6 +427,7 @@ TEST_F(StatusChangesTest, PagesOfTheTwoFormats) {
   EXPECT_EQ(six.text(18, 3), "53020000   0006名    註銷陸人") << "a full page's footer in one cell";
   EXPECT_EQ(six.text(3, 10), "第  1頁");
   EXPECT_EQ(six.text(2, 5), "114 年度第 1 學期 302電子科   二年級");
+  EXPECT_EQ(six.text(6, 6), "0123  某校") << "the school code at its width, the name trimmed";
   const Sheet& eleven = continuing.sheet(4);
   EXPECT_EQ(eleven.text(32, 1), "320017");
   EXPECT_EQ(eleven.text(21, 10), "第  2頁");

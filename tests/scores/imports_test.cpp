@@ -1,5 +1,6 @@
 #include "basic/web_folder.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/sheet/workbook.h"
 #include "scores/portal_scores.h"
 #include "scores/scorebook_import.h"
 #include "tests/scores/school_scores.h"
@@ -46,16 +47,49 @@ TEST_F(ScorebookTest, ScoresThatAreThereAreKeptAskedAboutOrReplaced) {
   hand_in("30101", ".xlsx");
   import_scorebooks(office, {});
   EXPECT_EQ(scores_of("30101", 1), "11 12 13");
+  EXPECT_THAT(clerk.heard(), ElementsAre(::testing::HasSubstr("第9列 學號<510003  > 成績<缺考>不是數字")));
   clerk.will_answer({Answer::no, Answer::yes});
   import_scorebooks(office, {.overwrite = Overwrite::ask, .quiet = false});
   EXPECT_THAT(clerk.heard(),
               ElementsAre("原成績 11要以 80取代碼", "原成績 12要以 60取代碼",
-                          "下列成績沒有轉入：\n找不到班級代碼<15301111>科目代碼<30101>+座號<09>"));
+                          "下列成績沒有轉入：\nT00011530111130101王老師機械一1.xlsx 第9列 學號<510003  > "
+                          "成績<缺考>不是數字\n找不到班級代碼<15301111>科目代碼<30101>+座號<09>"));
   EXPECT_EQ(scores_of("30101", 1), "11 60 13");
   import_scorebooks(office, {.overwrite = Overwrite::always});
   EXPECT_EQ(scores_of("30101", 1), "80 60 13");
   EXPECT_THROW(import_scorebooks(office, {.exam = 3}), Failure);
   EXPECT_THROW(import_scorebooks(office, {.kind = 2}), Failure);
+}
+
+TEST_F(ScorebookTest, ScoresThatTypingWouldRefuseAndEmptySheetsAreNamedAndTheRestGoIn) {
+  offer("30101");
+  take("30101", 1, {"11", "-1", "0", "0"});
+  hand_in("30101", ".xlsx");
+  {
+    Workbook book = read_workbook(file_of("30101", ".xlsx"));
+    Sheet& sheet = book.sheet();
+    sheet.set(7, 16, 150);
+    sheet.set(8, 16, -5);
+    sheet.set(9, 16, "abc");
+    sheet.set(10, 2, 4);  // seat 9 becomes 510004's, whose score is sound
+    sheet.set(10, 16, Number::parse("95.5").value());
+    write_xlsx(book, file_of("30101", ".xlsx"));
+  }
+  hand_in("30102", ".xlsx");
+  {
+    Workbook book = read_workbook(file_of("30102", ".xlsx"));
+    for (int row = 7; row <= 10; ++row) book.sheet().set_row(row, 2, {"", ""});
+    write_xlsx(book, file_of("30102", ".xlsx"));
+  }
+
+  import_scorebooks(office, {.overwrite = Overwrite::always});
+  EXPECT_EQ(scores_of("30101", 1), "11 -1 0 95.5");
+  const std::string first = "T00011530111130101王老師機械一1.xlsx";
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列成績沒有轉入：\n" + first +
+                                         " 第7列 學號<510001  > 成績<150>不在0到100分之間\n" + first +
+                                         " 第8列 學號<510002  > 成績<-5>不在0到100分之間\n" + first +
+                                         " 第9列 學號<510003  > 成績<abc>不是數字\n"
+                                         "T00011530111130102王老師機械一1.xlsx 的工作表沒有學生資料"));
 }
 
 class PortalTest : public WithScores<OfficeTest> {

@@ -73,10 +73,13 @@ TEST_F(ChangedStudentsTest, ATermListsItsChangesUnderTheFirstSemestersClass) {
 TEST_F(ChangedStudentsTest, RemarksAddTheContactsAndTheResumptionOfTheSameIdOrWithoutOneTheSameStudent) {
   options.remarks = true;
   const Workbook book = changed_student_list(office, options);
-  EXPECT_THAT(listed(book, 9), ElementsAre("已復學(新學號：520002--日期：115/12/01)",
-                                           "已復學(新學號：510001--日期：115/10/01)", "", "", "", ""));
-  EXPECT_EQ(book.sheet().text(5, 8), "(家長：王大明)04-1234臺中市北屯區(身份證：A123456789)");
-  EXPECT_EQ(book.sheet().text(4, 8), "(家長：)(身份證：)");
+  EXPECT_THAT(listed(book, 9), ElementsAre("已復學(新學號：520002  --日期：115/12/01)",
+                                           "已復學(新學號：510001  --日期：115/10/01)", "", "", "", ""));
+  // The telephone and the ID number at their widths, 20 and 10; the parent and the address trimmed.
+  EXPECT_EQ(book.sheet().text(5, 8),
+            "(家長：王大明)04-1234" + std::string(13, ' ') + "臺中市北屯區(身份證：A123456789)");
+  EXPECT_EQ(book.sheet().text(4, 8),
+            "(家長：)" + std::string(20, ' ') + "(身份證：" + std::string(10, ' ') + ")");
 }
 
 TEST_F(ChangedStudentsTest, DatesOrderAsDatesAcrossTheYear100) {

@@ -51,7 +51,7 @@ TEST_F(RegistryListsTest, EachClassGetsASheetOfItsMembersAndTheCountOfThoseStill
   EXPECT_NE(book.sheet_names().back(), "機械一1");
   const Sheet& sheet = book.sheet(1);
   EXPECT_EQ(sheet.text(1, 1),
-            "一佰十五學年度第一學期學生基本資料一覽表    班級：<機械一1>  - 導師：李老師  師");
+            "一佰十五學年度第一學期學生基本資料一覽表    班級：<機械一1 >  - 導師：李老師  師");
   EXPECT_EQ(row_text(sheet, 3),
             "15|301|1|1|510001|01|王小明|A123456789|男||100/03/"
             "05|王大明|父子|工|臺中市|04-1|青禾國中|001|一般生|15");

@@ -53,7 +53,7 @@ ExportChoice ExportFrame::choice() const {
 void ExportFrame::run_export(const std::filesystem::path& file,
                              const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect,
                              const std::function<void(MemoryTable&)>& settle) {
-  clerk_.tell(preview_first(file), Icon::information);
+  clerk_.tell(preview_first(file, options_.notice_closed), Icon::information);
   const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
   if (!options_.unnumbered_class.empty())
     for (const Class& each : walk.classes())

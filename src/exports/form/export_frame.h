@@ -15,6 +15,7 @@ struct FrameOptions {
   std::string serial_tip;     ///< of the 班級代碼 box; none without a tip
   /// Told once for each exported class without a serial number, which goes out all the same.
   std::string unnumbered_class;
+  bool notice_closed = true;  ///< the preview notice ends the file's name with 「>」
 };
 
 /// The screens that export chosen students of marked classes into a file for an outside body: the

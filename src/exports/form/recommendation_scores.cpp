@@ -39,7 +39,8 @@ class ScoresScreen : public ExportFrame {
                      .keeps_withdrawn = true,
                      .in_seat_order = false,
                      .serial_tip = "班級代碼由系統(班級排課)提供",
-                     .unnumbered_class = "注意班級的分頁編號請重新確認(編班作業中)"}) {
+                     .unnumbered_class = "注意班級的分頁編號請重新確認(編班作業中)",
+                     .notice_closed = false}) {
     hold_alone<Definition>();
     hold<Stusco, Corse>();
     Items own{class_serial_check()};

@@ -16,7 +16,7 @@ std::string marked_classes(std::string_view mark) {
 
 std::string Warnings::text(std::string_view heading) const {
   std::string text(heading);
-  for (const std::string& line : lines_) text.append("\n").append(line);
+  for (const std::string& line : lines_) text.append(text.empty() ? "" : "\n").append(line);
   return text;
 }
 

@@ -50,7 +50,8 @@ class Warnings {
   int size() const { return static_cast<int>(lines_.size()); }
   const std::vector<std::string>& lines() const { return lines_; }
 
-  /// The heading and the lines in one message; nothing when there are none.
+  /// The heading and the lines in one message, or the lines alone under an empty heading; nothing when
+  /// there are none.
   void tell(Clerk& clerk, std::string_view heading, Icon icon = Icon::exclamation) const;
   /// The same message as a text, for a run that joins it to another.
   std::string text(std::string_view heading) const;

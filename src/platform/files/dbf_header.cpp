@@ -62,6 +62,8 @@ void add_field(DbfHeader& header, std::string_view descriptor) {
         type == FieldType::number ? static_cast<int>(whole_at(descriptor, decimals_at, 1)) : 0;
     header.fields.push_back({name_in(descriptor), *type, width, std::min(decimals, 9)});
     header.offsets.push_back(header.row_size());
+  } else {
+    header.passed_over.emplace(name_in(descriptor), letter);
   }
   // Ten bytes are a memo's block number in digits; other unknown fields are binary.
   header.blank_row.append(width, type || width == 10 ? ' ' : '\0');

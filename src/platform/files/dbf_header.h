@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct DbfHeader {
   std::int64_t rows = 0;  ///< deleted ones included
   /// Those of a type we use, named in lower case; memos and binary fields are passed over.
   std::vector<Field> fields;
+  /// The type letters of the fields passed over, by name.
+  std::map<std::string, char, std::less<>> passed_over;
   std::vector<int> offsets;  ///< of each of `fields` within a row
   std::string blank_row;
   /// What stays the same until the file is written anew, and its row numbers mean other rows.

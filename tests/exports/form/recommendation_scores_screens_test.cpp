@@ -47,7 +47,8 @@ TEST_F(RecommendationScoresScreensTest, ARowTheFileCannotTakeStopsTheExportUntil
     preview.picture();
   });
   screen.click("93年格式列印");
-  EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("系統會先預覽資料，然後輸出文字檔<"),
+  EXPECT_THAT(clerk.heard(), ElementsAre("系統會先預覽資料，然後輸出文字檔<" +
+                                             path_text(exports::export_file(office, "R.txt")),
                                          "注意班級的分頁編號請重新確認(編班作業中)"));
   const std::string text = file("R.txt");
   EXPECT_EQ(text.substr(0, 20), "00001" + std::string(12, ' ') + " 81");
@@ -132,6 +133,9 @@ TEST_F(RecommendationScoresScreensTest, TheElectiveScreenExportsItsDefinitionsUn
   screen.fill("班級記號", "3");
   in_dialog();
   screen.click("92年格式列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("系統會先預覽資料，然後輸出文字檔<" +
+                                             path_text(exports::export_file(office, "Choise.txt")),
+                                         ::testing::_));
   EXPECT_EQ(file("Choise.txt").substr(39, 22), std::string(10, ' ') + " 81  0  0  0") << "ZZZ01 has no name";
 }
 

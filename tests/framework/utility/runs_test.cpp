@@ -28,7 +28,8 @@ TEST_F(RunsTest, WarningsAreToldOnceTogetherAndNotAtAllWhenThereAreNone) {
   warnings.add("510006");
   warnings.add("510007");
   warnings.tell(clerk, "下列學生沒有學籍資料：");
-  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有學籍資料：\n510006\n510007"));
+  warnings.tell(clerk, "");
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有學籍資料：\n510006\n510007", "510006\n510007"));
 }
 
 TEST_F(RunsTest, AFieldJoinedIntoATextKeepsItsDeclaredWidth) {
