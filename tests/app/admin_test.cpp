@@ -32,7 +32,7 @@ TEST_F(AdminTest, AnInstallationStartsWithoutAccountsAndAnAccountCanBeReset) {
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(accounts[0].op_level, 3);
   EXPECT_TRUE(is_password_hash(accounts[0].pwd));
-  EXPECT_TRUE(check_password(store, accounts[0], "new"));
+  EXPECT_TRUE(check_password(accounts[0], "new"));
 }
 
 TEST_F(AdminTest, WhatTheLoginCouldNotTakeIsRefused) {
