@@ -418,6 +418,8 @@ class PostgresEngine final : public Engine {
     const std::string_view state = code ? code : "";
     if (lost() || state.empty() || state.starts_with("57P")) give_up();
     if (state == "53100") throw Failure(reasons::disk_full);
+    // The operator's own lines may set a time limit, and the clerk may give up on them.
+    if (state == "57014" && !role_.empty()) throw Failure("命令執行逾時，或已被取消");
     if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);
     if (state == "25006") throw Failure(reasons::read_only);
     if (state == "42703" || state == "42P01")

@@ -159,6 +159,14 @@ const Reach reaches[]{
     {"DELETE FROM account WHERE pwd = 'x'", password},
     {"DELETE FROM account RETURNING pwd", password},
 
+    {"SELECT acc FROM main.account WHERE pwd > ''", password, sqlite},
+    {"SELECT [pwd] FROM account", password, sqlite},
+    {"SELECT `pwd` FROM \"ACCOUNT\"", password, sqlite},
+    {"SELECT acc FROM account WHERE length(pwd) > 0", password},
+    {"SELECT count(*) FROM (SELECT * FROM account) AS everything", password},
+    {"SELECT acc FROM account WHERE EXISTS (SELECT 1 FROM login WHERE login.pwd = account.pwd)", secret},
+    {"CREATE TEMP VIEW everything AS SELECT * FROM login", "只能使用"},
+    {"CREATE TEMP TRIGGER t AFTER INSERT ON \"table\" BEGIN SELECT 1; END", "只能使用"},
     {"REPLACE INTO account (id, acc, pwd) VALUES (1, 'a', 'x')", "只能使用", sqlite},
     {"UPDATE account SET acc = acc RETURNING *", password},
     {"UPDATE \"table\" SET name = 'x' FROM account a NATURAL JOIN account b", password},
@@ -224,6 +232,11 @@ TEST_P(Commands, WhatALineSetsEndsWithTheRun) {
                  "SELECT set_config('default_transaction_read_only', 'on', false)"})
                 .size(),
             3);
+  EXPECT_THAT(
+      [&] {
+        run({"SELECT set_config('statement_timeout', '1', false)", "SELECT pg_sleep(0.5)"});
+      },
+      FailsSaying("命令執行逾時"));
   store->insert(pupil("next"));
   EXPECT_THAT(codes(everyone()), ElementsAre("next"));
   EXPECT_THAT(run({"SELECT code FROM \"table\""}).at(0).rows, ElementsAre(ElementsAre("next")));
