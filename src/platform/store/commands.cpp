@@ -43,7 +43,9 @@ std::string refusal_of(const std::string& table, const std::string& field, const
   std::vector<std::string> hidden;
   for (const auto& [owner, name] : scope.hidden)
     if (owner == table && (field.empty() || name == field)) hidden.push_back(table + "." + name);
-  if (hidden.empty()) return fmt::format("命令視窗的帳號沒有資料表 {} 的權限", table);
+  if (hidden.empty())
+    return fmt::format(
+        "命令視窗的帳號沒有資料表 {} 的權限，請由系統的帳號再執行一次 ostrel admin console-role", table);
   return fmt::format("欄位 {} 是密碼，不能以命令讀寫", fmt::join(hidden, "、"));
 }
 

@@ -19,6 +19,11 @@ struct Login : Record {
   static constexpr bool accounts = true;
 };
 
+/// A table that a later version adds.
+struct Later : Record {
+  OSTREL_TABLE(Later, "later", (code, Text, 4))
+};
+
 class Commands : public OnBothEngines {
  protected:
   void SetUp() override {
@@ -275,6 +280,15 @@ TEST_P(Commands, ARoleThatCouldReachTheAccountsIsRefused) {
   EXPECT_THAT([&] { store->grant_commands("nobody_here"); }, FailsSaying("伺服器上沒有帳號 nobody_here"));
   EXPECT_THAT([&] { store->grant_commands("Robert\"; DROP"); }, FailsSaying("只能由小寫英文字母"));
   EXPECT_THAT(codes(everyone()), ElementsAre("kept"));
+}
+
+TEST_P(Commands, ATableThatAnUpgradeAddedAsksForTheRightsAgain) {
+  if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
+  store =
+      std::make_unique<Store>(database->location(), Catalog{1, {&schema_of<Pupil>(), &schema_of<Later>()}});
+  EXPECT_THAT([&] { run({"SELECT code FROM later"}); }, FailsSaying("再執行一次 ostrel admin console-role"));
+  store->grant_commands(role);
+  EXPECT_TRUE(run({"SELECT code FROM later"}).at(0).rows.empty());
 }
 
 TEST(CommandsInMemory, RunOnTheStoresOwnConnectionAndLeaveNoGuardBehind) {
