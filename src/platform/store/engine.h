@@ -97,7 +97,7 @@ class Engine {
   virtual void check_command(const std::string& sql) = 0;
   /// Runs a line that has passed the check; refused still where it reaches beyond the scope.
   virtual void run_command(const std::string& sql, CommandRows& result) = 0;
-  /// Refuses what the lines left that is no row of a table, before the commit.
+  /// Before the commit: takes away what `begin_commands` set up, which the office's own work must not meet.
   virtual void end_commands() = 0;
   /// Gives `role` the rights that `open_commands` needs, and no more; false where the engine needs none.
   virtual bool grant_commands(const std::string& role, const CommandScope& scope) = 0;
