@@ -1,6 +1,7 @@
 #include "app/admin.h"
 
 #include "app/accounts.h"
+#include "maintenance/command_console.h"
 #include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
 #include "school/installation.h"
@@ -41,6 +42,11 @@ TEST_F(AdminTest, WhatTheLoginCouldNotTakeIsRefused) {
   EXPECT_THROW(admin({"account", "a_long_name", "1"}), Failure);
   EXPECT_THROW(admin({"account", "mei"}), Failure);
   EXPECT_FALSE(Store(file, catalog()).from<Sirno>().exists());
+}
+
+TEST_F(AdminTest, AConsoleRoleIsForPostgresOnly) {
+  EXPECT_THAT([&] { admin({"console-role", "clerk_console"}); }, testing::FailsSaying("SQLite"));
+  EXPECT_FALSE(Settings(settings_file(root.path())).has(maintenance::s_console_role));
 }
 
 TEST_F(AdminTest, AStoreIsCopiedOnlyIntoAnEmptyOne) {

@@ -104,11 +104,13 @@ void check_role_name(const std::string& role) {
   if (!plain) throw Failure(fmt::format("帳號名稱 {} 只能由小寫英文字母、數字與底線組成", role));
 }
 
-/// Where a role is refused as the console's: it could reach the accounts through its rights, or give
-/// itself rights. $1 is the role, $2 the office's.
+/// Where a role is refused as the console's: it could reach the accounts or the server's files through its
+/// rights, or give itself rights. $1 is the role, $2 the office's.
 constexpr const char* strong_role =
-    "SELECT rolsuper OR rolbypassrls OR rolcreaterole OR pg_has_role(rolname, $2, 'MEMBER') FROM pg_roles "
-    "WHERE rolname = $1";
+    "SELECT rolsuper OR rolbypassrls OR rolcreaterole OR pg_has_role(rolname, $2, 'MEMBER') OR EXISTS "
+    "(SELECT FROM pg_roles strong WHERE strong.rolname IN ('pg_read_all_data', 'pg_write_all_data', "
+    "'pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program') AND "
+    "pg_has_role(role.rolname, strong.oid, 'MEMBER')) FROM pg_roles role WHERE rolname = $1";
 
 std::string strong_role_reason(const std::string& role) {
   return fmt::format(

@@ -277,6 +277,9 @@ TEST_P(Commands, ARoleThatCouldReachTheAccountsIsRefused) {
         store->run_commands(std::vector<CommandLine>{{1, "DELETE FROM \"table\""}}, "ostrel");
       },
       FailsSaying("不能作為命令視窗的帳號"));
+  const std::string reader = database->make_role("reader");
+  database->execute("GRANT pg_read_all_data TO " + reader);
+  EXPECT_THAT([&] { store->grant_commands(reader); }, FailsSaying("不能作為命令視窗的帳號"));
   EXPECT_THAT([&] { store->grant_commands("nobody_here"); }, FailsSaying("伺服器上沒有帳號 nobody_here"));
   EXPECT_THAT([&] { store->grant_commands("Robert\"; DROP"); }, FailsSaying("只能由小寫英文字母"));
   EXPECT_THAT(codes(everyone()), ElementsAre("kept"));
