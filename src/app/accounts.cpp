@@ -11,14 +11,6 @@ bool is_level(int level) {
   return level >= 1 && level <= std::ssize(level_names);
 }
 
-template <class Holder>
-bool check_and_hash(Store& store, Holder& holder, const Text& typed) {
-  if (is_password_hash(holder.pwd)) return password_matches(holder.pwd, typed.trimmed());
-  if (holder.pwd.trimmed() != typed.trimmed()) return false;
-  store.set(holder, &Holder::pwd, hash_password(typed.trimmed()));
-  return true;
-}
-
 }  // namespace
 
 std::string level_name(int level) {
@@ -50,12 +42,27 @@ void set_password(Store& store, Sirno& account, const Text& password) {
   store.set(account, &Sirno::pwd, hash_password(password.trimmed()));
 }
 
-bool check_password(Store& store, Sirno& account, const Text& typed) {
-  return check_and_hash(store, account, typed);
+std::string plain_password(const Sirno& account) {
+  if (is_password_hash(account.pwd)) return {};
+  return fmt::format(
+      "帳號 {0} 的密碼沒有以加密的形式保存，不能用來登入。\n請管理者以 ostrel admin account {0} {1} "
+      "重設這個帳號的密碼。",
+      account.acc.trimmed().str(), account.op_level);
 }
 
-bool check_password(Store& store, Sir& teacher, const Text& typed) {
-  return teacher.pwd.blank() || check_and_hash(store, teacher, typed);
+std::string plain_password(const Sir& teacher) {
+  if (teacher.pwd.blank() || is_password_hash(teacher.pwd)) return {};
+  return fmt::format(
+      "教師 {} 的密碼沒有以加密的形式保存，不能使用。\n請在「教師代碼維護」重新設定這位教師的密碼。",
+      teacher.sr_no.trimmed().str());
+}
+
+bool check_password(const Sirno& account, const Text& typed) {
+  return password_matches(account.pwd, typed.trimmed());
+}
+
+bool check_password(const Sir& teacher, const Text& typed) {
+  return teacher.pwd.blank() || password_matches(teacher.pwd, typed.trimmed());
 }
 
 }  // namespace ostrel::app

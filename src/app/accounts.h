@@ -22,9 +22,15 @@ std::optional<Sirno> find_account(Store& store, const Text& name);
 void set_account(Store& store, const Text& name, int level, const Text& password);
 void set_password(Store& store, Sirno& account, const Text& password);
 
-// A password that was written into the table as plain text is accepted too, and then replaced by its hash.
+// A password kept in the clear, as an import or SQL typed by hand once wrote it, lets nobody in: it might
+// have been written by anyone who could write the table.
 
-bool check_password(Store& store, Sirno& account, const Text& typed);
-bool check_password(Store& store, Sir& teacher, const Text& typed);
+/// Why no password that is typed lets the account in, or nothing.
+std::string plain_password(const Sirno& account);
+/// The same for a teacher, who passes without any password while none is set.
+std::string plain_password(const Sir& teacher);
+
+bool check_password(const Sirno& account, const Text& typed);
+bool check_password(const Sir& teacher, const Text& typed);
 
 }  // namespace ostrel::app

@@ -1,6 +1,7 @@
 #include "app/admin.h"
 
 #include "app/accounts.h"
+#include "maintenance/command_console.h"
 #include "maintenance/portal_users.h"
 #include "maintenance/predecessor_import.h"
 #include "maintenance/purge.h"
@@ -55,6 +56,13 @@ std::string run_admin(const std::filesystem::path& root, std::span<const std::st
       throw Failure("通關密語須為 1 到 10 個字");
     Settings(settings_file(root)).set(maintenance::s_rmpwd, Text(hash_password(phrase.str())));
     return "已設定刪除指定資料的通關密語";
+  }
+  // The console's own login role gets the rights on the store's open fields, and the office's PCs its name.
+  if (is("console-role", 1)) {
+    Store store = store_of(root);
+    store.grant_commands(words[1]);
+    Settings(settings_file(root)).set(maintenance::s_console_role, Text(words[1]));
+    return fmt::format("帳號 {} 已有命令視窗的權限，並已記入設定檔的 s_console_role", words[1]);
   }
   if (is("copy-store", 2)) {
     copy_store(words[1], words[2], catalog());

@@ -15,14 +15,15 @@ std::vector<CommandLine> command_lines(Store& store) {
   return lines;
 }
 
-std::vector<CommandRows> run_command_lines(Store& store, std::span<const CommandLine> lines) {
+std::vector<CommandRows> run_command_lines(Office& office, std::span<const CommandLine> lines) {
+  Store& store = office.store;
   const CommandScope scope = store.command_scope();
   std::vector<Hold> holds;
   for (const CommandLine& line : lines) {
     for (const std::string& table : tables_named(line.sql, scope))
       holds.push_back(store.hold(table, Access::shared));
   }
-  return store.run_commands(lines);
+  return store.run_commands(lines, office.settings.get(s_console_role).trimmed().str());
 }
 
 std::string command_report(std::span<const CommandRows> results) {

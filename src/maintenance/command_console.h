@@ -5,12 +5,16 @@
 
 namespace ostrel::maintenance {
 
+/// The login role of the PostgreSQL server as which the console's lines run. Given, with its rights, by
+/// `ostrel admin console-role`.
+inline const Setting<Text> s_console_role{"s_console_role"};
+
 /// The lines of `command` in the order of entry, each numbered by its row; blank ones are left out.
 std::vector<CommandLine> command_lines(Store& store);
 
 /// Runs the lines in one transaction, after holding every table that they name against the exclusive use
-/// of another PC. Returns what each line did.
-std::vector<CommandRows> run_command_lines(Store& store, std::span<const CommandLine> lines);
+/// of another PC, on PostgreSQL as the role of `s_console_role`. Returns what each line did.
+std::vector<CommandRows> run_command_lines(Office& office, std::span<const CommandLine> lines);
 
 /// What the run did, line by line, to be told once it is committed.
 std::string command_report(std::span<const CommandRows> results);

@@ -1,6 +1,7 @@
 #include "app/admin.h"
 
 #include "app/accounts.h"
+#include "maintenance/command_console.h"
 #include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
 #include "school/installation.h"
@@ -32,7 +33,7 @@ TEST_F(AdminTest, AnInstallationStartsWithoutAccountsAndAnAccountCanBeReset) {
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(accounts[0].op_level, 3);
   EXPECT_TRUE(is_password_hash(accounts[0].pwd));
-  EXPECT_TRUE(check_password(store, accounts[0], "new"));
+  EXPECT_TRUE(check_password(accounts[0], "new"));
 }
 
 TEST_F(AdminTest, WhatTheLoginCouldNotTakeIsRefused) {
@@ -41,6 +42,11 @@ TEST_F(AdminTest, WhatTheLoginCouldNotTakeIsRefused) {
   EXPECT_THROW(admin({"account", "a_long_name", "1"}), Failure);
   EXPECT_THROW(admin({"account", "mei"}), Failure);
   EXPECT_FALSE(Store(file, catalog()).from<Sirno>().exists());
+}
+
+TEST_F(AdminTest, AConsoleRoleIsForPostgresOnly) {
+  EXPECT_THAT([&] { admin({"console-role", "clerk_console"}); }, testing::FailsSaying("SQLite"));
+  EXPECT_FALSE(Settings(settings_file(root.path())).has(maintenance::s_console_role));
 }
 
 TEST_F(AdminTest, AStoreIsCopiedOnlyIntoAnEmptyOne) {

@@ -1,6 +1,7 @@
 // The batch jobs of a small school, each made to fail at every write to the store and every step on the
 // disk in turn, on both engines; on PostgreSQL also by the server refusing a statement and by losing the
 // connection. After each failure nothing is half done.
+#include "maintenance/command_console.h"
 #include "platform/files/dbf.h"
 #include "platform/files/replace.h"
 #include "platform/store/engine.h"
@@ -41,13 +42,18 @@ class FaultSweep : public OnEngine, public OfficeTest {
   void SetUp() override {
     if (!TestDatabase::available(engine())) GTEST_SKIP() << "needs scripts/with-postgres";
     lay_out_for_jobs(office, clerk);
+    if (engine() == Engine::postgres) {
+      const std::string role = database.make_role("console");
+      store.grant_commands(role);
+      office.settings.set(maintenance::s_console_role, Text(role));
+    }
   }
 
   /// Every write to a table of the store fails at the server, as on a full disk, while the switch is on.
   void refuse_when_armed() const {
     std::string script = R"(CREATE TABLE fault_switch (armed boolean NOT NULL);
       INSERT INTO fault_switch VALUES (false);
-      CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS
+      CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS
         'BEGIN IF (SELECT armed FROM fault_switch) THEN RAISE disk_full; END IF; RETURN NULL; END';)";
     std::vector<std::string> tables{FileNote::table_name};
     for (const Schema* table : catalog().tables) tables.push_back(table->name);

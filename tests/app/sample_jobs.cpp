@@ -183,7 +183,7 @@ void teacher_workbooks(Office& office) {
 }
 
 void console(Office& office) {
-  (void)maintenance::run_command_lines(office.store, maintenance::command_lines(office.store));
+  (void)maintenance::run_command_lines(office, maintenance::command_lines(office.store));
 }
 
 void purge(Office& office) {

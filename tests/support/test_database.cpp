@@ -1,5 +1,6 @@
 #include "tests/support/test_database.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <thread>
 
@@ -42,6 +43,7 @@ std::unique_ptr<TestDatabase> TestDatabase::copied() const {
 TestDatabase::~TestDatabase() {
   try {
     if (!name_.empty()) administer(fmt::format("DROP DATABASE \"{}\" WITH (FORCE)", name_));
+    for (const std::string& role : roles_) administer(fmt::format("DROP ROLE IF EXISTS {}", role));
   } catch (const Failure& failure) {
     ADD_FAILURE() << failure.what();
   }
@@ -49,6 +51,24 @@ TestDatabase::~TestDatabase() {
 
 void TestDatabase::execute(const std::string& script) const {
   (name_.empty() ? open_sqlite : open_postgres)(location_, Store::Mode::read_write)->run(script);
+}
+
+std::string TestDatabase::make_role(const std::string& kind) const {
+  if (name_.empty()) throw std::logic_error("only a server has roles");
+  std::string role = kind + "_";
+  for (const char letter : name_)
+    role += std::isalnum(static_cast<unsigned char>(letter)) ? static_cast<char>(std::tolower(letter)) : '_';
+  const char* password = std::getenv("PGPASSWORD");
+  administer(fmt::format("CREATE ROLE {} LOGIN NOSUPERUSER NOINHERIT PASSWORD '{}'", role,
+                         password ? password : ""));
+  roles_.push_back(role);
+  return role;
+}
+
+std::string TestDatabase::location_as(const std::string& role) const {
+  const std::string own = location_;
+  const std::size_t start = own.find("://") + 3, at = own.find('@', start);
+  return own.substr(0, start) + role + own.substr(at);
 }
 
 void TestDatabase::stop() const {

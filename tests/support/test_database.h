@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/support/folders.h"
 
@@ -26,6 +28,13 @@ class TestDatabase {
   /// Runs SQL as another program would.
   void execute(const std::string& script) const;
 
+  /// PostgreSQL only: a login role of the server that is no superuser and inherits nothing, with the password
+  /// that the tests' own role logs in with; dropped with the database. Its name is `kind` after the
+  /// database's, so that tests beside each other do not share it.
+  std::string make_role(const std::string& kind) const;
+  /// Where the store is for another role of the server.
+  std::string location_as(const std::string& role) const;
+
   /// PostgreSQL only: cuts every connection and takes no new one, as a stopped server does.
   void stop() const;
   void start() const;
@@ -39,6 +48,7 @@ class TestDatabase {
   TempFolder folder_;
   std::string name_;  ///< on the server; empty for SQLite
   std::string location_;
+  mutable std::vector<std::string> roles_;
 };
 
 }  // namespace ostrel::testing

@@ -71,14 +71,16 @@ class ChkpwdScreen : public Screen {
   }
 
   void admit(Sirno& account) {
-    if (!check_password(store_, account, password_)) return clerk_.stop("密碼錯誤!");
+    if (const std::string plain = plain_password(account); !plain.empty()) return clerk_.stop(plain);
+    if (!check_password(account, password_)) return clerk_.stop("密碼錯誤!");
     gvarlevel_ = account.op_level;
     clerk_.tell(
         fmt::format("歡迎進入本系統!\n使用者帳號：{}\n等級：{}", name_, level_name(account.op_level)));
   }
 
   void change_password(Sirno& account) {
-    if (!check_password(store_, account, password_)) return clerk_.stop("舊密碼錯誤!");
+    if (const std::string plain = plain_password(account); !plain.empty()) return clerk_.stop(plain);
+    if (!check_password(account, password_)) return clerk_.stop("舊密碼錯誤!");
     if (new_password_ != confirmation_) return clerk_.stop(entries_differ);
     set_password(store_, account, new_password_);
   }

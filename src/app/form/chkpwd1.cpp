@@ -17,7 +17,12 @@ class Chkpwd1Screen : public Screen {
  private:
   void confirm() {
     std::optional<Sir> teacher = store_.where(&Sir::sr_no, teacher_).first();
-    accepted_ = teacher && check_password(store_, *teacher, std::exchange(typed_, {}));
+    if (const std::string plain = teacher ? plain_password(*teacher) : ""; !plain.empty()) {
+      clerk_.stop(plain);
+      close();
+      return;
+    }
+    accepted_ = teacher && check_password(*teacher, std::exchange(typed_, {}));
     if (!accepted_) {
       box_.focus();
       return clerk_.stop("輸入密碼有誤");

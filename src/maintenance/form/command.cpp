@@ -21,7 +21,7 @@ class CommandScreen : public Screen {
   void run_lines() {
     const std::vector<CommandLine> lines = command_lines(store_);
     if (lines.empty()) return clerk_.tell("沒有可執行的命令");
-    const std::vector<CommandRows> results = run_command_lines(store_, lines);
+    const std::vector<CommandRows> results = run_command_lines(office_, lines);
     clerk_.tell(command_report(results));
     for (const CommandRows& result : results) {
       if (!result.selected()) continue;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace ostrel {
 namespace {
 
@@ -23,7 +26,7 @@ std::vector<std::string> words_of(const std::string& sql) {
 
 }  // namespace
 
-std::string refusal(const std::string& sql, const CommandScope& scope) {
+std::string refusal(const std::string& sql) {
   const std::vector<std::string> words = words_of(sql);
   constexpr std::string_view allowed[]{"select", "insert", "update", "delete", "with"};
   const auto first =
@@ -31,10 +34,19 @@ std::string refusal(const std::string& sql, const CommandScope& scope) {
   const bool starts_with_word = first != sql.end() && std::isalpha(static_cast<unsigned char>(*first));
   if (words.empty() || !starts_with_word || std::ranges::count(allowed, words.front()) == 0)
     return "只能使用 SELECT、INSERT、UPDATE、DELETE 與 WITH 命令";
-  for (const auto& [table, field] : scope.hidden) {
-    if (std::ranges::count(words, field) > 0) return "欄位 " + field + " 是密碼，不能以命令讀寫";
-  }
   return {};
+}
+
+std::string refusal_of(const std::string& table, const std::string& field, const CommandScope& scope) {
+  if (scope.closed.contains(table)) return fmt::format("資料表 {} 存放登入帳號，不能以命令讀寫", table);
+  if (!scope.tables.contains(table)) return fmt::format("命令只能讀寫本系統的資料表，不能讀寫 {}", table);
+  std::vector<std::string> hidden;
+  for (const auto& [owner, name] : scope.hidden)
+    if (owner == table && (field.empty() || name == field)) hidden.push_back(table + "." + name);
+  if (hidden.empty())
+    return fmt::format(
+        "命令視窗的帳號沒有資料表 {} 的權限，請由系統的帳號再執行一次 ostrel admin console-role", table);
+  return fmt::format("欄位 {} 是密碼，不能以命令讀寫", fmt::join(hidden, "、"));
 }
 
 bool only_reads(const std::string& sql) {

@@ -23,15 +23,21 @@ struct CommandRows {
   bool selected() const { return !columns.empty(); }
 };
 
-/// What SQL typed by the operator may reach: these tables, and of them none of the hidden fields.
+/// What SQL typed by the operator may reach: these tables, but nothing of the closed ones and none of the
+/// hidden fields, by any spelling.
 struct CommandScope {
   std::set<std::string> tables;
+  std::set<std::string> closed;
   std::set<std::pair<std::string, std::string>> hidden;  ///< table and field
 };
 
-/// Why a line is refused before any line runs, or nothing when its words are of the kind allowed: one
-/// SELECT, INSERT, UPDATE, DELETE or WITH that names no hidden field. The engine checks the rest.
-std::string refusal(const std::string& sql, const CommandScope& scope);
+/// Why a line is refused before any line runs, or nothing when it begins as one SELECT, INSERT, UPDATE,
+/// DELETE or WITH. The engine decides what it reaches.
+std::string refusal(const std::string& sql);
+
+/// What the operator is told of a line that reaches a table, or a field of it, beyond the scope. An empty
+/// field names the hidden fields of the table, if any.
+std::string refusal_of(const std::string& table, const std::string& field, const CommandScope& scope);
 
 /// Whether the line is a SELECT, which writes nothing.
 bool only_reads(const std::string& sql);

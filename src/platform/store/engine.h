@@ -84,11 +84,23 @@ class Engine {
   /// keeps no writer waiting. Otherwise a snapshot is a copy made by `back_up`.
   virtual bool reads_beside_writers() const = 0;
 
-  /// Refuses, before it runs, a line of the operator's that reaches beyond the scope or holds more than one
-  /// statement. Its words have passed `refusal`.
-  virtual void check_command(const std::string& sql, const CommandScope& scope) = 0;
-  /// Runs a line that has passed the check.
-  virtual void run_command(const std::string& sql, const CommandScope& scope, CommandRows& result) = 0;
+  // SQL that the operator types runs on a connection of its own, which ends with the run, so that nothing
+  // it sets stays with this one. There the engine itself keeps it to the scope, whatever its spelling.
+
+  /// That connection, or null where the lines run on this one: a store in memory, which nothing else can
+  /// open. On PostgreSQL it logs in as `role`, whose rights keep it to the scope.
+  virtual std::unique_ptr<Engine> open_commands(const std::string& role) = 0;
+  /// Follows the beginning of the lines' transaction.
+  virtual void begin_commands(const CommandScope& scope) = 0;
+  /// Refuses, before it runs, a line that holds more than one statement, or that the engine can tell
+  /// reaches beyond the scope. Its words have passed `refusal`.
+  virtual void check_command(const std::string& sql) = 0;
+  /// Runs a line that has passed the check; refused still where it reaches beyond the scope.
+  virtual void run_command(const std::string& sql, CommandRows& result) = 0;
+  /// Before the commit: takes away what `begin_commands` set up, which the office's own work must not meet.
+  virtual void end_commands() = 0;
+  /// Gives `role` the rights that `open_commands` needs, and no more; false where the engine needs none.
+  virtual bool grant_commands(const std::string& role, const CommandScope& scope) = 0;
 };
 
 std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode);

@@ -5,10 +5,12 @@
 #include <map>
 #include <unordered_map>
 
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
 #include "platform/store/engine.h"
+#include "platform/store/sql.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -94,37 +96,39 @@ void check_url(const std::string& url) {
   if (ambiguous || !options) throw Failure("資料庫網址的格式不對，應為 postgresql://使用者@主機/資料庫");
 }
 
-/// The hidden field that a verbose plan reads without naming it, as "SELECT *" and a whole row do: each
-/// node that scans a table lists what it gives, "pwd", "a.pwd" or "a.*".
-std::string hidden_read(const std::string& plan, const CommandScope& scope) {
-  const auto quoted_after = [](std::string_view text, std::string_view key) {
-    const std::string marker = fmt::format("\"{}\": \"", key);
-    const std::size_t at = text.find(marker);
-    if (at == std::string_view::npos) return std::string();
-    const std::size_t start = at + marker.size();
-    return std::string(text.substr(start, text.find('"', start) - start));
-  };
-  const std::string marker = "\"Relation Name\": ";
-  for (std::size_t at = plan.find(marker); at != std::string::npos; at = plan.find(marker, at + 1)) {
-    const std::size_t end = std::min(plan.find("\"Plans\"", at), plan.find('}', at));
-    const std::string_view node = std::string_view(plan).substr(at, end - at);
-    const std::string table = quoted_after(node, "Relation Name"), alias = quoted_after(node, "Alias");
-    const std::size_t output = node.find("\"Output\": [");
-    if (output == std::string_view::npos) continue;
-    const std::string_view list = node.substr(output, node.find(']', output) - output);
-    for (const auto& [owner, field] : scope.hidden) {
-      if (owner != table) continue;
-      for (const std::string& read : {"\"" + field + "\"", "\"" + alias + "." + field + "\"", alias + ".*"})
-        if (list.find(read) != std::string_view::npos) return field;
-    }
-  }
-  return {};
+/// A role's name as the console's rights are given to it and it logs in; no quoting is needed.
+void check_role_name(const std::string& role) {
+  const bool plain = !role.empty() && role.size() <= 63 && std::ranges::all_of(role, [](unsigned char byte) {
+    return std::islower(byte) || std::isdigit(byte) || byte == '_';
+  });
+  if (!plain) throw Failure(fmt::format("帳號名稱 {} 只能由小寫英文字母、數字與底線組成", role));
+}
+
+/// Where a role is refused as the console's: it could reach the accounts or the server's files through its
+/// rights, or give itself rights. $1 is the role, $2 the office's.
+constexpr const char* strong_role =
+    "SELECT rolsuper OR rolbypassrls OR rolcreaterole OR pg_has_role(rolname, $2, 'MEMBER') OR EXISTS "
+    "(SELECT FROM pg_roles strong WHERE strong.rolname IN ('pg_read_all_data', 'pg_write_all_data', "
+    "'pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program') AND "
+    "pg_has_role(role.rolname, strong.oid, 'MEMBER')) FROM pg_roles role WHERE rolname = $1";
+
+std::string strong_role_reason(const std::string& role) {
+  return fmt::format(
+      "帳號 {} 能讀寫本系統的帳號與密碼，或能給自己權限，不能作為命令視窗的帳號。"
+      "請另建一個帳號(見說明書)",
+      role);
 }
 
 class PostgresEngine final : public Engine {
  public:
   PostgresEngine(const std::string& url, Store::Mode mode) : url_(url), mode_(mode) {
     check_url(url);
+    connect();
+  }
+
+  /// A connection of the operator's lines, as `role` and with the tables of `schema`.
+  PostgresEngine(const std::string& url, const std::string& role, const std::string& schema)
+      : url_(url), mode_(Store::Mode::read_write), role_(role), schema_(schema) {
     connect();
   }
 
@@ -174,16 +178,32 @@ class PostgresEngine final : public Engine {
   bool back_up(const std::string&) override { return false; }
   bool reads_beside_writers() const override { return true; }
 
-  /// The server's own rights keep the office's role from the files and from other databases, since it is no
-  /// superuser. Here the plan of the line, which names every table and column that it reaches, keeps it to
-  /// the scope, and the extended protocol refuses more than one statement.
-  void check_command(const std::string& sql, const CommandScope& scope) override {
-    std::string lower;
-    std::ranges::transform(sql, std::back_inserter(lower),
-                           [](unsigned char byte) { return std::tolower(byte); });
-    if (lower.find("pg_") != std::string::npos || lower.find("information_schema") != std::string::npos)
-      throw Failure("命令只能讀寫本系統的資料表");
-    const std::string own = PostgresCells(once({"SELECT current_schema()"}), 0).str(0);
+  std::unique_ptr<Engine> open_commands(const std::string& role) override {
+    if (role.empty())
+      throw Failure(
+          "命令視窗在 PostgreSQL 上以自己的帳號連線，這個帳號還沒有設定，所以沒有執行任何命令。"
+          "請依說明書建立帳號與這部電腦 .pgpass 中它的密碼，再由系統的帳號執行 ostrel admin console-role "
+          "帳號");
+    check_role_name(role);
+    const Result office = once({"SELECT current_user, current_schema()"});
+    std::unique_ptr<PostgresEngine> own;
+    try {
+      own = std::make_unique<PostgresEngine>(url_, role, PostgresCells(office, 0).str(1));
+    } catch (const Failure& reason) {
+      throw Failure(fmt::format("命令視窗無法以帳號 {} 連線。{}", role, reason.what()));
+    }
+    if (PostgresCells(own->once({strong_role, {role, PostgresCells(office, 0).str(0)}}), 0).flag(0))
+      throw Failure(strong_role_reason(role));
+    return own;
+  }
+
+  void begin_commands(const CommandScope& scope) override { scope_ = scope; }
+
+  /// The role's rights decide what a line reaches of the store. The plan names every table that the line
+  /// reads or writes, and every function that it calls however it spells them; it tells the clerk plainly of
+  /// a table beyond the store, and keeps the server's catalogue, which any role may read, from a function
+  /// that runs SQL of its own.
+  void check_command(const std::string& sql) override {
     const Result plan = once({"EXPLAIN (VERBOSE, FORMAT JSON) " + sql});
     const std::string text = PQgetvalue(plan.get(), 0, 0);
     for (const auto& [key, is_table] : {std::pair{"Relation Name", true}, std::pair{"Schema", false}}) {
@@ -191,15 +211,16 @@ class PostgresEngine final : public Engine {
       for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
         const std::size_t start = at + marker.size();
         const std::string name = text.substr(start, text.find('"', start) - start);
-        if (is_table ? !scope.tables.contains(name) : name != own)
-          throw Failure(fmt::format("資料庫沒有資料表 {}", name));
+        if (is_table ? !scope_.tables.contains(name) : name != schema_)
+          throw Failure(refusal_of(is_table ? name : name + ".*", {}, scope_));
       }
     }
-    if (const std::string field = hidden_read(text, scope); !field.empty())
-      throw Failure("欄位 " + field + " 是密碼，不能以命令讀寫");
+    for (const std::string_view function : {"_to_xml", "ts_stat(", "ts_rewrite("})
+      if (text.find(function) != std::string::npos)
+        throw Failure("命令不能使用 query_to_xml、table_to_xml、ts_stat 這類另行執行 SQL 的函數");
   }
 
-  void run_command(const std::string& sql, const CommandScope&, CommandRows& result) override {
+  void run_command(const std::string& sql, CommandRows& result) override {
     const Result answer = once({sql});
     const int columns = PQnfields(answer.get());
     for (int column = 0; column < columns; ++column)
@@ -211,6 +232,47 @@ class PostgresEngine final : public Engine {
     }
     if (PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
       result.written = static_cast<int>(whole_in(PQcmdTuples(answer.get())));
+    // Any role may make large objects, which would outlive the run beside the tables.
+    const Result made =
+        once({"SELECT EXISTS (SELECT FROM pg_largeobject_metadata WHERE lomowner = "
+              "(SELECT oid FROM pg_roles WHERE rolname = current_user))"});
+    if (PostgresCells(made, 0).flag(0)) throw Failure("命令不能建立大型物件");
+  }
+
+  void end_commands() override {}
+
+  bool grant_commands(const std::string& role, const CommandScope& scope) override {
+    check_role_name(role);
+    const Result strong = once({strong_role, {role, PostgresCells(once({"SELECT current_user"}), 0).str(0)}});
+    if (PQntuples(strong.get()) == 0)
+      throw Failure(fmt::format("伺服器上沒有帳號 {}，請先依說明書建立", role));
+    if (PostgresCells(strong, 0).flag(0)) throw Failure(strong_role_reason(role));
+
+    const std::string schema = PostgresCells(once({"SELECT current_schema()"}), 0).str(0);
+    std::map<std::string, std::vector<std::string>> open_columns;
+    const Result columns = once(
+        {"SELECT relname, attname FROM pg_class t JOIN pg_attribute ON attrelid = t.oid JOIN pg_namespace n "
+         "ON n.oid = relnamespace WHERE nspname = current_schema() AND relkind = 'r' AND attnum > 0 AND NOT "
+         "attisdropped ORDER BY relname, attnum"});
+    for (int row = 0, rows = PQntuples(columns.get()); row < rows; ++row) {
+      const PostgresCells cells(columns, row);
+      const std::string table = cells.str(0), column = cells.str(1);
+      if (scope.tables.contains(table) && !scope.closed.contains(table) &&
+          !scope.hidden.contains({table, column}))
+        open_columns[table].push_back(sql::identifier(column));
+    }
+    const std::string to = sql::identifier(role), in = sql::identifier(schema);
+    std::string script = fmt::format(
+        "REVOKE ALL ON ALL TABLES IN SCHEMA {0} FROM {1}; REVOKE ALL ON ALL SEQUENCES IN SCHEMA {0} FROM {1};"
+        " REVOKE ALL ON SCHEMA {0} FROM {1}; GRANT USAGE ON SCHEMA {0} TO {1};",
+        in, to);
+    for (const auto& [table, names] : open_columns) {
+      const std::string list = fmt::format("{}", fmt::join(names, ", "));
+      script += fmt::format(" GRANT SELECT ({1}), INSERT ({1}), UPDATE ({1}), DELETE ON {0}.{2} TO {3};", in,
+                            list, sql::identifier(table), to);
+    }
+    run(script);
+    return true;
   }
 
  private:
@@ -225,10 +287,19 @@ class PostgresEngine final : public Engine {
 
   void connect() {
     // What the URL says wins over the values before it, and loses to those after it.
-    const char* const keys[] = {"connect_timeout",  "keepalives_idle",  "keepalives_interval",
-                                "keepalives_count", "tcp_user_timeout", "application_name",
-                                "dbname",           "client_encoding",  nullptr};
-    const char* const values[] = {"10", "15", "5", "3", "30000", "ostrel", url_.c_str(), "UTF8", nullptr};
+    // An empty value, as the role of the office's own connection is, changes nothing.
+    const char* const keys[] = {"connect_timeout",
+                                "keepalives_idle",
+                                "keepalives_interval",
+                                "keepalives_count",
+                                "tcp_user_timeout",
+                                "application_name",
+                                "dbname",
+                                "client_encoding",
+                                "user",
+                                nullptr};
+    const char* const values[] = {"10",     "15",         "5",    "3",           "30000",
+                                  "ostrel", url_.c_str(), "UTF8", role_.c_str(), nullptr};
     connection_.reset(PQconnectdbParams(keys, values, 1));
     prepared_.clear();
     const auto told = [](const char* text) { return text ? text : ""; };
@@ -242,6 +313,7 @@ class PostgresEngine final : public Engine {
         fmt::format("SET DateStyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET "
                     "default_transaction_read_only = {}",
                     patience.count(), mode_ == Store::Mode::read_only));
+    if (!schema_.empty()) run("SET search_path = " + sql::identifier(schema_));
     retake_locks();
   }
 
@@ -348,12 +420,32 @@ class PostgresEngine final : public Engine {
     const std::string_view state = code ? code : "";
     if (lost() || state.empty() || state.starts_with("57P")) give_up();
     if (state == "53100") throw Failure(reasons::disk_full);
+    // The operator's own lines may set a time limit, and the clerk may give up on them.
+    if (state == "57014" && !role_.empty()) throw Failure("命令執行逾時，或已被取消");
     if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);
     if (state == "25006") throw Failure(reasons::read_only);
     if (state == "42703" || state == "42P01")
       throw Failure("資料庫中缺少程式所需的資料表或欄位，請以本版程式重新開啟系統");
+    if (state == "42501" && !role_.empty()) {
+      const char* const message = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
+      throw Failure(denied(message ? message : ""));
+    }
     if (state.starts_with("42501")) throw Failure("資料庫的使用者帳號沒有這項權限，請洽伺服器的管理者");
     throw Failure(fmt::format("伺服器的回覆：{}", first_line(PQresultErrorMessage(result.get()))));
+  }
+
+  /// What the console's role was refused, as the server says it in English alone.
+  std::string denied(std::string_view message) const {
+    constexpr std::string_view said = "permission denied for ";
+    if (!message.starts_with(said)) return fmt::format("命令視窗的帳號沒有這項權限：{}", message);
+    const std::string_view rest = message.substr(said.size());
+    const std::string_view kind = rest.substr(0, rest.find(' '));
+    const std::string name(rest.substr(std::min(rest.size(), kind.size() + 1)));
+    if (kind == "table" || kind == "view") return refusal_of(name, {}, scope_);
+    if (kind == "sequence") return fmt::format("命令不能使用序列 {}", name);
+    if (kind == "function") return fmt::format("命令不能使用函數 {}", name);
+    if (kind == "large") return "命令不能使用大型物件";
+    return fmt::format("命令視窗的帳號沒有這項權限：{}", message);
   }
 
   [[noreturn]] void give_up() {
@@ -363,6 +455,9 @@ class PostgresEngine final : public Engine {
 
   std::string url_;
   Store::Mode mode_;
+  std::string role_;    ///< of the operator's lines; else the URL's
+  std::string schema_;  ///< the store's, for the operator's lines
+  CommandScope scope_;
   std::string name_;
   std::unique_ptr<PGconn, Releaser<PQfinish>> connection_;
   std::unordered_map<std::string, std::string> prepared_;  ///< the server's name for each statement

@@ -117,6 +117,7 @@ struct Schema {
   std::vector<Member> members;  ///< one for each field
   std::vector<std::vector<KeyPart>> indexes;
   std::shared_ptr<Record> (*make_row)() = nullptr;
+  bool accounts = false;  ///< the login's accounts, of which SQL that the operator types reaches nothing
 
   int column_of(Member member) const;
   const Field& field_of(Member member) const { return fields[column_of(member)]; }
@@ -130,6 +131,7 @@ const Schema& schema_of() {
     Schema declared{.name = Row::table_name};
     declared.make_row = []() -> std::shared_ptr<Record> { return std::make_shared<Row>(); };
     Row::declare_fields(declared);
+    if constexpr (requires { Row::accounts; }) declared.accounts = Row::accounts;
     if constexpr (requires { Row::indexes(); }) {
       for (const Order<Row>& index : Row::indexes())
         declared.indexes.emplace_back(index.begin(), index.end());

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -7,6 +9,7 @@
 
 #include "platform/store/engine.h"
 #include "platform/store/lock_file.h"
+#include "platform/store/sql.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -58,15 +61,26 @@ class SqliteCells final : public Cells {
   sqlite3_stmt* statement_;
 };
 
-/// Lets an operator's statement reach the scope's tables alone, and nothing of the database beyond them:
-/// no ATTACH, PRAGMA, schema change, transaction control or extension.
+/// The temporary triggers that refuse a password written by an INSERT, whose columns the authoriser is not
+/// told. What runs inside them is theirs, not the operator's.
+constexpr std::string_view guard_prefix = "ostrel_guard_";
+
+/// Functions that hand out the program's memory or files.
+constexpr std::string_view refused_functions[]{"load_extension", "fts3_tokenizer", "readfile", "writefile",
+                                               "edit"};
+
+/// Lets an operator's statement reach the scope alone, and nothing of the database beyond it: no ATTACH,
+/// PRAGMA, schema change, transaction control or extension. It is told of every column that a statement
+/// reads, through a view, a trigger or "*", though not of what a NATURAL or USING join compares, and of
+/// every column that an UPDATE sets.
 struct Authoriser {
-  const CommandScope& scope;
+  const CommandScope* scope = nullptr;
   std::string refused;
 
   static int check(void* self, int action, const char* one, const char* two, const char* database,
-                   const char*) {
+                   const char* inside) {
     auto& authoriser = *static_cast<Authoriser*>(self);
+    if (inside && std::string_view(inside).starts_with(guard_prefix)) return SQLITE_OK;
     std::string why = authoriser.reason(action, one ? one : "", two ? two : "", database ? database : "main");
     if (why.empty()) return SQLITE_OK;
     if (authoriser.refused.empty()) authoriser.refused = std::move(why);
@@ -75,21 +89,22 @@ struct Authoriser {
 
   std::string reason(int action, const std::string& one, const std::string& two,
                      const std::string& database) const {
-    const auto table_reason = [&](const std::string& table) -> std::string {
-      if (database != "main" || !scope.tables.contains(table)) return "資料庫沒有資料表 " + table;
+    const auto table_reason = [&](const std::string& table, const std::string& field) -> std::string {
+      if (database != "main") return refusal_of(database + "." + table, {}, *scope);
+      if (scope->closed.contains(table) || !scope->tables.contains(table) ||
+          scope->hidden.contains({table, field}))
+        return refusal_of(table, field, *scope);
       return {};
     };
     switch (action) {
       case SQLITE_SELECT:
       case SQLITE_RECURSIVE: return {};
       case SQLITE_INSERT:
-      case SQLITE_DELETE: return table_reason(one);
+      case SQLITE_DELETE: return table_reason(one, {});
       case SQLITE_READ:
-      case SQLITE_UPDATE:
-        if (scope.hidden.contains({one, two})) return "欄位 " + two + " 是密碼，不能以命令讀寫";
-        return table_reason(one);
+      case SQLITE_UPDATE: return table_reason(one, two);
       case SQLITE_FUNCTION:
-        if (two == "load_extension") return "不能載入擴充程式";
+        if (std::ranges::count(refused_functions, two) > 0) return fmt::format("不能使用函數 {}", two);
         return {};
       case SQLITE_ATTACH:
       case SQLITE_DETACH: return "不能連結其他資料庫檔";
@@ -103,9 +118,12 @@ struct Authoriser {
 
 class SqliteEngine final : public Engine {
  public:
-  SqliteEngine(const std::string& path, Store::Mode mode) : path_(path) {
-    const int access =
-        mode == Store::Mode::read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  /// A connection `for_commands` runs nothing but the operator's lines, on a store that exists.
+  SqliteEngine(const std::string& path, Store::Mode mode, bool for_commands = false)
+      : path_(path), for_commands_(for_commands) {
+    const int access = mode == Store::Mode::read_only ? SQLITE_OPEN_READONLY
+                       : for_commands                 ? SQLITE_OPEN_READWRITE
+                                                      : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, access | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(opened);
@@ -113,6 +131,14 @@ class SqliteEngine final : public Engine {
     sqlite3_busy_handler(opened, &SqliteEngine::wait, this);
     // Otherwise a quoted column that the table lacks would read as its own name.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    if (for_commands) {
+      sqlite3_db_config(opened, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+      sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+      sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+      sqlite3_db_config(opened, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+      sqlite3_limit(opened, SQLITE_LIMIT_ATTACHED, 0);
+      return;
+    }
     // 64 MB. A file that is no database is reported by the first real statement.
     sqlite3_exec(opened, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     // With a write-ahead log a reader keeps the moment it began while others commit, so a long run reads
@@ -154,10 +180,34 @@ class SqliteEngine final : public Engine {
     return written;
   }
 
-  void check_command(const std::string& sql, const CommandScope& scope) override { authorised(sql, scope); }
+  std::unique_ptr<Engine> open_commands(const std::string&) override {
+    const char* file = sqlite3_db_filename(database_.get(), "main");
+    if (!file || !*file) return nullptr;
+    return std::make_unique<SqliteEngine>(file, Store::Mode::read_write, true);
+  }
 
-  void run_command(const std::string& sql, const CommandScope& scope, CommandRows& result) override {
-    const Prepared prepared = authorised(sql, scope);
+  void begin_commands(const CommandScope& scope) override {
+    scope_ = scope;
+    authoriser_.scope = &scope_;
+    guards_.clear();  // a run that failed has rolled its own back
+    for (const auto& [table, field] : scope_.hidden) {
+      if (scope_.closed.contains(table)) continue;
+      const std::string trigger = sql::identifier(fmt::format("{}{}_{}", guard_prefix, table, field));
+      guards_.push_back(trigger);
+      run(fmt::format(
+          "CREATE TEMP TRIGGER {0} BEFORE INSERT ON main.{1} WHEN NEW.{2} IS NOT NULL AND NEW.{2} <> '' "
+          "BEGIN SELECT RAISE(ABORT, '{3}'); END",
+          trigger, sql::identifier(table), sql::identifier(field), refusal_of(table, field, scope_)));
+    }
+    map_secrets();
+    // Here the authoriser also judges a statement that the engine prepares again by itself.
+    if (for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
+  }
+
+  void check_command(const std::string& sql) override { authorised(sql); }
+
+  void run_command(const std::string& sql, CommandRows& result) override {
+    const Prepared prepared = authorised(sql);
     sqlite3_stmt* statement = prepared.get();
     const int columns = sqlite3_column_count(statement);
     for (int column = 0; column < columns; ++column)
@@ -171,6 +221,17 @@ class SqliteEngine final : public Engine {
     }
     if (columns == 0) result.written = sqlite3_changes(database_.get());
   }
+
+  void end_commands() override {
+    if (for_commands_) {
+      sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
+      return;
+    }
+    for (const std::string& trigger : std::exchange(guards_, {}))
+      run("DROP TRIGGER IF EXISTS temp." + trigger);
+  }
+
+  bool grant_commands(const std::string&, const CommandScope&) override { return false; }
 
   bool in_transaction() const override { return !sqlite3_get_autocommit(database_.get()); }
 
@@ -235,22 +296,92 @@ class SqliteEngine final : public Engine {
 
   using Running = std::unique_ptr<sqlite3_stmt, Releaser<sqlite3_reset>>;
 
-  /// Prepared under the authoriser, which is taken away again at once: a statement that is prepared anew
-  /// after a schema change would otherwise be judged by it too.
-  Prepared authorised(const std::string& sql, const CommandScope& scope) {
-    Authoriser authoriser{scope, {}};
-    sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser);
+  /// Prepared under the authoriser. On a connection that is not the commands' own it is taken away again
+  /// at once: a statement that is prepared anew after a schema change would otherwise be judged by it too.
+  Prepared authorised(const std::string& sql) {
+    authoriser_.refused.clear();
+    if (!for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
     sqlite3_stmt* fresh = nullptr;
     const char* rest = nullptr;
     const int result = sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &fresh, &rest);
-    sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
+    if (!for_commands_) sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
     Prepared prepared(fresh);
-    if (!authoriser.refused.empty()) throw Failure(authoriser.refused);
+    if (!authoriser_.refused.empty()) throw Failure(authoriser_.refused);
     check(result);
     if (!prepared) throw Failure("這一行沒有命令");
     if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos)
       throw Failure("一行只能有一個命令");
+    check_program(sql);
     return prepared;
+  }
+
+  /// The tables and indexes whose pages hold the closed tables or a hidden field, by their first page, with
+  /// the places of the hidden fields among their columns.
+  void map_secrets() {
+    secret_pages_.clear();
+    std::set<std::string> tables = scope_.closed;
+    for (const auto& [table, field] : scope_.hidden) tables.insert(table);
+    const auto each = [&](const char* sql, const std::string& name, const auto& take) {
+      read({.sql = sql, .parameters = {name}}, [&](const Cells& cells) { take(cells); });
+    };
+    for (const std::string& table : tables) {
+      std::map<std::int64_t, std::string> hidden;  // by the column's place in the table
+      each("SELECT cid, name FROM pragma_table_info($1)", table, [&](const Cells& cells) {
+        const std::string field(cells.text(1));
+        if (scope_.closed.contains(table) || scope_.hidden.contains({table, field}))
+          hidden.emplace(cells.whole(0), field);
+      });
+      std::map<std::int64_t, std::string> indexes;
+      each("SELECT rootpage, type, name FROM main.sqlite_schema WHERE tbl_name = $1 AND rootpage > 0", table,
+           [&](const Cells& cells) {
+             secret_pages_[cells.whole(0)] = {.table = table, .hidden = {}};
+             if (cells.text(1) == "table") secret_pages_[cells.whole(0)].hidden = hidden;
+             if (cells.text(1) == "index") indexes.emplace(cells.whole(0), cells.text(2));
+           });
+      for (const auto& [root, index] : indexes)
+        each("SELECT seqno, cid FROM pragma_index_info($1)", index, [&](const Cells& cells) {
+          if (const auto found = hidden.find(cells.whole(1)); found != hidden.end())
+            secret_pages_[root].hidden.emplace(cells.whole(0), found->second);
+        });
+    }
+  }
+
+  /// The authoriser is not told of the fields that a NATURAL or USING join compares, nor even of the table
+  /// that such a join brings in. The statement's program, however, opens every table and index that it
+  /// reaches and reads each column by its place.
+  void check_program(const std::string& sql) {
+    std::map<std::int64_t, const SecretPages*> cursors;
+    const Prepared program = prepare_plain("EXPLAIN " + sql);
+    while (step(program.get())) {
+      const SqliteCells cells(program.get());
+      const std::string_view opcode = cells.text(1);
+      const std::int64_t cursor = cells.whole(2), second = cells.whole(3);
+      if (opcode == "OpenRead" || opcode == "OpenWrite" || opcode == "ReopenIdx") {
+        const auto found = secret_pages_.find(second);
+        if (found == secret_pages_.end() || cells.whole(4) != 0) {
+          cursors.erase(cursor);
+          continue;
+        }
+        if (scope_.closed.contains(found->second.table))
+          throw Failure(refusal_of(found->second.table, {}, scope_));
+        // A cursor that writes reads the other fields of a row that it changes, to write them back as they
+        // were; what it reads beyond them, the authoriser is told of.
+        if (opcode != "OpenWrite") cursors[cursor] = &found->second;
+      } else if (opcode == "OpenDup") {
+        if (const auto found = cursors.find(second); found != cursors.end()) cursors[cursor] = found->second;
+      } else if (opcode == "Column") {
+        const auto found = cursors.find(cursor);
+        if (found == cursors.end()) continue;
+        if (const auto field = found->second->hidden.find(second); field != found->second->hidden.end())
+          throw Failure(refusal_of(found->second->table, field->second, scope_));
+      }
+    }
+  }
+
+  Prepared prepare_plain(const std::string& sql) {
+    sqlite3_stmt* fresh = nullptr;
+    check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &fresh, nullptr));
+    return Prepared(fresh);
   }
 
   /// The mode that the pragma leaves, or nothing when the file is no database.
@@ -300,6 +431,9 @@ class SqliteEngine final : public Engine {
 
   std::string reason() const {
     switch (sqlite3_errcode(database_.get())) {
+      case SQLITE_AUTH:
+        if (!authoriser_.refused.empty()) return authoriser_.refused;
+        break;
       case SQLITE_FULL: return reasons::disk_full;
       case SQLITE_BUSY: return reasons::busy;
       case SQLITE_READONLY: return reasons::read_only;
@@ -307,11 +441,21 @@ class SqliteEngine final : public Engine {
       case SQLITE_CANTOPEN: return "找不到檔案，或沒有權限";
       case SQLITE_CORRUPT:
       case SQLITE_NOTADB: return "檔案已損壞，或不是資料庫";
-      default: return sqlite3_errmsg(database_.get());
+      default: break;
     }
+    return sqlite3_errmsg(database_.get());
   }
 
   std::string path_;
+  bool for_commands_ = false;
+  CommandScope scope_;
+  Authoriser authoriser_;
+  std::vector<std::string> guards_;  ///< the temporary triggers of the operator's lines
+  struct SecretPages {
+    std::string table;
+    std::map<std::int64_t, std::string> hidden;  ///< field by its place among the columns
+  };
+  std::map<std::int64_t, SecretPages> secret_pages_;  ///< by the first page
   std::unique_ptr<sqlite3, Releaser<sqlite3_close>> database_;
   std::unordered_map<std::string, Prepared> prepared_;
   std::optional<LockFile> locks_;

@@ -341,13 +341,14 @@ CommandScope Store::command_scope() const {
   CommandScope scope;
   for (const Schema* schema : state_->catalog.tables) {
     scope.tables.insert(schema->name);
+    if (schema->accounts) scope.closed.insert(schema->name);
     for (const Field& field : schema->fields)
       if (field.secret) scope.hidden.emplace(schema->name, field.name);
   }
   return scope;
 }
 
-std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines) {
+std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines, const std::string& role) {
   const CommandScope scope = command_scope();
   const auto on_line = [](const CommandLine& line, auto work) {
     try {
@@ -356,24 +357,45 @@ std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines)
       throw Failure(fmt::format("第 {} 行命令無法執行：{}\n{}", line.number, reason.what(), line.sql));
     }
   };
-  Transaction transaction(*this);
-  for (const CommandLine& line : lines) {
+  for (const CommandLine& line : lines)
     on_line(line, [&] {
-      if (const std::string refused = refusal(line.sql, scope); !refused.empty()) throw Failure(refused);
-      state_->sound_engine().check_command(line.sql, scope);
+      if (const std::string refused = refusal(line.sql); !refused.empty()) throw Failure(refused);
     });
+  // Its own connection is closed, and its transaction rolled back, whatever happens.
+  const std::unique_ptr<Engine> own = state_->sound_engine().open_commands(role);
+  std::optional<Transaction> transaction;
+  if (own) {
+    own->waiting = state_->engine->waiting;
+    own->run(state_->dialect.begin_writing);
+  } else {
+    transaction.emplace(*this);
   }
+  Engine& engine = own ? *own : *state_->engine;
+  engine.begin_commands(scope);
+  for (const CommandLine& line : lines) on_line(line, [&] { engine.check_command(line.sql); });
   std::vector<CommandRows> results;
   for (const CommandLine& line : lines) {
     on_line(line, [&] {
       if (before_write && !only_reads(line.sql))
         for (const std::string& table : tables_named(line.sql, scope)) before_write(table);
       CommandRows& result = results.emplace_back(CommandRows{.line = line.number});
-      state_->sound_engine().run_command(line.sql, scope, result);
+      engine.run_command(line.sql, result);
     });
   }
-  transaction.commit();
+  engine.end_commands();
+  if (own) {
+    own->run("COMMIT");
+  } else {
+    transaction->commit();
+  }
   return results;
+}
+
+void Store::grant_commands(const std::string& role) {
+  Transaction transaction(*this);
+  if (!state_->sound_engine().grant_commands(role, command_scope()))
+    throw Failure("SQLite 的資料庫不需要命令視窗的帳號");
+  transaction.commit();
 }
 
 bool Store::reads_beside_writers() const {

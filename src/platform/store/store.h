@@ -147,9 +147,14 @@ class Store {
   /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
   bool back_up(const std::string& file);
   /// Runs SQL that the operator typed, one statement a line: SELECT, INSERT, UPDATE, DELETE or WITH on the
-  /// catalogue's tables, their password fields aside. Every line is checked before the first runs, and all
-  /// run in one transaction. A Failure names the line. Returns what each line did.
-  std::vector<CommandRows> run_commands(std::span<const CommandLine> lines);
+  /// catalogue's tables, of which the accounts and the password fields are out of reach by any spelling.
+  /// All lines run in one transaction, on a connection of their own that ends with them; on PostgreSQL it
+  /// logs in as `role`, which `grant_commands` has given its rights. A Failure names the line. Returns
+  /// what each line did.
+  std::vector<CommandRows> run_commands(std::span<const CommandLine> lines, const std::string& role = {});
+  /// Gives a login role of the server the rights on the catalogue's tables that `run_commands` needs, and
+  /// none on the accounts, the password fields or anything else. Run by the role that owns the tables.
+  void grant_commands(const std::string& role);
   /// What such lines may reach.
   CommandScope command_scope() const;
 

@@ -14,6 +14,7 @@ struct Sirno : Record {
     (acc,      Text,   10),                   // account; letter case counts
     (pwd,      Secret, password_hash_width),
     (op_level, int,    1))                    // 1 管理者, 2 教學組, 3 註冊組, 4 生輔組, 5 V.I.P
+  static constexpr bool accounts = true;
   static Order<Sirno> by_account() { return {&Sirno::acc}; }
 };
 

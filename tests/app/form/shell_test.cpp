@@ -38,10 +38,22 @@ TEST_F(ProgramTest, EveryRefusalEndsTheProgram) {
   EXPECT_TRUE(start("mei\n new\n\n"));
 }
 
-TEST_F(ProgramTest, APlainPasswordLogsInOnceAndIsThenAHash) {
+TEST_F(ProgramTest, APasswordKeptInTheClearLetsNobodyInAndAsksForAReset) {
   const Sirno account = add(Sirno{.acc = "mei", .pwd = "ab", .op_level = 1});
-  EXPECT_TRUE(start("mei\nab\n\n"));
-  EXPECT_TRUE(password_matches(fresh(account).pwd, "ab"));
+  add(Sirno{.acc = "lin", .op_level = 3});
+  const std::string mei =
+      "帳號 mei 的密碼沒有以加密的形式保存，不能用來登入。\n請管理者以 ostrel admin account mei 1 "
+      "重設這個帳號的密碼。";
+  const std::string lin =
+      "帳號 lin 的密碼沒有以加密的形式保存，不能用來登入。\n請管理者以 ostrel admin account lin 3 "
+      "重設這個帳號的密碼。";
+  const std::pair<const char*, std::string> cases[]{
+      {"mei\nab\n\n", mei}, {"mei\nab\n\t\nnew\nnew\n\n", mei}, {"lin\n\n\n", lin}};
+  for (const auto& [keys, said] : cases) {
+    EXPECT_FALSE(start(keys)) << keys;
+    EXPECT_THAT(clerk.heard(), ElementsAre(said)) << keys;
+  }
+  EXPECT_EQ(fresh(account).pwd, "ab");
 }
 
 TEST_F(ProgramTest, SettingsAreSavedOrKeptForTheRunAndOnlyTheExitPadEndsIt) {
@@ -77,17 +89,20 @@ TEST_F(ProgramTest, AFunctionThatIsNotThereYetSaysSo) {
 }
 
 TEST_F(ProgramTest, ATeacherMayTryAgainAndPassesWithoutAPassword) {
-  const Sir teacher = add(Sir{.sr_no = "T1", .pwd = "secret"});
+  add(Sir{.sr_no = "T1", .pwd = hash_password("secret")});
   add(Sir{.sr_no = "T2"});
+  add(Sir{.sr_no = "T4", .pwd = "secret"});
   const auto check = [&](const char* code, std::string keys) {
     in_dialog([keys](const Driver& dialog) { dialog.keys(keys); });
     return form::chkpwd1(office, code);
   };
   EXPECT_TRUE(check("T1", "SECRET\nsecret\n"));
-  EXPECT_TRUE(is_password_hash(fresh(teacher).pwd));
   EXPECT_TRUE(check("T2", "x\n"));
   EXPECT_FALSE(check("T3", "\n"));
-  EXPECT_THAT(clerk.heard(), ElementsAre("輸入密碼有誤", "您目前的密碼尚未設定，請儘速設定", "輸入密碼有誤"));
+  EXPECT_FALSE(check("T4", "secret\n"));
+  EXPECT_THAT(clerk.heard(), ElementsAre("輸入密碼有誤", "您目前的密碼尚未設定，請儘速設定", "輸入密碼有誤",
+                                         "教師 T4 的密碼沒有以加密的形式保存，不能使用。\n"
+                                         "請在「教師代碼維護」重新設定這位教師的密碼。"));
 }
 
 TEST_F(ProgramTest, ThePasswordTableKeepsHashesAndReplacesOneOnlyWhenItIsTypedIn) {

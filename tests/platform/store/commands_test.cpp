@@ -1,13 +1,27 @@
+#include "platform/store/engine.h"
 #include "tests/platform/store/store_fixture.h"
 
 namespace ostrel::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+/// A table with a password field among open ones.
 struct Account : Record {
   OSTREL_TABLE(Account, "account", (acc, Text, 10), (pwd, Secret, 60))
+};
+
+/// The accounts of the login, of which the lines reach nothing.
+struct Login : Record {
+  OSTREL_TABLE(Login, "login", (acc, Text, 10), (pwd, Secret, 60), (op_level, int, 1))
+  static constexpr bool accounts = true;
+};
+
+/// A table that a later version adds.
+struct Later : Record {
+  OSTREL_TABLE(Later, "later", (code, Text, 4))
 };
 
 class Commands : public OnBothEngines {
@@ -15,15 +29,21 @@ class Commands : public OnBothEngines {
   void SetUp() override {
     OnBothEngines::SetUp();
     if (!database) return;
-    store = std::make_unique<Store>(database->location(),
-                                    Catalog{1, {&schema_of<Pupil>(), &schema_of<Account>()}});
+    store = std::make_unique<Store>(
+        database->location(), Catalog{1, {&schema_of<Pupil>(), &schema_of<Account>(), &schema_of<Login>()}});
+    if (on_postgres()) {
+      role = database->make_role("console");
+      store->grant_commands(role);
+    }
   }
 
   std::vector<CommandRows> run(std::vector<std::string> sql) {
     std::vector<CommandLine> lines;
     for (std::string& line : sql) lines.push_back({static_cast<int>(lines.size()) + 1, std::move(line)});
-    return store->run_commands(lines);
+    return store->run_commands(lines, role);
   }
+
+  std::string role;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Commands,
@@ -92,12 +112,215 @@ TEST_P(Commands, WhatReachesBeyondTheTablesIsRefusedBeforeAnyLineRuns) {
   EXPECT_EQ(run({"SELECT acc FROM account"}).at(0).columns.at(0), "acc");
 }
 
+/// A line that reaches the accounts or a password, by some spelling, and the words that its refusal holds.
+struct Reach {
+  const char* sql;
+  const char* said;
+  std::optional<TestDatabase::Engine> only_on = {};
+};
+
+constexpr const char* login = "資料表 login 存放登入帳號";
+constexpr const char* password = "欄位 account.pwd 是密碼";
+constexpr const char* secret = "不能以命令讀寫";  // either of the two, whichever the engine meets first
+constexpr auto sqlite = TestDatabase::Engine::sqlite, postgres = TestDatabase::Engine::postgres;
+
+const Reach reaches[]{
+    {"SELECT acc FROM login", login},
+    {"SELECT count(*) FROM login", login},
+    {"SELECT * FROM \"table\", login", login},
+    {"SELECT (SELECT max(acc) FROM login)", login},
+    {"WITH a AS (SELECT * FROM login) SELECT count(*) FROM a", login},
+    {"SELECT t.code FROM \"table\" t JOIN LOGIN l ON l.acc = t.code", login},
+    {"SELECT acc FROM account NATURAL JOIN login", secret},
+    {"INSERT INTO login VALUES (90, 'evil', '1234', 1)", login},
+    {"INSERT INTO login (acc, op_level) VALUES ('evil2', 1)", login},
+    {"INSERT OR REPLACE INTO login SELECT id, acc, 'own9', op_level FROM login WHERE acc = 'bar'", login,
+     sqlite},
+    {"UPDATE login SET op_level = 1", login},
+    {"DELETE FROM login", login},
+    {"INSERT INTO \"table\" (code) SELECT acc FROM login", login},
+
+    {"SELECT * FROM account", password},
+    {"SELECT a.* FROM account a JOIN \"table\" t ON t.code = a.acc", password},
+    {"SELECT acc FROM account WHERE pwd LIKE '$%'", password},
+    {"SELECT acc FROM account WHERE \"pwd\" > ''", password},
+    {"SELECT acc FROM account WHERE PwD > ''", password},
+    {"SELECT acc FROM account ORDER BY pwd", password},
+    {"SELECT a.acc FROM account a JOIN account b USING (pwd)", password},
+    {"SELECT a.acc FROM account a NATURAL JOIN account b", password},
+    {"WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3) "
+     "SELECT n, (SELECT max(pwd) FROM account) FROM r",
+     password},
+    {"UPDATE \"table\" SET name = (SELECT max(pwd) FROM account)", password},
+    {"INSERT INTO \"table\" (code) SELECT substr(pwd, 1, 1) FROM account", password},
+    {"UPDATE account SET pwd = 'x'", password},
+    {"UPDATE account SET acc = pwd", password},
+    {"INSERT INTO account VALUES (5, 'evil', 'x')", password},
+    {"INSERT INTO account (acc, pwd) VALUES ('evil', 'x')", password},
+    {"INSERT INTO account (acc) SELECT pwd FROM account", password},
+    {"INSERT INTO account (acc) VALUES ('new') RETURNING *", password},
+    {"INSERT INTO account (id, acc) VALUES (1, 'a') ON CONFLICT (id) DO UPDATE SET pwd = excluded.pwd",
+     password},
+    {"DELETE FROM account WHERE pwd = 'x'", password},
+    {"DELETE FROM account RETURNING pwd", password},
+
+    {"SELECT acc FROM main.account WHERE pwd > ''", password, sqlite},
+    {"SELECT [pwd] FROM account", password, sqlite},
+    {"SELECT `pwd` FROM \"ACCOUNT\"", password, sqlite},
+    {"SELECT acc FROM account WHERE length(pwd) > 0", password},
+    {"SELECT count(*) FROM (SELECT * FROM account) AS everything", password},
+    {"SELECT acc FROM account WHERE EXISTS (SELECT 1 FROM login WHERE login.pwd = account.pwd)", secret},
+    {"CREATE TEMP VIEW everything AS SELECT * FROM login", "只能使用"},
+    {"CREATE TEMP TRIGGER t AFTER INSERT ON \"table\" BEGIN SELECT 1; END", "只能使用"},
+    {"REPLACE INTO account (id, acc, pwd) VALUES (1, 'a', 'x')", "只能使用", sqlite},
+    {"UPDATE account SET acc = acc RETURNING *", password},
+    {"UPDATE \"table\" SET name = 'x' FROM account a NATURAL JOIN account b", password},
+    {"DELETE FROM \"table\" WHERE code IN (SELECT a.acc FROM account a JOIN account b USING (pwd))",
+     password},
+    {"SELECT fts3_tokenizer('simple')", "不能使用函數 fts3_tokenizer", sqlite},
+    {"SELECT load_extension('x')", "不能使用函數 load_extension", sqlite},
+    {"SELECT name FROM pragma_table_info('login')", "pragma_table_info", sqlite},
+    {"SELECT sql FROM sqlite_schema", "sqlite_schema", sqlite},
+
+    {"SELECT table_to_xml('login', true, false, '')", "table_to_xml", postgres},
+    {"SELECT table_to_xml('account', true, false, '')", "table_to_xml", postgres},
+    {"SELECT query_to_xml('select p'||'wd from acc'||'ount', true, false, '')", "query_to_xml", postgres},
+    {"SELECT U&\"\\0071uery_to_xml\"('select 1', true, false, '')", "query_to_xml", postgres},
+    {"SELECT * FROM ts_stat('select to_tsvector(p'||'wd) from account')", "ts_stat", postgres},
+    {"SELECT count(*) FROM account a WHERE a::text LIKE '%$%'", password, postgres},
+    {"SELECT to_json(a) FROM account a", password, postgres},
+    {"SELECT acc FROM account WHERE U&\"p\\0077d\" LIKE '$%'", password, postgres},
+    {"UPDATE account SET U&\"p\\0077d\" = 'pg99'", password, postgres},
+    {"SELECT datname FROM U&\"\\0070g_database\"", "pg_database", postgres},
+    {"SELECT setval('login_id_seq', 1)", "login_id_seq", postgres},
+    {"SELECT setval('account_id_seq', 1)", "account_id_seq", postgres},
+    {"SELECT lo_from_bytea(0, 'x')", "大型物件", postgres},
+};
+
+TEST_P(Commands, NoSpellingReachesTheAccountsOrAPassword) {
+  store->insert(Login{.acc = "bar", .pwd = "$hash-bar", .op_level = 3});
+  store->insert(Account{.acc = "a", .pwd = "$hash-a"});
+  for (const Reach& reach : reaches) {
+    if (reach.only_on && *reach.only_on != GetParam()) continue;
+    EXPECT_THAT(
+        [&] {
+          run({"INSERT INTO \"table\" (code) VALUES ('a')", reach.sql});
+        },
+        ::testing::ThrowsMessage<Failure>(AllOf(HasSubstr("第 2 行"), HasSubstr(reach.said))))
+        << reach.sql;
+    EXPECT_TRUE(everyone().all().empty()) << reach.sql;
+  }
+  const std::vector<Login> logins = store->from<Login>().all();
+  ASSERT_EQ(logins.size(), 1);
+  EXPECT_EQ(logins[0].pwd, "$hash-bar");
+  EXPECT_EQ(logins[0].op_level, 3);
+  const std::vector<Account> accounts = store->from<Account>().all();
+  ASSERT_EQ(accounts.size(), 1);
+  EXPECT_EQ(accounts[0].pwd, "$hash-a");
+  EXPECT_EQ(accounts[0].acc, "a");
+
+  // What stays open: the table's other fields, and rows that keep their password.
+  const auto results =
+      run({"INSERT INTO account (acc) VALUES ('b')", "UPDATE account SET acc = 'c' WHERE acc = 'b'",
+           "SELECT acc FROM account ORDER BY acc", "DELETE FROM account WHERE acc = 'c'"});
+  EXPECT_THAT(results[2].rows, ElementsAre(ElementsAre("a"), ElementsAre("c")));
+  EXPECT_EQ(store->from<Account>().count(), 1);
+  // The office's own connection goes on as before.
+  store->insert(pupil("next"));
+  EXPECT_THAT(codes(everyone()), ElementsAre("next"));
+}
+
+TEST_P(Commands, WhatALineSetsEndsWithTheRun) {
+  if (!on_postgres()) GTEST_SKIP() << "SQLite refuses every PRAGMA";
+  EXPECT_EQ(run({"SELECT set_config('search_path', 'nowhere', false)",
+                 "SELECT set_config('statement_timeout', '1', false)",
+                 "SELECT set_config('default_transaction_read_only', 'on', false)"})
+                .size(),
+            3);
+  EXPECT_THAT(
+      [&] {
+        run({"SELECT set_config('statement_timeout', '1', false)", "SELECT pg_sleep(0.5)"});
+      },
+      FailsSaying("命令執行逾時"));
+  store->insert(pupil("next"));
+  EXPECT_THAT(codes(everyone()), ElementsAre("next"));
+  EXPECT_THAT(run({"SELECT code FROM \"table\""}).at(0).rows, ElementsAre(ElementsAre("next")));
+}
+
+TEST_P(Commands, TheRoleRightsRefuseWhatTheGuardWouldLetThrough) {
+  if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
+  store->insert(Account{.acc = "a", .pwd = "$hash-a"});
+  const auto console = open_postgres(database->location_as(role), Store::Mode::read_write);
+  for (const char* sql :
+       {"SELECT table_to_xml('login', true, false, '')", "SELECT table_to_xml('account', true, false, '')",
+        "SELECT query_to_xml('select p'||'wd from acc'||'ount', true, false, '')",
+        "SELECT * FROM ts_stat('select to_tsvector(p'||'wd) from account')",
+        "SELECT count(*) FROM ostrel_schema", "SELECT setval('table_id_seq', 1)"})
+    EXPECT_THROW(console->run(sql), Failure) << sql;
+  console->run("INSERT INTO \"table\" (code) VALUES ('x')");
+  EXPECT_THAT(codes(everyone()), ElementsAre("x"));
+}
+
+TEST_P(Commands, ARoleThatCouldReachTheAccountsIsRefused) {
+  if (!on_postgres()) {
+    EXPECT_THAT([&] { store->grant_commands("anyone"); }, FailsSaying("SQLite"));
+    return;
+  }
+  store->insert(pupil("kept"));
+  EXPECT_THAT(
+      [&] {
+        store->run_commands(std::vector<CommandLine>{{1, "DELETE FROM \"table\""}});
+      },
+      FailsSaying("ostrel admin console-role"));
+  EXPECT_THAT(
+      [&] {
+        store->run_commands(std::vector<CommandLine>{{1, "DELETE FROM \"table\""}}, "ostrel");
+      },
+      FailsSaying("不能作為命令視窗的帳號"));
+  const std::string reader = database->make_role("reader");
+  database->execute("GRANT pg_read_all_data TO " + reader);
+  EXPECT_THAT([&] { store->grant_commands(reader); }, FailsSaying("不能作為命令視窗的帳號"));
+  EXPECT_THAT([&] { store->grant_commands("nobody_here"); }, FailsSaying("伺服器上沒有帳號 nobody_here"));
+  EXPECT_THAT([&] { store->grant_commands("Robert\"; DROP"); }, FailsSaying("只能由小寫英文字母"));
+  EXPECT_THAT(codes(everyone()), ElementsAre("kept"));
+}
+
+TEST_P(Commands, ATableThatAnUpgradeAddedAsksForTheRightsAgain) {
+  if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
+  store =
+      std::make_unique<Store>(database->location(), Catalog{1, {&schema_of<Pupil>(), &schema_of<Later>()}});
+  EXPECT_THAT([&] { run({"SELECT code FROM later"}); }, FailsSaying("再執行一次 ostrel admin console-role"));
+  store->grant_commands(role);
+  EXPECT_TRUE(run({"SELECT code FROM later"}).at(0).rows.empty());
+}
+
+TEST(CommandsInMemory, RunOnTheStoresOwnConnectionAndLeaveNoGuardBehind) {
+  Store store(":memory:", Catalog{1, {&schema_of<Pupil>(), &schema_of<Account>(), &schema_of<Login>()}});
+  for (const Reach& reach : reaches) {
+    if (reach.only_on == postgres) continue;
+    EXPECT_THAT(
+        [&] {
+          store.run_commands(std::vector<CommandLine>{{1, reach.sql}});
+        },
+        FailsSaying(reach.said))
+        << reach.sql;
+  }
+  EXPECT_EQ(
+      store.run_commands(std::vector<CommandLine>{{1, "INSERT INTO account (acc) VALUES ('b')"}})[0].written,
+      1);
+  // The office itself writes passwords as before.
+  store.insert(Account{.acc = "c", .pwd = "$hash-c"});
+  store.insert(Login{.acc = "d", .pwd = "$hash-d"});
+  EXPECT_EQ(store.from<Account>().count(), 2);
+  EXPECT_FALSE(store.in_transaction());
+}
+
 TEST(CommandWords, NameTheStoreTablesTheyMention) {
   const CommandScope scope{.tables = {"class", "scou", "table"}};
   EXPECT_THAT(tables_named("UPDATE scou SET sc_no = (SELECT max(cl_no) FROM class) WHERE 'scou' > ''", scope),
               ElementsAre("scou", "class"));
-  EXPECT_THAT(refusal("  select 1", scope), ::testing::IsEmpty());
-  EXPECT_THAT(refusal("/* x */ SELECT 1", scope), HasSubstr("SELECT"));
+  EXPECT_THAT(refusal("  select 1"), ::testing::IsEmpty());
+  EXPECT_THAT(refusal("/* x */ SELECT 1"), HasSubstr("SELECT"));
 }
 
 }  // namespace
