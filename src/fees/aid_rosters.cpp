@@ -3,6 +3,7 @@
 #include "fees/aid_texts.h"
 #include "fees/previous_scores.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/merge_documents.h"
 #include "framework/utility/runs.h"
 #include "platform/files/dbf.h"
 #include "platform/store/keyed.h"
@@ -24,7 +25,7 @@ const std::array<AidRoster, 3> rosters{AidRoster{.screen = "obaw",
                                                  .code = "A",
                                                  .page_size = 10,
                                                  .source = "obaw_dbf.dbf",
-                                                 .documents = {"obaw.doc", "obaw_af.doc"},
+                                                 .documents = {"obaw", "obaw_af"},
                                                  .tells_source = true},
                                        AidRoster{.screen = "lowincom",
                                                  .caption = "低收入戶申請獎助學金申請名冊視窗",
@@ -32,14 +33,14 @@ const std::array<AidRoster, 3> rosters{AidRoster{.screen = "obaw",
                                                  .code = "B",
                                                  .page_size = 8,
                                                  .source = "lowincom.dbf",
-                                                 .documents = {"lowincom.doc"}},
+                                                 .documents = {"lowincom"}},
                                        AidRoster{.screen = "victim",
                                                  .caption = "殘障人士子女申請獎助學金申請名冊視窗",
                                                  .description = described("殘障人士子女"),
                                                  .code = "C/Z",
                                                  .page_size = 8,
                                                  .source = "victim_dbf.dbf",
-                                                 .documents = {"victim.doc"},
+                                                 .documents = {"victim"},
                                                  .tells_source = true}};
 
 /// Whether the code box takes a student of this identity.
@@ -176,6 +177,24 @@ std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vec
   const std::filesystem::path file = office.app_root / "data" / aid_roster(aid).source;
   tell_losses(office.clerk, write_dbf(source_table(aid, rows), file));
   return file;
+}
+
+void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows) {
+  std::vector<std::vector<DocumentFields>> pages;
+  for (const Applicant& row : rows) {
+    if (pages.empty() || static_cast<std::size_t>(row.pg) != pages.size()) pages.emplace_back();
+    pages.back().push_back({{"no", std::to_string(row.no)},
+                            {"p_no", row.p_no.trimmed().str()},
+                            {"p_name", row.p_name.trimmed().str()},
+                            {"dp_name", department_with_suffix(row.dp_name).str()},
+                            {"cl_name", row.cl_name.trimmed().str()},
+                            {"st_doc", row.st_doc.trimmed().str()},
+                            {"level", row.level.trimmed().str()},
+                            {"ratio", row.ratio.trimmed().str()},
+                            {"kind", row.kind.trimmed().str()}});
+  }
+  for (const std::string& document : aid_roster(aid).documents)
+    hand_over_document(office, {.name = document}, document_heading(office, term), pages);
 }
 
 Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows) {

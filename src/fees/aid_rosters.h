@@ -14,8 +14,8 @@ struct AidRoster {
   std::string screen, caption, description;
   Text code;  ///< what the code box starts with; "C/Z" is a range
   int page_size = 10;
-  std::string source;  ///< the merge source in the data folder
-  std::vector<std::string> documents;
+  std::string source;                  ///< the merge source in the data folder
+  std::vector<std::string> documents;  ///< their names, without an extension
   bool tells_source = false;
 
   bool takes_range() const { return code.contains("/"); }
@@ -45,6 +45,10 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
 
 /// Writes the merge source that the roster's documents read, and returns it.
 std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows);
+
+/// Hands over the roster's documents, in order: the school's own as they stand, or else the shipped ones
+/// filled from the rows, a page for each page of the source.
+void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows);
 
 /// The low-income scholarship workbook of the school property fund, for the students of this term.
 Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows);

@@ -2,6 +2,7 @@
 
 #include "fees/aid_texts.h"
 #include "framework/utility/documents.h"
+#include "framework/utility/merge_documents.h"
 #include "framework/utility/numerals.h"
 #include "framework/utility/runs.h"
 #include "framework/utility/wording.h"
@@ -18,6 +19,14 @@ constexpr int unset_amount = 5000;
 
 std::string term_words(Term term) {
   return NTCONVERT1(term.year) + "學年度第" + NTCONVERT1(number_of(term.semester)) + "學期";
+}
+
+/// "17,000", as an amount is written out.
+std::string with_thousands(int amount) {
+  std::string digits = std::to_string(amount);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
 }
 
 std::string school_name(Office& office) {
@@ -170,6 +179,22 @@ Workbook audit_office_sheet(Office& office) {
 void write_receipt_source(Office& office) {
   tell_losses(office.clerk, write_dbf(subsidies(office.store, office.term).all(),
                                       office.app_root / "data" / "feedata.dbf"));
+}
+
+void hand_over_receipts(Office& office, const Text& jurisdiction) {
+  std::vector<DocumentFields> receipts;
+  for (const Feedata& row : subsidies(office.store, office.term, jurisdiction).all())
+    receipts.push_back({{"jurisdiction", row.memo.trimmed().str()},
+                        {"class", fmt::format("{} {}號", row.clname.trimmed(), row.pclno.trimmed())},
+                        {"pno", row.pno.trimmed().str()},
+                        {"pname", row.pname.trimmed().str()},
+                        {"neadoc", row.neadoc.trimmed().str()},
+                        {"amount", with_thousands(row.fee)},
+                        {"amount_words", row.fee == 0 ? "零" : NTCONVERT2(row.fee)}});
+  if (!any_found(office.clerk, receipts, fmt::format("{}補助的學生", jurisdiction.trimmed()))) return;
+  const auto body = std::ranges::find(jurisdictions, jurisdiction.view()) - jurisdictions.begin();
+  hand_over_document(office, {.name = fmt::format("fee_inv{}", body % 3 + 1), .template_name = "fee_inv"},
+                     document_heading(office, office.term), {receipts});
 }
 
 }  // namespace ostrel::fees

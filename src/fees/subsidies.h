@@ -37,5 +37,8 @@ Workbook subsidy_counts(Office& office, const std::vector<Class>& classes, const
 Workbook audit_office_sheet(Office& office);
 /// The register as data/feedata.dbf, which the receipt documents read.
 void write_receipt_source(Office& office);
+/// The body's receipts of the term, three to a page: the school's own fee_inv1 to fee_inv3 (of 台灣省, 台北市
+/// and 高雄市) as it stands, or else the shipped receipts filled from the register.
+void hand_over_receipts(Office& office, const Text& jurisdiction);
 
 }  // namespace ostrel::fees

@@ -1,6 +1,8 @@
 #include "rosters/address_book.h"
 
 #include "framework/utility/list_sheet.h"
+#include "framework/utility/merge_documents.h"
+#include "framework/utility/runs.h"
 #include "framework/utility/wording.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
@@ -122,18 +124,32 @@ fs::path label_source(const Office& office) {
   return office.app_root / "data" / "communiL.dbf";
 }
 
+namespace {
+
+/// What a label shows: the address, whom it goes to, and the student whom it is about.
+DocumentFields label_fields(const Commi& label) {
+  const Text parent = label.p_pname.trimmed(), student = label.p_name.trimmed();
+  std::string addressee;
+  if (!parent.blank()) {
+    addressee = parent.str() + " 家長 收";
+  } else if (!student.blank()) {
+    addressee = student.str() + " 同學家長 收";
+  }
+  return {{"zip", label.zip.trimmed().str()},
+          {"address", label.p_add.trimmed().str()},
+          {"addressee", addressee},
+          {"student", std::string(trim(fmt::format("{} {}號 {}", label.cl_name.trimmed(),
+                                                   label.sc_clno.trimmed(), student)))}};
+}
+
+}  // namespace
+
 void hand_over_labels(Office& office, std::vector<Commi> labels) {
+  std::vector<DocumentFields> sheet;
+  for (const Commi& label : labels) sheet.push_back(label_fields(label));
   tell_losses(office.clerk, write_dbf(std::move(labels), label_source(office)));
-  std::optional<fs::path> document;
-  for (const char* extension : {".doc", ".docx", ".odt"})
-    if (const fs::path file = office.app_root / ("communiL" + std::string(extension)); fs::exists(file)) {
-      document = file;
-      break;
-    }
-  if (!document)
-    document = office.clerk.choose({"communiL.doc", "*.doc *.docx *.odt", office.app_root / "communiL.doc"});
-  if (!document) throw Cancelled();
-  open_for_operator(office.clerk, *document);
+  if (!any_found(office.clerk, sheet, "可以印標籤的學生")) return;
+  hand_over_document(office, {.name = "communiL"}, document_heading(office, office.term), {sheet});
 }
 
 }  // namespace ostrel::rosters

@@ -35,8 +35,8 @@ std::vector<Commi> address_labels(Office& office, std::span<const Class> classes
 /// `data/communiL.dbf`, rewritten whole, which the label document reads.
 std::filesystem::path label_source(const Office& office);
 
-/// Writes the labels to their source and opens the label document of the installation, or the one the
-/// operator chooses; backing out is Cancelled, with the source written.
+/// Writes the labels to their source and hands over the label document: the school's own `communiL` as it
+/// stands, or else sheets of 2 × 7 labels filled from the same rows.
 void hand_over_labels(Office& office, std::vector<Commi> labels);
 
 }  // namespace ostrel::rosters

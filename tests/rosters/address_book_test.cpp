@@ -3,6 +3,7 @@
 #include "platform/files/dbf_rows.h"
 #include "platform/files/replace.h"
 #include "tests/rosters/rosters_test.h"
+#include "tests/support/word_documents.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
@@ -100,8 +101,20 @@ TEST_F(AddressBookTest, TheLabelSourceIsADbfWithTheWholeParentsAddressAndItsPost
       0);
 
   std::filesystem::remove(office.app_root / "communiL.odt");
-  EXPECT_THROW(hand_over_labels(office, address_labels(office, both, false)), Cancelled);
+  hand_over_labels(office, address_labels(office, both, false));
   EXPECT_EQ(read_dbf<Commi>(source).size(), 3);
+}
+
+TEST_F(AddressBookTest, WithoutADocumentOfTheSchoolsTheLabelsComeFilledTwoToARow) {
+  hand_over_labels(office, address_labels(office, both, true));
+  ASSERT_EQ(clerk.documents.size(), 1U);
+  EXPECT_EQ(clerk.documents[0].parent_path(), office.app_root / "output");
+  EXPECT_EQ(document_text(clerk.documents[0]),
+            fmt::format("100/臺北市中正路1號/王大明 家長 收/機械一甲 01號 王小明||806/{}/林大同 家長 "
+                        "收/機械一甲 02號 林美玲\n"
+                        "///機械一甲 03號||400/臺中市/陳美 同學家長 收/電子一甲 01號 陳美\n",
+                        far_address));
+  EXPECT_TRUE(std::filesystem::exists(label_source(office)));
 }
 
 }  // namespace

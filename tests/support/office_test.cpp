@@ -12,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path installation(const TempFolder& folder, Data data) {
-  setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
   use_cheapest_password_hashes();
   if (data == Data::sample) copy_sample_school(folder / "ostrel");
   return folder / "ostrel";

@@ -128,7 +128,7 @@ class CorseScreen : public Basform1<Corse> {
     if (!clerk_.ask("確定要載入EXCEL的課表，\n這可能會蓋過原來的課程定義哦!", Icon::information)) return;
     const auto file = workbook_path(office_, "corse.xls");
     load_course_definitions(store_, read_workbook(file).sheet());
-    clerk_.open_document(file);
+    open_for_operator(clerk_, file);
   }
 
   void renumber() {
@@ -141,7 +141,7 @@ class CorseScreen : public Basform1<Corse> {
   void add_from_workbook() {
     const auto file = source_workbook(office_, "課程代碼(新).xls");
     const int added = add_new_courses(store_, read_workbook(file).sheet());
-    clerk_.open_document(file);
+    open_for_operator(clerk_, file);
     clerk_.tell(fmt::format("共新增{:4}筆資料", added));
   }
 
@@ -149,7 +149,7 @@ class CorseScreen : public Basform1<Corse> {
     if (!clerk_.ask("這個功能是要將指定的【英文課程名稱】內的英文課程名稱載入?")) return;
     const auto file = source_workbook(office_, "英文課程名稱.xls");
     const int loaded = load_english_course_names(store_, read_workbook(file).sheet());
-    clerk_.open_document(file);
+    open_for_operator(clerk_, file);
     clerk_.tell(fmt::format("共載入{:4}筆資料", loaded));
   }
 

@@ -1,6 +1,5 @@
 #include "fees/aid_rosters.h"
 
-#include "fees/merge_documents.h"
 #include "framework/corvel/corvel.h"
 #include "framework/corvel/directory.h"
 #include "framework/utility/documents.h"
@@ -40,7 +39,7 @@ class AidRosterScreen : public Screen {
     const std::filesystem::path source = write_merge_source(office_, aid, rows);
     if (roster_.tells_source)
       clerk_.tell("與MS-WORD結合的檔案為" + path_text(source.parent_path() / source.stem()));
-    for (const std::string& document : roster_.documents) open_merge_document(office_, document);
+    hand_over_aid_documents(office_, aid, choice_.term, rows);
     close();
   }
 

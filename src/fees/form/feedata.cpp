@@ -1,6 +1,5 @@
 #include <QPalette>
 
-#include "fees/merge_documents.h"
 #include "fees/subsidies.h"
 #include "framework/corvel/directory.h"
 #include "framework/panels/class_tools.h"
@@ -11,7 +10,6 @@ namespace ostrel::fees {
 namespace {
 
 constexpr std::array<QRgb, 3> body_colours{qRgb(128, 255, 128), qRgb(225, 255, 128), qRgb(255, 128, 255)};
-constexpr std::array<const char*, 3> receipt_documents{"fee_inv1.doc", "fee_inv2.doc", "fee_inv3.doc"};
 
 class FeedataScreen : public Screen {
  public:
@@ -63,7 +61,7 @@ class FeedataScreen : public Screen {
 
   void receipts() {
     write_receipt_source(office_);
-    open_merge_document(office_, receipt_documents.at(body()));
+    hand_over_receipts(office_, jurisdiction_);
     close();
   }
 

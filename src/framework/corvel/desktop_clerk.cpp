@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,6 +71,50 @@ int put(const Message& message, QMessageBox::StandardButtons buttons, QMessageBo
   return box.exec();
 }
 
+/// The desktop's opener ends at once when it finds no program for a file, but on some desktops only when
+/// the program it started ends; one that ends later than this had found its program.
+constexpr int opener_found_program_ms = 20'000;
+
+/// Hands the file or folder to the desktop's opener, which is not waited for; `failed` runs when it could not
+/// open it.
+void start_opener(const std::filesystem::path& path, std::function<void()> failed) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  // There the desktop answers at once.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path_text(path))))) failed();
+#else
+  // Here the desktop would accept any file and leave the failure to its opener's exit status.
+  auto* opener = new QProcess(qApp);
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer running;
+  running.start();
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, running, failed](int code, QProcess::ExitStatus status) {
+                     opener->deleteLater();
+                     const bool opened = status == QProcess::NormalExit && code == 0;
+                     if (!opened && running.elapsed() < opener_found_program_ms) failed();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    opener->deleteLater();
+    failed();
+  });
+  opener->start("xdg-open", {qt(path_text(path))});
+#endif
+}
+
+/// Names the file and offers to open its folder, whose path the clerk can also copy from the message.
+void tell_not_opened(const std::filesystem::path& file) {
+  QMessageBox box(QMessageBox::Warning, qt(usual_title), qt(not_opened_text(file)), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const QPushButton* folder = box.addButton("開啟資料夾", QMessageBox::ActionRole);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.exec();
+  if (box.clickedButton() == folder) start_opener(file.parent_path(), [] {});
+}
+
 }  // namespace
 
 void DesktopClerk::show(const Message& message) {
@@ -105,7 +151,12 @@ std::optional<std::filesystem::path> DesktopClerk::choose(const PathRequest& req
 }
 
 bool DesktopClerk::open_document(const std::filesystem::path& file) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(qt(path_text(file))));
+  start_opener(file, [file] { tell_not_opened(file); });
+  return true;
+}
+
+void DesktopClerk::not_opened(const std::filesystem::path& file) {
+  tell_not_opened(file);
 }
 
 void DesktopClerk::send_to_print(const Printout& printout, PrintTo destination) {

@@ -13,7 +13,9 @@ class DesktopClerk : public Clerk {
   void show(const Message& message) override;
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
+  /// Whether the desktop could open it is told later, when its opener has ended.
   bool open_document(const std::filesystem::path& file) override;
+  void not_opened(const std::filesystem::path& file) override;
   bool keeps_waiting(std::chrono::milliseconds waited) override;
 
  protected:

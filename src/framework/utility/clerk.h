@@ -21,6 +21,9 @@ struct Message {
   std::string title{usual_title};
 };
 
+/// What the clerk is told of a file that the desktop could not open.
+std::string not_opened_text(const std::filesystem::path& file);
+
 enum class Answer { yes, no, cancel };
 
 struct Question {
@@ -67,8 +70,13 @@ class Clerk {
   virtual Answer answer(const Question& question) = 0;
   /// Nothing when they back out.
   virtual std::optional<std::filesystem::path> choose(const PathRequest& request) = 0;
-  /// Hands a file to the desktop's program for it; false when there is none.
+  /// Hands a file to the desktop's program for it; false when there is none. A desktop that finds out only
+  /// later that it could not open the file tells the clerk through `not_opened` then.
   virtual bool open_document(const std::filesystem::path& file) = 0;
+  /// Says which file the desktop could not open, and where it is.
+  virtual void not_opened(const std::filesystem::path& file) {
+    tell(not_opened_text(file), Icon::exclamation);
+  }
   /// A printout without rows is refused with NothingFound, before any preview or printer sees it.
   void print(const Printout& printout, PrintTo destination);
   /// While the store waits for another PC's work: true waits on. Asked again and again, each time briefly.

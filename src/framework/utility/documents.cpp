@@ -1,39 +1,30 @@
 #include "framework/utility/documents.h"
 
-#include <cstdlib>
-
 #include "framework/utility/wording.h"
 #include "platform/files/paths.h"
 
 namespace ostrel {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// Sheets hold personal data, so they go where other users of the PC cannot read them.
-fs::path private_folder(const Office& office) {
-  fs::path folder = office.app_root / "reports";
-  if (const char* home = std::getenv("HOME")) folder = fs::path(home) / ".cache/ostrel";
-  for (const char* variable : {"LOCALAPPDATA", "XDG_CACHE_HOME"})
-    if (const char* base = std::getenv(variable); base && *base) folder = fs::path(base) / "ostrel";
-
+fs::path output_folder(const Office& office) {
+  const fs::path folder = office.app_root / "output";
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error) fs::permissions(folder, fs::perms::owner_all, error);
   if (error) throw Failure(fmt::format("無法建立資料夾 {}", path_text(folder)));
   return folder;
 }
 
-fs::path fresh_file(const fs::path& folder, std::string stem) {
+fs::path fresh_output(const Office& office, std::string_view name, std::string_view extension) {
+  std::string stem = fmt::format("{}-{}", name, office.today().text(""));
   std::erase_if(stem,
                 [](char each) { return std::string_view("/\\:*?\"<>|").find(each) != std::string::npos; });
+  const fs::path folder = output_folder(office);
   for (int copy = 1;; ++copy) {
-    const fs::path file = folder / text_path(fmt::format("{}-{}.xlsx", stem, copy));
+    const fs::path file = folder / text_path(fmt::format("{}-{}{}", stem, copy, extension));
     if (!fs::exists(file)) return file;
   }
 }
-
-}  // namespace
 
 fs::path xlt_path(Office& office, std::string_view name) {
   const std::string file_name = fmt::format("{}.xml", name);
@@ -67,15 +58,13 @@ void head_pages(Office& office, Sheet& sheet, std::string_view title, std::optio
 }
 
 void hand_over(Office& office, const Workbook& book, std::string_view name) {
-  const fs::path file =
-      fresh_file(private_folder(office), fmt::format("{}-{}", name, office.today().text("")));
+  const fs::path file = fresh_output(office, name, ".xlsx");
   write_xlsx(book, file);
   open_for_operator(office.clerk, file);
 }
 
 void open_for_operator(Clerk& clerk, const fs::path& file) {
-  if (!clerk.open_document(file))
-    clerk.tell(fmt::format("找不到可以開啟這個檔案的程式，檔案存放在：\n{}", path_text(file)));
+  if (!clerk.open_document(file)) clerk.not_opened(file);
 }
 
 fs::path workbook_path(const Office& office, std::string_view typed) {

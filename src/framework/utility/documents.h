@@ -31,10 +31,16 @@ std::string school_title(Office& office, std::string_view title);
 void head_pages(Office& office, Sheet& sheet, std::string_view title,
                 std::optional<Term> term = std::nullopt);
 
-/// Writes the workbook under a fresh name in the user's own folder, and opens it for them.
+/// `output` in the installation's folder, where the handed-over workbooks stay for the clerk to find again.
+std::filesystem::path output_folder(const Office& office);
+
+/// A file of the output folder that does not exist yet, named after `name` and today: "名單-1151015-2.xlsx".
+std::filesystem::path fresh_output(const Office& office, std::string_view name, std::string_view extension);
+
+/// Writes the workbook under a fresh name in the output folder, and opens it for the operator.
 void hand_over(Office& office, const Workbook& book, std::string_view name);
 
-/// When nothing can open the file, says where it is.
+/// When nothing can open the file, says which it is and where.
 void open_for_operator(Clerk& clerk, const std::filesystem::path& file);
 
 /// The workbook that a typed path means: as it is named or, failing that, with the other of the extensions

@@ -31,7 +31,7 @@ void load_parents(Office& office) {
   confirm(office, "您確定要載入家長會代表名單(\\ostrel\\parent.xls)?");
   const auto file = source_workbook(office, "parent.xls");
   const int count = load_representatives(office.store, read_workbook(file).sheet());
-  office.clerk.open_document(file);
+  open_for_operator(office.clerk, file);
   office.clerk.tell(fmt::format("共轉入{:6}筆資料家長會代表資料!", count));
 }
 

@@ -44,7 +44,7 @@ class Tran1Dialog : public Screen {
     const Workbook book = read_workbook(file);
     staged_text_file_.reset();
     stage_new_students(office_, new_students_in(book.sheet()));
-    clerk_.open_document(file);
+    open_for_operator(clerk_, file);
   }
 
   void review() {

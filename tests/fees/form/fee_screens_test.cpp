@@ -2,6 +2,7 @@
 #include "platform/files/dbf_rows.h"
 #include "tests/fees/fees_test.h"
 #include "tests/support/form/screen_test.h"
+#include "tests/support/word_documents.h"
 
 namespace ostrel::fees {
 namespace {
@@ -111,17 +112,31 @@ TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
   EXPECT_EQ(store.from<Feedata>().count(), 2);
 }
 
-TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndOpenTheBodysDocument) {
+TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndHandOverTheBodysReceipts) {
   add_member(home.cl_no, 1, "01");
   const Driver screen = open("feedata");
   screen.click("高雄市").click("全班加入");
-  screen.click("收據");  // the document is missing and the chooser is cancelled
-  EXPECT_TRUE(screen.is_open());
-  EXPECT_THAT(read_dbf<Feedata>(office.app_root / "data" / "feedata.dbf"), ::testing::SizeIs(1));
-  testing::write_bytes(office.app_root / "fee_inv3.doc", "");
   screen.click("收據");
-  EXPECT_THAT(clerk.documents, ElementsAre(office.app_root / "fee_inv3.doc"));
+  EXPECT_THAT(clerk.heard(), IsEmpty());
   EXPECT_FALSE(screen.is_open());
+  EXPECT_THAT(read_dbf<Feedata>(office.app_root / "data" / "feedata.dbf"), ::testing::SizeIs(1));
+  ASSERT_EQ(clerk.documents.size(), 1U);
+  EXPECT_EQ(testing::document_text(clerk.documents[0]),
+            "高級職業學校　學雜費補助收據\n"
+            "補助單位|高雄市|學年學期|115學年度第1學期\n"
+            "班　　級|機械三1 01號|學　　號|310001\n"
+            "學生姓名|王小明|核准文號|申辦中\n"
+            "補助金額|新臺幣　伍仟　元整（5,000 元）\n"
+            "上列學雜費補助款業已如數收訖。\n"
+            "學生簽章||家長簽章|\n"
+            "中華民國　　　年　　　月　　　日\n"
+            "\n\n");
+
+  testing::write_bytes(office.app_root / "fee_inv3.doc", "");
+  open("feedata").click("高雄市").click("收據");
+  EXPECT_EQ(clerk.documents.back(), office.app_root / "fee_inv3.doc") << "the school's own";
+  open("feedata").click("台北市").click("收據");
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到台北市補助的學生。"));
 }
 
 TEST_F(FeeScreensTest, TheAidRosterSelectsByItsBoxesAndOpensItsDocuments) {
@@ -131,7 +146,6 @@ TEST_F(FeeScreensTest, TheAidRosterSelectsByItsBoxesAndOpensItsDocuments) {
   add(Class{.cl_no = "15301312", .cl_name = "機械三1"});
   store.where(&Studata::st_no, "310002").set(&Studata::st_entno2, "A");
   testing::write_bytes(office.app_root / "obaw.doc", "");
-  clerk.will_choose(office.app_root / "obaw.doc");
 
   const Driver screen = open("obaw");
   EXPECT_EQ(screen.text("[學年度]"), "115");
@@ -140,18 +154,25 @@ TEST_F(FeeScreensTest, TheAidRosterSelectsByItsBoxesAndOpensItsDocuments) {
   ASSERT_EQ(source.size(), 1);
   EXPECT_EQ(to_text(source.get(0, source.column("p_no"))), "310002");
   EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("obaw_dbf")));
-  EXPECT_THAT(clerk.documents, ElementsAre(office.app_root / "obaw.doc", office.app_root / "obaw.doc"));
+  ASSERT_EQ(clerk.documents.size(), 2U);
+  EXPECT_EQ(clerk.documents[0], office.app_root / "obaw.doc") << "the school's own";
+  EXPECT_THAT(testing::document_text(clerk.documents[1]), HasSubstr("姓　　名|王小明|學　　號|310002\n"))
+      << "the application form that ships";
   EXPECT_FALSE(screen.is_open());
 
   const Driver victim = open("victim");
   EXPECT_EQ(victim.text("[特殊身份代碼]"), "C/Z");
   victim.click("匯出");
-  victim.type("[特殊身份代碼]", "A").click("匯出");  // no document, and the chooser is cancelled
-  EXPECT_TRUE(victim.is_open());
-  EXPECT_EQ(DbfTable(office.app_root / "data" / "victim_dbf.dbf").size(), 2);
   victim.type("[特殊身份代碼]", "").click("匯出");
-  EXPECT_THAT(clerk.heard(), ElementsAre("找不到特殊身份代碼為「C/Z」的在學學生。", HasSubstr("victim_dbf"),
-                                         "特殊身份代碼不可以空白"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("找不到特殊身份代碼為「C/Z」的在學學生。", "特殊身份代碼不可以空白"));
+  victim.type("[特殊身份代碼]", "A").click("匯出");
+  EXPECT_FALSE(victim.is_open());
+  EXPECT_EQ(DbfTable(office.app_root / "data" / "victim_dbf.dbf").size(), 2);
+  EXPECT_THAT(
+      testing::document_text(clerk.documents.back()),
+      HasSubstr(
+          "1|機械科|機械三1|310001|王小明||補助|申辦中\n2|機械科|機械三1|310002|王小明||補助|申辦中\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/files/dbf.h"
 #include "tests/fees/fees_test.h"
 #include "tests/support/form/screen_test.h"
+#include "tests/support/word_documents.h"
 
 namespace ostrel::fees {
 namespace {
@@ -44,15 +45,20 @@ TEST_F(FeeSampleTest, EveryListAndSheetHasRows) {
   EXPECT_THAT(last_row(), Gt(2));
   EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
 
-  for (const char* document : {"obaw.doc", "obaw_af.doc", "victim.doc"})
-    testing::write_bytes(office.app_root / document, "");
   open("obaw").click("documents");
   open("victim").click("documents");
+  open("lowincom").click("documents");
+  subsidies.click("收據");
   for (const char* source : {"obaw_dbf.dbf", "victim_dbf.dbf"})
     EXPECT_THAT(DbfTable(office.app_root / "data" / source).size(), Gt(2)) << source;
-  EXPECT_THAT(std::vector(clerk.documents.end() - 3, clerk.documents.end()),
-              ElementsAre(office.app_root / "obaw.doc", office.app_root / "obaw_af.doc",
-                          office.app_root / "victim.doc"));
+  ASSERT_THAT(clerk.documents.size(), Gt(5U));
+  const std::string school = office.settings.get(setting::s_ttl).trimmed().str();
+  for (auto file = clerk.documents.end() - 5; file != clerk.documents.end(); ++file) {
+    EXPECT_EQ(file->extension(), ".docx");
+    const std::string text = testing::document_text(*file);
+    EXPECT_THAT(text, HasSubstr(school)) << *file;
+    EXPECT_THAT(std::ranges::count(text, '\n'), Gt(5)) << *file;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "framework/utility/runs.h"
+#include "tests/support/folders.h"
 #include "tests/support/form/screen_test.h"
 
 namespace ostrel::testing {
@@ -41,10 +43,15 @@ TEST(DesktopClerkTest, ALongListOfWarningsScrollsAndItsButtonStaysOnTheScreen) {
 
 using namespace std::chrono_literals;
 
-QProgressDialog* waiting_window() {
+template <class Window>
+Window* shown() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible()) return dialog;
+    if (auto* found = qobject_cast<Window*>(window); found && found->isVisible()) return found;
   return nullptr;
+}
+
+QProgressDialog* waiting_window() {
+  return shown<QProgressDialog>();
 }
 
 TEST(DesktopClerkTest, ALongWaitShowsAWindowWhoseButtonGivesItUp) {
@@ -64,6 +71,43 @@ TEST(DesktopClerkTest, ALongWaitShowsAWindowWhoseButtonGivesItUp) {
   ASSERT_NE(waiting_window(), nullptr);
   QTest::qWait(700);
   EXPECT_EQ(waiting_window(), nullptr) << "the window goes once the waits stop";
+}
+
+// Where no program takes a kind of file, the desktop's opener only says so in its exit status.
+TEST(DesktopClerkTest, AFileThatTheDesktopCannotOpenIsNamedWithAWayToItsFolder) {
+  TempFolder folder;
+  const std::filesystem::path opened = folder / "opened.txt";
+  write_bytes(folder / "bin/xdg-open",
+              fmt::format("#!/bin/sh\necho \"$1\" >> '{}'\nexit 3\n", opened.string()));
+  std::filesystem::permissions(folder / "bin/xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (folder / "bin").c_str(), 1);
+  const std::filesystem::path workbook = folder / "output/名單-1.xlsx";
+  write_bytes(workbook, "");
+
+  // The message waits for the clerk inside the event loop, so the test answers it from a timer.
+  std::string told;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QMessageBox* box = shown<QMessageBox>();
+    if (!box) return;
+    told = box->text().toStdString();
+    Driver(*box).picture();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == "開啟資料夾") button->click();
+  });
+  answer.start(20);
+  DesktopClerk clerk;
+  EXPECT_TRUE(clerk.open_document(workbook)) << "the opener's answer comes later";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(bytes_of(opened), '\n') == 2; }, 5000));
+  QTest::qWait(100);
+  setenv("PATH", path.c_str(), 1);
+
+  EXPECT_EQ(told, not_opened_text(workbook));
+  EXPECT_THAT(told, ::testing::HasSubstr("「名單-1.xlsx」"));
+  EXPECT_EQ(bytes_of(opened), fmt::format("{}\n{}\n", workbook.string(), workbook.parent_path().string()))
+      << "the button hands over the folder";
+  EXPECT_EQ(shown<QMessageBox>(), nullptr) << "a folder that does not open is not told again";
 }
 
 }  // namespace

@@ -16,15 +16,23 @@ TEST_F(DocumentsTest, BackingOutOfAMissingTemplateStopsWithoutAWord) {
   EXPECT_TRUE(clerk.messages.empty());
 }
 
-TEST_F(DocumentsTest, EachWorkbookGetsAFreshNameInAPrivateFolder) {
+TEST_F(DocumentsTest, EachWorkbookGetsAFreshNameInTheOutputFolderAndOneThatNothingOpensIsNamed) {
   hand_over(office, Workbook(), "1/2名單");
   clerk.has_spreadsheet_program = false;
   hand_over(office, Workbook(), "1/2名單");
 
   ASSERT_EQ(clerk.documents.size(), 2u);
   EXPECT_NE(clerk.documents[0], clerk.documents[1]);
-  EXPECT_EQ(fs::status(clerk.documents[0].parent_path()).permissions(), fs::perms::owner_all);
-  EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr(clerk.documents[1].string())));
+  for (const fs::path& file : clerk.documents) {
+    EXPECT_EQ(file.parent_path(), office.app_root / "output");
+    EXPECT_TRUE(fs::exists(file));
+  }
+  EXPECT_EQ(clerk.documents[1].filename(), fs::path("12名單-1151015-2.xlsx"));
+  EXPECT_THAT(
+      clerk.heard(),
+      ElementsAre("無法開啟「12名單-1151015-2.xlsx」：這部電腦沒有可以開啟它的程式，或是程式無法開啟它。\n"
+                  "檔案存放在：\n" +
+                  (office.app_root / "output").string()));
 }
 
 TEST_F(DocumentsTest, AWorkbookIsFoundUnderEitherExtension) {

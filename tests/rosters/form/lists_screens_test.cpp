@@ -1,4 +1,5 @@
 #include "tests/support/form/screen_test.h"
+#include "tests/support/word_documents.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
@@ -62,7 +63,7 @@ TEST_F(ListsScreensTest, TheCourseNameStripsPrintTheMarkedCoursesOfTheChosenOrSh
   EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
 }
 
-TEST_F(ListsScreensTest, TheAddressBookPrintsAndTheLabelsOpenTheChosenDocumentAndCloseTheScreen) {
+TEST_F(ListsScreensTest, TheAddressBookPrintsAndTheLabelsComeFilledAndCloseTheScreen) {
   add(Class{.cl_no = "15301111", .cl_name = "機械一甲", .cl_mark1 = "B"});
   add(Scou{.sc_no = "15301111", .sc_stno = "510001", .sc_clno = "01"});
   add(Scou{.sc_no = "15301111", .sc_stno = "510002", .sc_clno = "02", .sc_quit = "Y"});
@@ -74,11 +75,8 @@ TEST_F(ListsScreensTest, TheAddressBookPrintsAndTheLabelsOpenTheChosenDocumentAn
   EXPECT_EQ(clerk.workbook().sheet().text(4, 1), "合計人數：  1 男：  0 女：  1");
 
   screen.type("班級記號", "b").click("列印標籤");
-  EXPECT_TRUE(screen.is_open());
-  const std::filesystem::path document = office.app_root / "別處" / "標籤.docx";
-  clerk.will_choose(document);
-  screen.click("列印標籤");
-  EXPECT_THAT(clerk.documents.back(), document);
+  EXPECT_EQ(document_text(clerk.documents.back()),
+            "/臺北市/林美 同學家長 收/機械一甲 01號 林美||///機械一甲 02號\n");
   EXPECT_FALSE(screen.is_open());
 }
 
@@ -114,12 +112,16 @@ TEST_F(ListsSampleTest, EveryCoursePrintoutOfTheSampleSchoolHasRows) {
   EXPECT_FALSE(clerk.workbook().sheet(1).text(5, 4).blank());
 }
 
-TEST_F(ListsSampleTest, TheAddressBookOfTheSampleSchoolHasRows) {
+TEST_F(ListsSampleTest, TheAddressBookAndTheLabelsOfTheSampleSchoolHaveRows) {
   const Driver screen = open("communi");
   screen.click("A").type("班級記號", "A");
   screen.picture();
   screen.click("列印");
   EXPECT_FALSE(clerk.workbook().sheet().text(3, 9).blank());
+  screen.click("列印標籤");
+  const std::string labels = document_text(clerk.documents.back());
+  EXPECT_THAT(std::ranges::count(labels, '\n'), ::testing::Gt(14));
+  EXPECT_THAT(labels, ::testing::HasSubstr("==\n")) << "more than one sheet";
 }
 
 TEST_F(ListsSampleTest, TheRegistrationListOfTheSampleSchoolHasRows) {
