@@ -17,8 +17,9 @@ class EnglishTestScreen : public ExportFrame {
  private:
   void print() {
     office_.settings.reload();
-    Workbook book = english_test_roster(
-        office_, ExportWalk(store_, classes_.term().semester, classes_.shown(), choice()));
+    const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
+    walk.found_members();
+    Workbook book = english_test_roster(office_, walk);
     hand_over(office_, book, "全民英檢名冊");
     clerk_.tell("列印完畢!", Icon::information);
     classes_.list.focus();

@@ -53,8 +53,9 @@ ExportChoice ExportFrame::choice() const {
 void ExportFrame::run_export(const std::filesystem::path& file,
                              const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect,
                              const std::function<void(MemoryTable&)>& settle) {
-  clerk_.tell(preview_first(file), Icon::information);
   const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
+  walk.found_members();
+  clerk_.tell(preview_first(file), Icon::information);
   if (!options_.unnumbered_class.empty())
     for (const Class& each : walk.classes())
       if (each.t_page == 0) clerk_.tell(options_.unnumbered_class, Icon::stop);
