@@ -17,7 +17,7 @@ class TechnicalCollegeScreen : public ExportFrame {
  public:
   explicit TechnicalCollegeScreen(Office& office)
       : ExportFrame(office, "四技二專報名資料檔列印視窗",
-                    {.serial_tip = "班級代碼由編班作業的【重計頁數】提供"}) {
+                    {.purpose = "四技二專報名資料", .serial_tip = "班級代碼由編班作業的【重計頁數】提供"}) {
     hold<Deptno>();
     run_.school_code = first_school_code(office.settings);
     run_.system = default_system(office.settings.get(setting::s_dir));

@@ -8,6 +8,7 @@
 namespace ostrel::testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -47,6 +48,9 @@ TEST_F(ExportsScreensTest, TheTechnicalCollegeFileTakesTheShownClassesAndWhatThe
   EXPECT_EQ(office.settings.get(exports::s_42ttlno), "123");
   screen.picture();
   in_dialog([](const Driver& preview) {
+    EXPECT_EQ(preview.caption(), "四技二專報名資料 stu_42.txt 預覽（可修改或刪除，關閉後寫入檔案）");
+    EXPECT_THAT(preview.grid().column("座號"), ElementsAre("001,", "002,"));
+    EXPECT_THAT(preview.grid().column("畢業年月"), Each(StartsWith("1606,")));
     EXPECT_EQ(preview.grid().size(), 2);
     preview.picture();
     preview.click("刪除");

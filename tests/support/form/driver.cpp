@@ -62,6 +62,13 @@ int GridDriver::column_of(std::string_view heading) const {
   fail("no such column", heading);
 }
 
+Texts GridDriver::headings(int count) const {
+  Texts headings;
+  for (int column = 0; column < std::min(count, grid_.model()->columnCount()); ++column)
+    headings.push_back(grid_.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+  return headings;
+}
+
 Texts GridDriver::column(std::string_view heading) const {
   Texts cells;
   for (int row = 0; row < size(); ++row)
