@@ -71,6 +71,7 @@ TEST_F(PortalScreensTest, TheMergeShowsALinePerTableAndNoSuccessAfterAFailure) {
   EXPECT_EQ(screen.text("入學年度"), "113");
   EXPECT_FALSE(screen.enabled("教學組排課檔(table)"));
   screen.click("教師代碼檔(sir)").click("班級代碼檔(class)").click("缺曠紀錄檔(absence)");
+  const QSize opened = screen.widget().size();
 
   // The copy has not yet put class.dbf into the portal's folder.
   clerk.will_say_yes();
@@ -89,6 +90,8 @@ TEST_F(PortalScreensTest, TheMergeShowsALinePerTableAndNoSuccessAfterAFailure) {
     EXPECT_TRUE(screen.shows("全部檔案上傳完畢!"));
   }
   screen.picture();
+  EXPECT_EQ(screen.widget().size(), opened);
+  EXPECT_EQ(opened.expandedTo(screen.widget().sizeHint()), opened) << "the lines have room from the opening";
   EXPECT_FALSE(read_dbf<Absence>(web() / "absence.dbf").empty());
 }
 

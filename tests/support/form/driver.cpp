@@ -52,6 +52,8 @@ void activate(QWidget& widget) {
   if (widget.isActiveWindow() && QApplication::activeWindow() == widget.window()) return;
   widget.window()->activateWindow();
   QApplication::processEvents();
+  // Under a window manager a window becomes active once the manager has mapped and focused it.
+  if (!widget.window()->isActiveWindow()) (void)QTest::qWaitForWindowActive(widget.window(), 2000);
   if (auto* child = qobject_cast<QMdiSubWindow*>(widget.parentWidget()))
     child->mdiArea()->setActiveSubWindow(child);
 }
