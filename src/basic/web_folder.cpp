@@ -26,6 +26,11 @@ Text stored_web_folder(Settings& settings) {
   return folder_text(settings.get(s_wdir));
 }
 
+Text shown_folder(const Office& office, std::string_view typed) {
+  const Text folder = folder_text(typed);
+  return folder.blank() ? folder : folder_text(path_text(office.path(folder)));
+}
+
 std::filesystem::path web_folder(const Office& office, std::string_view typed) {
   const Text folder = folder_text(typed);
   if (folder.blank()) throw Failure("指定目錄不可以是空白");

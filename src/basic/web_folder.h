@@ -16,6 +16,10 @@ Text folder_text(std::string_view typed);
 /// `s_wdir` as folder_text has it; a missing one is stored with its first value.
 Text stored_web_folder(Settings& settings);
 
+/// A stored or typed folder as a box shows it: the folder that it means, so that "\ostrel\web\" shows as the
+/// installation's own web folder. An empty one stays empty.
+Text shown_folder(const Office& office, std::string_view typed);
+
 /// The portal's folder that a box gives, or `s_wdir`. Refuses an empty one and one that does not exist.
 std::filesystem::path web_folder(const Office& office, std::string_view typed);
 std::filesystem::path web_folder(const Office& office);

@@ -23,7 +23,8 @@ std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice
   if (choice.empty() && !office.clerk.ask("沒有設定任何條件，要列印所有學籍資料嗎?")) throw Cancelled();
   Query<Studata> records = office.store.from<Studata>();
   if (!choice.number.blank()) records = records.where(&Studata::st_no, choice.number);
-  if (!choice.entry_year.blank()) records = records.where(&Studata::st_year, choice.entry_year);
+  if (!choice.entry_year.blank())
+    records = records.where(&Studata::st_year, Text(year_digits(choice.entry_year.number().to_int())));
   if (!choice.department.blank()) records = records.where(&Studata::st_dept, choice.department);
   if (!choice.mark.blank()) records = records.where(&Studata::st_mark, choice.mark);
   std::vector<Studata> chosen = records.order_by(Studata::by_number()).all();

@@ -12,7 +12,7 @@ namespace ostrel::certificates {
 /// The registry boxes of a certificate screen. A box left empty does not restrict.
 struct RegistryChoice {
   Text number;
-  Text entry_year;
+  Text entry_year;  ///< the whole year, 113, or its two digits as stored, 13
   Text department;
   Text mark;
   bool without_leavers = false;

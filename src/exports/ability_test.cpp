@@ -60,7 +60,10 @@ std::vector<Text> ability_test_values(const ExportMember& student, const Text& i
 
 MemoryTable ability_test_table(Store& store, const ExportWalk& walk, const AbilityTestRun& run,
                                ShortenedYears& years) {
-  MemoryTable table = work_table("tmp", ability_test_layout());
+  static const Headings headings{"報名序號", "姓名",     "性別",   "身分證號", "出生日期", "家長地址",
+                                 "家長姓名", "郵遞區號", "地址",   "家長電話", "學力代碼", "畢業年度",
+                                 "低收入戶", "考區代碼", "第15欄", "第16欄",   "第17欄"};
+  MemoryTable table = work_table("tmp", ability_test_layout(), headings);
   std::vector<Scou> members;
   for (const ExportMember& each : walk.members()) members.push_back(each.member);
   std::map<Text, Text> identities;

@@ -61,10 +61,13 @@ std::string ShortenedYears::notice() const {
                      first_);
 }
 
-MemoryTable work_table(std::string name, const Layout& layout, std::string_view prefix, int digits) {
+MemoryTable work_table(std::string name, const Layout& layout, const Headings& headings,
+                       std::string_view prefix, int digits) {
   std::vector<Field> fields;
-  for (int number = 1; const int width : layout)
-    fields.push_back({.name = fmt::format("{}{:0{}}", prefix, number++, digits), .width = width});
+  for (std::size_t field = 0; field < layout.size(); ++field)
+    fields.push_back({.name = fmt::format("{}{:0{}}", prefix, field + 1, digits),
+                      .width = layout[field],
+                      .heading = field < headings.size() ? headings[field] : std::string()});
   return {std::move(name), std::move(fields)};
 }
 

@@ -44,10 +44,13 @@ class ShortenedYears {
 
 /// Widths in Big5 bytes of a file's fields, in file order.
 using Layout = std::vector<int>;
+/// What the file's description calls its fields, in file order, for the operator who checks the records.
+using Headings = std::vector<std::string>;
 
-/// The work table of a layout: character fields `prefix`1, `prefix`2… at the layout's widths; numbered
-/// with at least `digits` digits (n01, n02…).
-MemoryTable work_table(std::string name, const Layout& layout, std::string_view prefix = "n", int digits = 1);
+/// The work table of a layout: character fields `prefix`1, `prefix`2… at the layout's widths, numbered with
+/// at least `digits` digits (n01, n02…), under the headings.
+MemoryTable work_table(std::string name, const Layout& layout, const Headings& headings,
+                       std::string_view prefix = "n", int digits = 1);
 
 /// The record of the comma form of a layout: each field but the last holds its trimmed value, cut to the
 /// plain width, and a comma; a comma inside a value becomes a blank so that no field shifts.

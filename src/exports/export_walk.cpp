@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "framework/utility/runs.h"
 #include "school/queries.h"
 
 namespace ostrel::exports {
@@ -25,7 +26,8 @@ Order<Perdata> personal_fields() {
 }  // namespace
 
 ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> shown,
-                       const ExportChoice& choice) {
+                       const ExportChoice& choice)
+    : choice_(choice) {
   const bool takes_all_classes = choice.empty_marks_take_all && choice.class_mark.blank();
   for (const Class& each : shown)
     if (takes_all_classes || (!choice.class_mark.blank() && each.cl_mark1 == choice.class_mark))
@@ -59,6 +61,18 @@ ExportWalk::ExportWalk(Store& store, Semester semester, std::span<const Class> s
       members_.push_back({each, *member, personal == personal_by_number.end() ? nullptr : personal->second});
     }
   }
+}
+
+const std::vector<ExportMember>& ExportWalk::found_members() const {
+  const bool any_class = choice_.empty_marks_take_all && choice_.class_mark.blank();
+  const std::string classes = any_class ? "列出的班級" : marked_classes(choice_.class_mark.view());
+  if (classes_.empty()) return found(members_, classes);
+  std::string whose;
+  if (!choice_.empty_marks_take_all || !choice_.student_mark.blank())
+    whose = choice_.student_mark.blank() ? "沒有學生記號的"
+                                         : fmt::format("學生記號為「{}」的", choice_.student_mark.trimmed());
+  return found(members_, fmt::format("{}中{}{}學生", classes, whose.empty() ? "的" : whose,
+                                     choice_.keeps_withdrawn ? "" : "在學"));
 }
 
 std::string ExportWalk::kept_out_notice() const {

@@ -30,6 +30,9 @@ class ExportWalk {
 
   const std::vector<Class>& classes() const { return classes_; }
   const std::vector<ExportMember>& members() const { return members_; }
+  /// The members, when there are any; else the run ends with one notice of what it looked for, before
+  /// anything is written.
+  const std::vector<ExportMember>& found_members() const;
   /// Those of the exported classes who were left out because they carry another mark than the box.
   int kept_out_by_mark() const { return kept_out_; }
   /// Says so, before the preview; empty when none was.
@@ -40,6 +43,7 @@ class ExportWalk {
   std::vector<Scou> memberships_;
   std::vector<Perdata> personal_;
   std::vector<ExportMember> members_;
+  ExportChoice choice_;
   int kept_out_ = 0;
 };
 

@@ -43,7 +43,10 @@ std::vector<Text> library_values(const ExportMember& student, const Text& depart
 
 MemoryTable library_table(Store& store, const ExportWalk& walk, const BorrowingLevels& levels,
                           ShortenedYears& years) {
-  MemoryTable table = work_table("tmp", library_layout());
+  static const Headings headings{"學號",     "姓名",        "部別",        "科別",        "年級",
+                                 "班級",     "借閱等級(1)", "借閱等級(2)", "借閱等級(3)", "出生日期",
+                                 "身分證號", "性別",        "第13欄",      "電話",        "地址"};
+  MemoryTable table = work_table("tmp", library_layout(), headings);
   std::map<Text, Text> departments;
   for (const Deptno& each : store.from<Deptno>().all()) departments.emplace(each.dp_no, each.dp_name);
   for (const ExportMember& student : walk.members()) {

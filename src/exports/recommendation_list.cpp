@@ -10,7 +10,8 @@ const Layout& recommendation_list_layout() {
 }
 
 MemoryTable recommendation_list_table(const ExportWalk& walk, const std::optional<Text>& unit_code) {
-  MemoryTable table = work_table("tmp", recommendation_list_layout());
+  MemoryTable table =
+      work_table("tmp", recommendation_list_layout(), {"報名序號", "姓名", "第3欄", "身分證號"});
   for (const ExportMember& student : walk.members()) {
     const Perdata* personal = student.personal;
     table.add({unit_code ? registration_number(*unit_code, student.home, student.member.sc_clno) : Text(),

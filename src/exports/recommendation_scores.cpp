@@ -111,6 +111,32 @@ std::vector<int> columns_of(std::span<const Definition> definitions) {
   return columns;
 }
 
+/// The slot number of each field, with the name of the definition that fills it: "05 國文二上".
+template <class Definition>
+Headings headings_of(std::span<const Definition> definitions, Headings headings) {
+  for (const Definition& each : definitions)
+    if (!each.name.blank()) headings.at(*slot_of(each) - 1) = each.name.trimmed().str();
+  for (int column = first_slot_column; column < std::ssize(headings); ++column) {
+    std::string& heading = headings[column];
+    heading =
+        heading.empty() ? fmt::format("{:02}", column + 1) : fmt::format("{:02} {}", column + 1, heading);
+  }
+  return headings;
+}
+
+Headings required_headings(std::span<const Uvcode> definitions) {
+  Headings headings{"班級座號", "姓名"};
+  headings.resize(required_scores_layout().size());
+  return headings_of(definitions, std::move(headings));
+}
+
+Headings elective_headings(std::span<const Uvcodes> definitions) {
+  Headings headings{"班級座號", "姓名"};
+  for (int block = 0; block < 10; ++block)
+    headings.insert(headings.end(), {"科目名稱", "一上", "一下", "二上", "二下"});
+  return headings_of(definitions, std::move(headings));
+}
+
 std::vector<Value> first_fields(const ExportMember& student, bool with_class_serial, std::size_t size) {
   std::vector<Value> values(size, Text());
   values[0] = class_and_seat(student, with_class_serial);
@@ -161,7 +187,7 @@ const Layout& elective_scores_layout() {
 MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcode> definitions,
                                   bool with_class_serial) {
   check(definitions);
-  MemoryTable table = work_table("ars1", required_scores_layout(), "n", 2);
+  MemoryTable table = work_table("ars1", required_scores_layout(), required_headings(definitions), "n", 2);
   const StudentRecords records = records_of(store, walk, definitions);
   const std::vector<int> columns = columns_of(definitions);
   for (const ExportMember& student : walk.members()) {
@@ -179,7 +205,7 @@ MemoryTable required_scores_table(Store& store, const ExportWalk& walk, std::spa
 MemoryTable elective_scores_table(Store& store, const ExportWalk& walk, std::span<const Uvcodes> definitions,
                                   bool with_class_serial) {
   check(definitions);
-  MemoryTable table = work_table("ars2", elective_scores_layout(), "n", 2);
+  MemoryTable table = work_table("ars2", elective_scores_layout(), elective_headings(definitions), "n", 2);
   const StudentRecords records = records_of(store, walk, definitions);
   const std::vector<int> columns = columns_of(definitions);
   const std::vector<Text> names = course_names(store, definitions);

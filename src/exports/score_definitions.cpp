@@ -1,5 +1,6 @@
 #include "exports/score_definitions.h"
 
+#include "framework/utility/runs.h"
 #include "platform/files/dbf_rows.h"
 
 namespace ostrel::exports {
@@ -75,7 +76,7 @@ void import_definitions(Store& store, const DbfTable& source) {
 
 template <class Row>
 std::string export_definitions(Store& store, const std::filesystem::path& file) {
-  return write_dbf(store.from<Row>().order_by(Row::by_slot()).all(), file);
+  return write_dbf(found(store.from<Row>().order_by(Row::by_slot()).all(), "要匯出的成績定義"), file);
 }
 
 template void check_source<Uvcode>(const DbfTable&);

@@ -57,7 +57,8 @@ void check_source(const DbfTable& source);
 template <class Row>
 void import_definitions(Store& store, const DbfTable& source);
 
-/// Every row and field, as dBASE III in code page 950; returns where characters were lost.
+/// Every row and field, as dBASE III in code page 950; returns where characters were lost. Without rows it is
+/// NothingFound, and an earlier file stays.
 template <class Row>
 [[nodiscard]] std::string export_definitions(Store& store, const std::filesystem::path& file);
 

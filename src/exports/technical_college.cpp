@@ -72,7 +72,11 @@ std::vector<Text> technical_college_values(const ExportMember& student, const Te
 MemoryTable technical_college_table(Store& store, const ExportWalk& walk, const TechnicalCollegeRun& run,
                                     ShortenedYears& years) {
   const Layout& plain = technical_college_layout();
-  MemoryTable table = work_table("tmp", run.commas ? comma_layout(plain) : plain);
+  static const Headings headings{"班級代碼", "座號",     "身分證號", "出生日期", "姓名",     "性別",
+                                 "郵遞區號", "地址",     "電話",     "行動電話", "家長姓名", "家長電話",
+                                 "第13欄",   "畢業年月", "學校代碼", "學校性質", "學制",     "科別代碼",
+                                 "第19欄",   "第20欄",   "第21欄",   "考區代碼", "類科代碼"};
+  MemoryTable table = work_table("tmp", run.commas ? comma_layout(plain) : plain, headings);
   const std::map<Text, Text> codes = codes_42(store);
   for (const ExportMember& student : walk.members()) {
     const auto code = codes.find(student.home.cl_no.department().trimmed());

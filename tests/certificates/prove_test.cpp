@@ -193,6 +193,8 @@ TEST_F(ProveTest, SelectionBoxesAndEmptyRuns) {
   };
   EXPECT_THAT(numbers({.entry_year = "13", .without_leavers = true}), ElementsAre("13001"));
   EXPECT_THAT(numbers({.entry_year = "13", .leavers_only = true}), ElementsAre(""));
+  EXPECT_THAT(numbers({.entry_year = "113", .without_leavers = true}), ElementsAre("13001"))
+      << "the whole year as well as its stored digits";
   EXPECT_THAT([&] { build_prvtmp(office, {.entry_year = "12"}); }, ::testing::Throws<NothingFound>());
   clerk.will_say_no();
   EXPECT_THROW(build_prvtmp(office, {}), Cancelled);

@@ -44,7 +44,7 @@ TEST(ExportText, ShortenedBirthYearsAreCountedAndTheFirstStudentNamed) {
 
 TEST(ExportText, TheCommaFormKeepsEveryCommaInItsField) {
   const Layout plain{3, 4, 2};
-  MemoryTable table = work_table("tmp", comma_layout(plain));
+  MemoryTable table = work_table("tmp", comma_layout(plain), {});
   const std::vector<Text> values{"ab", "王小明", " 1,2 "};
   table.add(comma_record(values, plain));
   const std::vector<Text> empty{"", "", ""};

@@ -1,6 +1,7 @@
 #include "exports/score_definitions.h"
 
 #include "platform/files/dbf_rows.h"
+#include "platform/files/replace.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
@@ -93,6 +94,15 @@ TEST_F(ScoreDefinitionsTest, TheExportWritesTheWholeYearIntoItsNameAndReadsBack)
   store.from<Uvcode>().remove();
   import_definitions<Uvcode>(store, DbfTable(file));
   EXPECT_THAT(slots(store), ElementsAre("03 A2 11", "05 ZZZ01 21"));
+}
+
+TEST_F(ScoreDefinitionsTest, AnExportOfNoRowsLeavesTheEarlierFile) {
+  store.from<Uvcodes>().remove();
+  const std::filesystem::path file = definitions_file<Uvcodes>(office);
+  write_bytes(file, "an earlier file");
+  EXPECT_THAT([&] { (void)export_definitions<Uvcodes>(store, file); },
+              ::testing::ThrowsMessage<NothingFound>("找不到要匯出的成績定義。"));
+  EXPECT_EQ(read_file(file), "an earlier file");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace ostrel::basic {
 
 PerdataUpDialog::PerdataUpDialog(Office& office)
     : Screen(office, "個人基本資料轉入更新作業視窗"),
-      path_(folder_text(office.settings.get(s_wdir)) + "perdata") {
+      path_(shown_folder(office, office.settings.get(s_wdir)) + "perdata") {
   lay_out(Column{Box{"來源檔案", path_}.width(44),
                  Row{Stretch{}, Button{"轉入", [this] { update_contacts(); }}, CloseButton{"離開"}}});
 }

@@ -48,7 +48,7 @@ Item CertificateScreen::registry_boxes(bool with_leavers_only) {
                           .enabled_when([this] { return !choice_.without_leavers; }));
   }
   return Group{"[資料選項]", Form{{Box{"學號", choice_.number}.mask("99!99999")},
-                                  {Box{"入學年度", choice_.entry_year}.mask("99")},
+                                  {year_box("入學年度", choice_.entry_year)},
                                   {DropDown{"科別", choice_.department, departments}.width(24)},
                                   {Box{"記號", choice_.mark}.mask("!")},
                                   {Row{leavers}}}};

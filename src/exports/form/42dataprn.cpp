@@ -17,7 +17,7 @@ class TechnicalCollegeScreen : public ExportFrame {
  public:
   explicit TechnicalCollegeScreen(Office& office)
       : ExportFrame(office, "四技二專報名資料檔列印視窗",
-                    {.serial_tip = "班級代碼由編班作業的【重計頁數】提供"}) {
+                    {.purpose = "四技二專報名資料", .serial_tip = "班級代碼由編班作業的【重計頁數】提供"}) {
     hold<Deptno>();
     run_.school_code = first_school_code(office.settings);
     run_.system = default_system(office.settings.get(setting::s_dir));
@@ -30,7 +30,7 @@ class TechnicalCollegeScreen : public ExportFrame {
          Box{"學制", run_.system}.mask("9").tip("1:日校 2:進校 3:實技 4:其他"),
          Box{"考區代碼", run_.area}.mask("99"), Box{"類科代碼", run_.subject_group}.mask("99"),
          class_serial_check(), Check{"以逗號為分隔", run_.commas},
-         Label{"統一入學測驗報名序號：學校代碼(3)+學校性質(1)+班級代碼(3)+流水碼(3)"}, Stretch{},
+         Label{"統一入學測驗報名序號：學校代碼(3)+學校性質(1)+班級代碼(3)+流水碼(3)"}.wrapped(28), Stretch{},
          Button{"96學年格式列印", [this] { export_file(); }}.tip(
              "會列印出指定的班級記號與學生記號(休退學除外)"),
          CloseButton{"離開(&X)"}});

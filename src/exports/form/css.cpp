@@ -7,7 +7,8 @@ namespace {
 class EnglishTestScreen : public ExportFrame {
  public:
   explicit EnglishTestScreen(Office& office)
-      : ExportFrame(office, "全民英檢名冊列印視窗", {.empty_marks_take_all = true}) {
+      : ExportFrame(office, "全民英檢名冊列印視窗",
+                    {.purpose = "全民英檢名冊", .empty_marks_take_all = true}) {
     hold<Deptno>();
     lay_out_with({Stretch{},
                   Button{"列印(&P)", [this] { print(); }}.tip("會列印出指定的班級記號與學生記號(休退學除外)"),
@@ -17,8 +18,9 @@ class EnglishTestScreen : public ExportFrame {
  private:
   void print() {
     office_.settings.reload();
-    Workbook book = english_test_roster(
-        office_, ExportWalk(store_, classes_.term().semester, classes_.shown(), choice()));
+    const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
+    walk.found_members();
+    Workbook book = english_test_roster(office_, walk);
     hand_over(office_, book, "全民英檢名冊");
     clerk_.tell("列印完畢!", Icon::information);
     classes_.list.focus();

@@ -3,6 +3,7 @@
 #include "exports/export_file.h"
 #include "framework/corvel/browse.h"
 #include "framework/panels/list_tools.h"
+#include "platform/files/paths.h"
 
 namespace ostrel::exports {
 namespace {
@@ -53,15 +54,18 @@ ExportChoice ExportFrame::choice() const {
 void ExportFrame::run_export(const std::filesystem::path& file,
                              const std::function<MemoryTable(const ExportWalk&, ShortenedYears&)>& collect,
                              const std::function<void(MemoryTable&)>& settle) {
-  clerk_.tell(preview_first(file, options_.notice_closed), Icon::information);
   const ExportWalk walk(store_, classes_.term().semester, classes_.shown(), choice());
+  walk.found_members();
+  clerk_.tell(preview_first(file, options_.notice_closed), Icon::information);
   if (!options_.unnumbered_class.empty())
     for (const Class& each : walk.classes())
       if (each.t_page == 0) clerk_.tell(options_.unnumbered_class, Icon::stop);
   ShortenedYears years;
   MemoryTable records = collect(walk, years);
   if (const std::string notice = walk.kept_out_notice(); !notice.empty()) clerk_.tell(notice);
-  browse(office_, records, {.caption = records.name(), .removes_rows = true});
+  const std::string caption =
+      fmt::format("{} {} 預覽（可修改或刪除，關閉後寫入檔案）", options_.purpose, path_text(file.filename()));
+  browse(office_, records, {.caption = caption, .removes_rows = true});
   if (settle) settle(records);
   write_export(office_, records, file);
   if (const std::string notice = years.notice(); !notice.empty()) clerk_.tell(notice, Icon::exclamation);

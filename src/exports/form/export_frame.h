@@ -7,6 +7,7 @@
 namespace ostrel::exports {
 
 struct FrameOptions {
+  std::string purpose;       ///< what the file is for, in the caption of its preview
   bool every_grade = false;  ///< lists the marked classes of all grades at opening, all grade buttons work
   bool clearing_shows_all = false;  ///< class 消記 clears the whole term; else the classes shown
   bool empty_marks_take_all = false;

@@ -15,6 +15,7 @@ struct ScoreFile;
 template <>
 struct ScoreFile<Uvcode> {
   static constexpr const char* caption = "推薦入學成績檔(必修)列印視窗";
+  static constexpr const char* purpose = "推薦入學必修成績";
   static constexpr const char* button = "93年格式列印(&P)";
   static constexpr const char* file_name = required_scores_file_name;
   static constexpr auto table = required_scores_table;
@@ -23,6 +24,7 @@ struct ScoreFile<Uvcode> {
 template <>
 struct ScoreFile<Uvcodes> {
   static constexpr const char* caption = "推薦入學(選修)成績檔列印視窗";
+  static constexpr const char* purpose = "推薦入學選修成績";
   static constexpr const char* button = "92年格式列印(&P)";
   static constexpr const char* file_name = elective_scores_file_name;
   static constexpr auto table = elective_scores_table;
@@ -35,7 +37,8 @@ class ScoresScreen : public ExportFrame {
  public:
   explicit ScoresScreen(Office& office)
       : ExportFrame(office, File::caption,
-                    {.clearing_shows_all = true,
+                    {.purpose = File::purpose,
+                     .clearing_shows_all = true,
                      .keeps_withdrawn = true,
                      .in_seat_order = false,
                      .serial_tip = "班級代碼由系統(班級排課)提供",

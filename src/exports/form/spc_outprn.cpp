@@ -9,7 +9,7 @@ class LibraryScreen : public ExportFrame {
  public:
   explicit LibraryScreen(Office& office)
       : ExportFrame(office, "特殊資料格式轉出作業(雲岫圖書館)",
-                    {.every_grade = true, .empty_marks_take_all = true}) {
+                    {.purpose = "圖書館借閱讀者資料", .every_grade = true, .empty_marks_take_all = true}) {
     hold<Deptno>();
     Items own;
     for (int level = 0; level < 3; ++level)

@@ -11,7 +11,8 @@ class AbilityTestScreen : public ExportFrame {
  public:
   explicit AbilityTestScreen(Office& office)
       : ExportFrame(office, "大學入學能力測驗資料檔列印視窗",
-                    {.in_seat_order = false,
+                    {.purpose = "大學入學能力測驗報名資料",
+                     .in_seat_order = false,
                      .serial_tip = "班級代碼由系統(班級排課)提供",
                      .unnumbered_class = "注意班級的分頁編號請重新確認(請至編班作業中處理)!"}) {
     hold<Studata>();

@@ -10,7 +10,8 @@ class RecommendationListScreen : public ExportFrame {
  public:
   explicit RecommendationListScreen(Office& office)
       : ExportFrame(office, "大學推薦學生資料檔列印視窗",
-                    {.clearing_shows_all = true,
+                    {.purpose = "大學推薦學生資料",
+                     .clearing_shows_all = true,
                      .in_seat_order = false,
                      .serial_tip = "班級代碼由系統(班級排課)提供",
                      .unnumbered_class = "注意班級的分頁編號請重新確認(編班作業中)"}) {

@@ -24,14 +24,19 @@ class FeedataScreen : public Screen {
     paint_register();
     const Action add_selected = [this] { add(roster_.selected()); };
     const Action add_class = [this] { add(roster_.rows()); };
-    lay_out(Row{Column{classes_},
-                Column{roster_, Row{Button{QStyle::SP_ArrowRight, "add_selected", "個別加入", add_selected},
-                                    Button{QStyle::SP_MediaSeekForward, "add_class", "全班加入", add_class}}},
-                Column{Row{Choice{"", jurisdiction_, {jurisdictions[0], jurisdictions[1], jurisdictions[2]}}
-                               .on_change([this] { paint_register(); }),
-                           Stretch{}, Box{"A：", amounts_.a}.mask("99999"),
-                           Box{"B：", amounts_.b}.mask("99999"), Box{"C：", amounts_.c}.mask("99999")},
-                       register_, Row{outputs()}}});
+    // The classes above their members leave the register its columns on a display of 1366 pixels at 150 %.
+    classes_.list.lines(5);
+    roster_.lines(8);
+    lay_out(Row{
+        Column{classes_, roster_,
+               Row{Button{QStyle::SP_ArrowRight, "add_selected", "個別加入", add_selected},
+                   Button{QStyle::SP_MediaSeekForward, "add_class", "全班加入", add_class}, Stretch{}}},
+        Column{
+            Row{Choice{"", jurisdiction_, {jurisdictions[0], jurisdictions[1], jurisdictions[2]}}.on_change(
+                    [this] { paint_register(); }),
+                Stretch{}, Box{"A：", amounts_.a}.mask("99999"), Box{"B：", amounts_.b}.mask("99999"),
+                Box{"C：", amounts_.c}.mask("99999")},
+            register_, Row{outputs()}}});
   }
 
  private:

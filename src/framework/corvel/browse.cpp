@@ -21,7 +21,8 @@ std::vector<ColumnLook> looks_of(const Table& table, const BrowseOptions& option
   std::vector<ColumnLook> looks;
   for (const int column : shown_columns(table, options)) {
     const Entry entry{table.fields()[column]};
-    looks.push_back({entry.field.name, entry, std::min(entry.width(), 36), !options.read_only});
+    const std::string& heading = entry.field.heading.empty() ? entry.field.name : entry.field.heading;
+    looks.push_back({heading, entry, std::min(entry.width(), 36), !options.read_only});
   }
   return looks;
 }

@@ -1,5 +1,7 @@
 #include "framework/corvel/desk.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -11,6 +13,16 @@ Desk* current_desk = nullptr;
 
 /// What a window's title bar and borders take, before the window system has framed it.
 constexpr QSize frame_allowance{16, 40};
+
+/// The room of a display in whole logical pixels. At 150 % the 1366 pixels of a display make 910⅔, which
+/// the display reports as 911: a window that wide would stand a pixel outside it.
+QSize room_of(const QScreen& display) {
+  const qreal ratio = display.devicePixelRatio();
+  // The fewest pixels that the reported side can stand for, in whole logical ones.
+  const auto whole = [ratio](int side) { return static_cast<int>(std::ceil((side - 0.5) * ratio) / ratio); };
+  const QSize reported = display.availableGeometry().size();
+  return {whole(reported.width()), whole(reported.height())};
+}
 
 void show_inside(QMdiArea& workspace, Screen& screen) {
   QMdiSubWindow* window = workspace.addSubWindow(&screen);
@@ -36,7 +48,18 @@ void Desk::prepare_dialog(Screen& screen, QWidget* over) {
   screen.setModal(true);
   // Left alone, Qt opens a window at two thirds of the display at most.
   const QScreen* display = over ? over->screen() : QGuiApplication::primaryScreen();
-  screen.resize(screen.size_within(display->availableGeometry().size() - frame_allowance));
+  const QSize room = dialog_room(*display);
+  QSize size = screen.size_within(room);
+  // At a fractional scale a window lies on a fraction of a display pixel, and the window system gives it
+  // back a logical pixel short of what it asked for, so that its content would scroll: one more keeps it
+  // whole.
+  const qreal ratio = display->devicePixelRatio();
+  if (ratio != std::floor(ratio)) size = (size + QSize(1, 1)).boundedTo(room);
+  screen.resize(size);
+}
+
+QSize Desk::dialog_room(const QScreen& display) {
+  return room_of(display) - frame_allowance;
 }
 
 Desk& Desk::current() {

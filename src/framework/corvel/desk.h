@@ -4,6 +4,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QScreen>
 
 #include "framework/corvel/screen.h"
 
@@ -26,6 +27,10 @@ class Desk {
   Screen& present(std::unique_ptr<Screen> screen);
 
   void set_workspace(QMdiArea& area) { workspace_ = &area; }
+
+  /// The room of a dialog's window on the display: what the display holds in whole pixels, less what the
+  /// window system's frame may take.
+  static QSize dialog_room(const QScreen& display);
 
   /// The presented screens that are still open, oldest first.
   std::vector<Screen*> screens() const;

@@ -33,6 +33,14 @@ Label Label::width(int bytes) const {
   return self();
 }
 
+Label Label::lines(int count) const {
+  control().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QMargins margins = control().contentsMargins();
+  control().setMinimumHeight(control().fontMetrics().lineSpacing() * count + margins.top() +
+                             margins.bottom());
+  return self();
+}
+
 Label Label::wrapped(int bytes) const {
   control().setWordWrap(true);
   return width(bytes);

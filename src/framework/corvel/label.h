@@ -22,6 +22,9 @@ class Label : public Handle<Label, QLabel> {
   Label width(int bytes) const;
   /// A paragraph whose lines are about this many Big5 bytes long.
   Label wrapped(int bytes) const;
+  /// Keeps room for this many lines from the top, so that a text that grows line by line as a run goes on
+  /// moves nothing around it.
+  Label lines(int count) const;
 };
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@ namespace {
 class PackScreen : public Screen {
  public:
   explicit PackScreen(Office& office)
-      : Screen(office, "資料重整視窗"), folder_(path_text(office.app_root / "DATA")) {
+      : Screen(office, "資料重整視窗"), folder_(path_text(office.app_root / "data")) {
     const Button swap = Button{"", [this] { swap_codes(); }}.named("swap").tip("課程代碼第四、五碼對調");
     lay_out(Column{Box{"檔案路徑", folder_}.width(50),
                    Row{Label{"[處理中的檔案]"}, Label{[this] { return current_; }}.width(20), Stretch{}},

@@ -12,7 +12,7 @@ class PackageScreen : public Screen {
  public:
   explicit PackageScreen(Office& office)
       : Screen(office, "資料打包視窗"),
-        source_(path_text(office.app_root / "DATA") + "/*.*"),
+        source_(path_text(office.app_root / "data") + "/*.*"),
         target_(path_text(day_archive(office, "KTBAK"))),
         portal_target_(path_text(day_archive(office, "CWBAK"))) {
     const Condition ticked = [this] { return with_portal_; };

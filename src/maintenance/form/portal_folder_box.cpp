@@ -7,11 +7,12 @@
 namespace ostrel::maintenance {
 
 Row portal_folder_box(Office& office, std::string_view label, Text& folder, FolderTyping typing) {
-  Settings& settings = office.settings;
-  folder = basic::stored_web_folder(settings);
-  const auto take = [&settings, &folder](std::string_view typed, bool store) {
-    folder = basic::folder_text(typed);
-    if (store && !folder.blank()) settings.set(basic::s_wdir, folder);
+  folder = basic::shown_folder(office, basic::stored_web_folder(office.settings));
+  // The box shows the folder meant; the setting keeps it as typed, so that a moved installation finds its
+  // own.
+  const auto take = [&office, &folder](std::string_view typed, bool store) {
+    folder = basic::shown_folder(office, typed);
+    if (store && !folder.blank()) office.settings.set(basic::s_wdir, basic::folder_text(typed));
   };
   const Binding typed =
       bound([&folder] { return folder; },

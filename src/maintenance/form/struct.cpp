@@ -8,7 +8,7 @@ namespace {
 class StructScreen : public Screen {
  public:
   explicit StructScreen(Office& office)
-      : Screen(office, "輸出資料結構視窗"), folder_(path_text(office.app_root / "DATA")) {
+      : Screen(office, "輸出資料結構視窗"), folder_(path_text(office.app_root / "data")) {
     lay_out(Column{Box{"檔案路徑", folder_}.width(50),
                    Row{Label{"[處理中的檔案]"}, Label{[this] { return current_; }}.width(20), Stretch{}},
                    Row{Stretch{}, Button{"開始輸出(&G)", [this] { export_all(); }}}});

@@ -42,7 +42,8 @@ class UpwebScreen : public Screen {
                                Row{years[0], years[1], years[2], Stretch{}}}},
         Check{"先刪除再上傳", options_.empty_first}.tip(
             "勾取此項目表示會先將網站的資料庫內容先清除，再上傳指定資料!"),
-        Row{table_boxes(boxes, ticked_), Label{[this] { return progress_; }}.width(40)},
+        Row{table_boxes(boxes, ticked_),
+            Label{[this] { return progress_; }}.width(50).lines(std::ssize(boxes) + 1)},
         Label{"「上傳」作業會將定依年度學期考次再比對網站資料庫的代碼後，開始上傳系統內相對應的檔案紀錄。"}
             .wrapped(70),
         Row{Stretch{}, Button{"上傳(&U)", [this] { upload(); }}, CloseButton{"結束作業(&X)"}}});
@@ -70,7 +71,6 @@ class UpwebScreen : public Screen {
   void show_line(const std::string& line) {
     progress_ += (progress_.empty() ? "" : "\n") + line;
     reload();
-    adjustSize();
   }
 
   Text folder_;

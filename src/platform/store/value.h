@@ -20,6 +20,7 @@ struct Field {
   int width = 0;  ///< Big5 bytes; for a number, sign and point included
   int decimals = 0;
   bool secret = false;  ///< a password: never shown, and exported blank
+  std::string heading;  ///< what a grid heads the column with, where the name would tell the operator nothing
 
   Value blank() const;
   /// The value as this field keeps it: converted to its type, a text cut to the width, a number rounded.

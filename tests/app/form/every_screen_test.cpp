@@ -12,6 +12,7 @@
 
 #include "app/accounts.h"
 #include "credits/failed_files.h"
+#include "framework/corvel/desk.h"
 #include "framework/corvel/directory.h"
 #include "platform/files/dbf_rows.h"
 #include "tests/app/form/program_test.h"
@@ -19,8 +20,35 @@
 namespace ostrel::testing {
 namespace {
 
-/// What a desktop's title bar and borders add to a window; the test's display adds none.
-constexpr QMargins frame{8, 32, 8, 8};
+/// What a desktop's title bar and borders add to a window, where the test's display adds none.
+constexpr QMargins assumed_frame{8, 32, 8, 8};
+
+bool under_window_manager() {
+  return qEnvironmentVariableIsSet("OSTREL_WINDOW_MANAGER");
+}
+
+/// While the manager frames a window, Qt may measure the frame from a parent that is not yet in place.
+bool framed(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  return frame != window.geometry() && frame.contains(window.geometry());
+}
+
+/// A window, framed by the window manager once it has placed it.
+void wait_for_frame(QWidget& window) {
+  if (!under_window_manager() || !window.isWindow()) return;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // A window that the manager leaves unframed is measured as if it were framed.
+  (void)QTest::qWaitFor([&] { return framed(window); }, 2000);
+}
+
+/// The window, frame and all, and the room that it may take.
+std::pair<QRect, QRect> window_and_room(const QWidget& screen) {
+  const QWidget& window = screen.isWindow() ? screen : *screen.parentWidget();
+  if (!window.isWindow()) return {window.geometry(), window.parentWidget()->rect()};
+  const QRect room = screen.screen()->availableGeometry();
+  const bool measured = under_window_manager() && framed(window);
+  return {measured ? window.frameGeometry() : window.geometry().marginsAdded(assumed_frame), room};
+}
 
 /// In the program's main window, whose workspace holds the child windows.
 class EveryScreenTest : public app::ProgramTest, public ::testing::WithParamInterface<Data> {
@@ -78,18 +106,43 @@ int text_room(const QComboBox& list) {
 
 /// A window fits, frame and all, inside the display; a child window inside the workspace.
 void expect_in_room(const QWidget& screen) {
-  const QWidget& window = screen.isWindow() ? screen : *screen.parentWidget();
-  const QRect room = window.isWindow() ? screen.screen()->availableGeometry() : window.parentWidget()->rect();
-  const QSize taken = window.size().grownBy(window.isWindow() ? frame : QMargins());
-  EXPECT_TRUE(room.contains(window.geometry()) && taken.boundedTo(room.size()) == taken)
-      << fmt::format("{}x{} at {},{} in {}x{}", taken.width(), taken.height(), window.x(), window.y(),
+  const auto [window, room] = window_and_room(screen);
+  const bool placed = !under_window_manager() || room.contains(window);
+  EXPECT_TRUE(placed && window.size().boundedTo(room.size()) == window.size())
+      << fmt::format("{}x{} at {},{} in {}x{}", window.width(), window.height(), window.x(), window.y(),
                      room.width(), room.height());
+}
+
+/// A screen scrolls only where the room could not hold what it asks for, and shows every button whole on
+/// the display.
+void expect_whole(const QWidget& screen) {
+  const auto* area = screen.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!area) return;
+  const QSize wanted = screen.sizeHint();
+  const bool child = !screen.isWindow();
+  const QSize room =
+      child ? screen.parentWidget()->parentWidget()->size() - (screen.parentWidget()->size() - screen.size())
+            : Desk::dialog_room(*screen.screen());
+  const bool across = area->horizontalScrollBar()->isVisible(), down = area->verticalScrollBar()->isVisible();
+  EXPECT_FALSE(across && wanted.width() <= room.width())
+      << fmt::format("scrolls across, though {} of {} would fit", wanted.width(), room.width());
+  EXPECT_FALSE(down && wanted.height() <= room.height())
+      << fmt::format("scrolls down, though {} of {} would fit", wanted.height(), room.height());
+  if (across || down) return;
+  const QRect display = screen.screen()->availableGeometry();
+  for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&screen)) continue;
+    const QRect place(button->mapToGlobal(QPoint()), button->size());
+    EXPECT_TRUE(display.contains(place) && button->visibleRegion().boundingRect() == button->rect())
+        << where(*button) << " is not whole on the display";
+  }
 }
 
 /// Every control and list in sight or in reach by scrolling, none smaller than it asks to be, every box as
 /// wide as its text, every drop-down as wide as its longest entry and every list as wide as its columns.
 void expect_usable(const QWidget& screen) {
   expect_in_room(screen);
+  expect_whole(screen);
   const auto seen = [&](const QWidget* widget) { return widget->isVisibleTo(&screen); };
   for (const QWidget* control : screen.findChildren<QWidget*>()) {
     const bool checked = qobject_cast<const QAbstractButton*>(control) ||
@@ -125,6 +178,13 @@ void expect_usable(const QWidget& screen) {
   }
 }
 
+/// The whole display, frames and all, while a window manager draws them.
+void picture_desktop(const Driver& screen) {
+  if (!under_window_manager()) return;
+  if (const auto file = picture_path(screen.caption() + "_desktop", ".png"))
+    screen.widget().screen()->grabWindow(0).save(qt(file->string()));
+}
+
 TEST_P(EveryScreenTest, OpensFitsAndCloses) {
   app::set_account(store, "mei", 1, "");
   ASSERT_TRUE(start("mei\n\n\n"));
@@ -143,7 +203,9 @@ TEST_P(EveryScreenTest, OpensFitsAndCloses) {
       const Driver screen(open_screen(office, name));
       activate(screen.widget());
       QCoreApplication::processEvents();  // which lays out a child window of the active main window
+      wait_for_frame(screen.widget());
       screen.picture();
+      picture_desktop(screen);
       expect_usable(screen.widget());
       screen.close();
       EXPECT_FALSE(screen.is_open());

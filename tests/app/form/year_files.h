@@ -340,7 +340,8 @@ class YearFiles : public YearPapers {
   /// every registry record has changed: the three that were promoted, and 張芳's change code.
   void merge_into_the_portal() {
     const testing::Driver screen = menu({"公用程式", "上傳資料至網站(二)"});
-    EXPECT_EQ(screen.text("[目地資料夾]"), R"(\ostrel\portal\)");
+    EXPECT_EQ(screen.text("[目地資料夾]"), path_text(office.app_root / "portal") + "/")
+        << "the folder as it is";
     clerk.will_say_yes();
     screen.click("個人基本資料檔(perdata)")
         .click("學籍資料檔(studata)")

@@ -34,7 +34,7 @@ TEST_F(TranscriptsScreenTest, TheCreditSystemPrintsOnB4OrFillsTheWorkbook) {
   const Driver screen = open("tprove2");
   EXPECT_FALSE(screen.enabled("連續列表機(9x11\")"));
   EXPECT_FALSE(screen.has("重修顯示"));
-  screen.fill("入學年度", "13").click("重計");
+  screen.fill("入學年度", "113").click("重計");  // the whole year, as the other screens show it
   printed(screen, "雷射列表機(B4)", "tprove2");
   screen.click("轉出至EXCEL(名次、百分等第)").click("列印");
   EXPECT_GE(clerk.workbook().size(), 1);

@@ -8,6 +8,7 @@
 namespace ostrel::testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -47,6 +48,9 @@ TEST_F(ExportsScreensTest, TheTechnicalCollegeFileTakesTheShownClassesAndWhatThe
   EXPECT_EQ(office.settings.get(exports::s_42ttlno), "123");
   screen.picture();
   in_dialog([](const Driver& preview) {
+    EXPECT_EQ(preview.caption(), "四技二專報名資料 stu_42.txt 預覽（可修改或刪除，關閉後寫入檔案）");
+    EXPECT_THAT(preview.grid().column("座號"), ElementsAre("001,", "002,"));
+    EXPECT_THAT(preview.grid().column("畢業年月"), Each(StartsWith("1606,")));
     EXPECT_EQ(preview.grid().size(), 2);
     preview.picture();
     preview.click("刪除");
@@ -139,6 +143,52 @@ TEST_F(ExportsScreensTest, TheRecommendationListSharesTheUnitCodeAndWritesWhatAT
   EXPECT_THAT(records("LIST.txt"), ElementsAre("???00701", "???00702", "???00703"));
   screen.click("clear_class_marks");
   EXPECT_THAT(screen.grid("classes").column("班級代碼"), ElementsAre("15301111", "15301311"));
+}
+
+struct EmptyRun {
+  const char* screen;
+  const char* button;
+  const char* file;
+  std::vector<std::pair<const char*, const char*>> boxes;
+  const char* heard;
+};
+
+TEST_F(ExportsScreensTest, ARunThatFindsNothingSaysWhatItLookedForAndLeavesTheEarlierFile) {
+  const std::string blank_mark = "找不到班級（班級記號是空白的，請先填入要列印的班級記號）。";
+  const EmptyRun runs[] = {
+      {"42dataprn", "96學年格式列印", "stu_42.txt", {{"school_code", "123"}}, blank_mark.c_str()},
+      {"42dataprn",
+       "96學年格式列印",
+       "stu_42.txt",
+       {{"school_code", "123"}, {"班級記號", "3"}, {"student_mark", "Q"}},
+       "找不到班級記號為「3」的班級中學生記號為「Q」的在學學生。"},
+      {"uvcode1",
+       "116年度格式列印",
+       "S123.dat",
+       {{"unit_code", "123"}, {"學力代碼", "ABC"}, {"考區代碼", "01"}},
+       blank_mark.c_str()},
+      {"uvcode1b", "92年格式列印", "LIST.txt", {{"unit_code", "123"}}, blank_mark.c_str()},
+      {"uvcode2", "93年格式列印", "R.txt", {}, blank_mark.c_str()},
+      {"uvcode3", "92年格式列印", "Choise.txt", {}, blank_mark.c_str()},
+      {"spc_outprn", "列印", "lib_ck.txt", {{"班級記號", "Z"}}, "找不到班級記號為「Z」的班級。"},
+  };
+  for (const EmptyRun& run : runs) {
+    SCOPED_TRACE(run.screen);
+    const std::filesystem::path file = exports::export_file(office, run.file);
+    write_bytes(file, "earlier");
+    const Driver screen = open(run.screen);
+    for (const auto& [box, value] : run.boxes) screen.fill(box, value);
+    clerk.heard();
+    screen.click(run.button);
+    EXPECT_THAT(clerk.heard(), ElementsAre(run.heard));
+    EXPECT_EQ(read_file(file), "earlier");
+    screen.close();
+  }
+
+  const Driver roster = open("css");
+  roster.fill("班級記號", "Z").click("列印");
+  EXPECT_THAT(clerk.heard(), ElementsAre("找不到班級記號為「Z」的班級。"));
+  EXPECT_TRUE(clerk.documents.empty()) << "no workbook is handed over";
 }
 
 using ExportsSampleTest = SampleScreenTest;

@@ -43,7 +43,10 @@ TEST_F(RecommendationScoresScreensTest, ARowTheFileCannotTakeStopsTheExportUntil
   screen.click("編輯");
   in_dialog([](const Driver& preview) {
     EXPECT_EQ(preview.grid().size(), 2);
-    preview.grid().click(1, "n03").keys("7\n");
+    EXPECT_EQ(preview.caption(), "推薦入學必修成績 R.txt 預覽（可修改或刪除，關閉後寫入檔案）");
+    EXPECT_THAT(preview.grid().headings(4), ElementsAre("班級座號", "姓名", "03 國文", "04"))
+        << "slot 04 is filled by no definition";
+    preview.grid().click(1, "03 國文").keys("7\n");
     preview.picture();
   });
   screen.click("93年格式列印");
@@ -131,7 +134,11 @@ TEST_F(RecommendationScoresScreensTest, TheElectiveScreenExportsItsDefinitionsUn
   });
   screen.click("編輯");
   screen.fill("班級記號", "3");
-  in_dialog();
+  in_dialog([](const Driver& preview) {
+    EXPECT_THAT(preview.grid().headings(9),
+                ElementsAre("班級座號", "姓名", "03 科目名稱", "04 一上", "05 一下", "06 二上", "07 二下",
+                            "08 數學", "09 一上"));
+  });
   screen.click("92年格式列印");
   EXPECT_THAT(clerk.heard(), ElementsAre("系統會先預覽資料，然後輸出文字檔<" +
                                              path_text(exports::export_file(office, "Choise.txt")),

@@ -31,7 +31,7 @@ class PackageScreenTest : public SampleScreenTest {
 
 TEST_F(PackageScreenTest, TheDataFolderGoesIntoTheDaysArchiveWhoseFolderIsMadeAndThePortalOnlyWhenTicked) {
   const Driver screen = open("package");
-  EXPECT_EQ(screen.text("[來源目錄與檔案]"), path_text(office.app_root / "DATA") + "/*.*");
+  EXPECT_EQ(screen.text("[來源目錄與檔案]"), path_text(office.app_root / "data") + "/*.*");
   EXPECT_EQ(screen.text(target), path_text(office.app_root / "KTBAK" / "1151015.zip"));
   EXPECT_EQ(screen.text(portal_target), path_text(office.app_root / "CWBAK" / "1151015.zip"));
   for (const char* control : {portal_source, portal_target, "choose"}) EXPECT_FALSE(screen.enabled(control));

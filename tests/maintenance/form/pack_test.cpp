@@ -16,6 +16,7 @@ TEST_F(PackScreenTest, TheSwapAsksFirstAndNoChangesNothing) {
   ASSERT_EQ(write_dbf(failed, credits::failed_credit_file(office, credits::s_sour(office))), "");
   add(Scotab{.ta_clno = "101A1"});
   const testing::Driver screen = open("pack");
+  EXPECT_TRUE(std::filesystem::is_directory(screen.text("檔案路徑"))) << "the data folder as it is";
 
   clerk.will_say_no();
   screen.click("swap");

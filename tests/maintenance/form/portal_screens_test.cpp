@@ -2,6 +2,7 @@
 #include "maintenance/portal_copy.h"
 #include "maintenance/portal_users.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/paths.h"
 #include "tests/support/form/screen_test.h"
 
 namespace ostrel::testing {
@@ -17,6 +18,8 @@ constexpr const char *copy_folder = "[網站資料庫目錄]", *sample_folder = 
 class PortalScreensTest : public SampleScreenTest {
  protected:
   fs::path web() const { return office.app_root / "web"; }
+  /// How a box shows a folder of the installation: as it is on the disk.
+  std::string shown(const char* folder) const { return path_text(office.app_root / folder) + "/"; }
 
   std::set<std::string> files_in(const fs::path& place) const {
     std::set<std::string> names;
@@ -32,7 +35,7 @@ class PortalScreensTest : public SampleScreenTest {
 
 TEST_F(PortalScreensTest, TheCopyBoxStoresWhatIsTypedAsAFolderButNeverAnEmptyOne) {
   const Driver screen = open("upwebdata");
-  EXPECT_EQ(screen.text(copy_folder), sample_folder);
+  EXPECT_EQ(screen.text(copy_folder), shown("web"));
   for (const char* disabled :
        {"教師課表查詢檔(srsch)", "教學組排課檔(table)", "班級課表查詢檔(clsch)", "學年度"})
     EXPECT_FALSE(screen.enabled(disabled)) << disabled;
@@ -45,9 +48,9 @@ TEST_F(PortalScreensTest, TheCopyBoxStoresWhatIsTypedAsAFolderButNeverAnEmptyOne
   EXPECT_EQ(stored_folder(), sample_folder);
 
   fs::create_directory(office.app_root / "portal");
-  screen.fill(copy_folder, R"( \ostrel\portal )");
-  EXPECT_EQ(screen.text(copy_folder), R"(\ostrel\portal\)");
-  EXPECT_EQ(stored_folder(), R"(\ostrel\portal\)");
+  screen.fill(copy_folder, R"( \ostrel\PORTAL )");
+  EXPECT_EQ(screen.text(copy_folder), shown("portal"));
+  EXPECT_EQ(stored_folder(), R"(\ostrel\PORTAL\)") << "as typed, for an installation that moves";
   clerk.will_say_yes();
   screen.click("教師代碼檔(sir)").click("專案資料庫(ostrel)").click("開始上傳");
   EXPECT_THAT(clerk.heard(), ElementsAre(StartsWith("您確定"), "上傳完畢"));
@@ -58,7 +61,7 @@ TEST_F(PortalScreensTest, TheCopyBoxStoresWhatIsTypedAsAFolderButNeverAnEmptyOne
   // Backing out of the chooser empties the box and keeps the folder.
   screen.click("choose");
   EXPECT_EQ(screen.text(copy_folder), "");
-  EXPECT_EQ(stored_folder(), R"(\ostrel\portal\)");
+  EXPECT_EQ(stored_folder(), R"(\ostrel\PORTAL\)");
   clerk.will_choose(web());
   screen.click("choose");
   EXPECT_EQ(stored_folder(), basic::folder_text(web().string()));
@@ -66,11 +69,12 @@ TEST_F(PortalScreensTest, TheCopyBoxStoresWhatIsTypedAsAFolderButNeverAnEmptyOne
 
 TEST_F(PortalScreensTest, TheMergeShowsALinePerTableAndNoSuccessAfterAFailure) {
   const Driver screen = open("upweb");
-  EXPECT_EQ(screen.text("[目地資料夾]"), sample_folder);
+  EXPECT_EQ(screen.text("[目地資料夾]"), shown("web"));
   EXPECT_EQ(screen.text("學年度"), "115");
   EXPECT_EQ(screen.text("入學年度"), "113");
   EXPECT_FALSE(screen.enabled("教學組排課檔(table)"));
   screen.click("教師代碼檔(sir)").click("班級代碼檔(class)").click("缺曠紀錄檔(absence)");
+  const QSize opened = screen.widget().size();
 
   // The copy has not yet put class.dbf into the portal's folder.
   clerk.will_say_yes();
@@ -89,6 +93,8 @@ TEST_F(PortalScreensTest, TheMergeShowsALinePerTableAndNoSuccessAfterAFailure) {
     EXPECT_TRUE(screen.shows("全部檔案上傳完畢!"));
   }
   screen.picture();
+  EXPECT_EQ(screen.widget().size(), opened);
+  EXPECT_EQ(opened.expandedTo(screen.widget().sizeHint()), opened) << "the lines have room from the opening";
   EXPECT_FALSE(read_dbf<Absence>(web() / "absence.dbf").empty());
 }
 

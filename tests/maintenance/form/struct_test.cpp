@@ -17,6 +17,7 @@ TEST_F(StructScreenTest, ExportsTheTypedFolderWithoutMakingItTheWorkingOneAndClo
   ASSERT_EQ(write_dbf(std::vector<Class>(1), elsewhere / "class.dbf"), "");
   const testing::Driver screen = open("struct");
   EXPECT_EQ(screen.caption(), "輸出資料結構視窗");
+  EXPECT_TRUE(std::filesystem::is_directory(screen.text("檔案路徑"))) << "the data folder as it is";
   screen.picture();
   screen.type("檔案路徑", "elsewhere").click("開始輸出");
   EXPECT_THAT(clerk.heard(), ElementsAre("檔案結構輸出完畢"));

@@ -52,6 +52,8 @@ void activate(QWidget& widget) {
   if (widget.isActiveWindow() && QApplication::activeWindow() == widget.window()) return;
   widget.window()->activateWindow();
   QApplication::processEvents();
+  // Under a window manager a window becomes active once the manager has mapped and focused it.
+  if (!widget.window()->isActiveWindow()) (void)QTest::qWaitForWindowActive(widget.window(), 2000);
   if (auto* child = qobject_cast<QMdiSubWindow*>(widget.parentWidget()))
     child->mdiArea()->setActiveSubWindow(child);
 }
@@ -60,6 +62,13 @@ int GridDriver::column_of(std::string_view heading) const {
   for (int column = 0; column < grid_.model()->columnCount(); ++column)
     if (heading.empty() || grid_.model()->headerData(column, Qt::Horizontal) == qt(heading)) return column;
   fail("no such column", heading);
+}
+
+Texts GridDriver::headings(int count) const {
+  Texts headings;
+  for (int column = 0; column < std::min(count, grid_.model()->columnCount()); ++column)
+    headings.push_back(grid_.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+  return headings;
 }
 
 Texts GridDriver::column(std::string_view heading) const {

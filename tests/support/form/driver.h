@@ -18,6 +18,8 @@ class GridDriver {
   Texts column(std::string_view heading) const;
   /// Each row as its cells joined by "|".
   Texts rows() const;
+  /// The first `count` column headings.
+  Texts headings(int count) const;
 
   /// Without a heading, on the first column.
   const GridDriver& click(int row, std::string_view heading = {}, Qt::KeyboardModifiers with = {}) const;
