@@ -93,10 +93,47 @@ Text certificate_word(const Text& short_name, Kind kind) {
   return short_name.trimmed().left(2) + std::string(words[static_cast<int>(kind) - 1]);
 }
 
+namespace {
+
+/// The rows of one student stand together, the first of them holding what the student's later rows lack.
+std::vector<int> first_rows(const std::vector<WorkRow>& rows) {
+  std::vector<int> firsts;
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    const Text number = rows[row].text("st_no");
+    const bool goes_on = row > 0 && !number.blank() && rows[row - 1].text("st_no") == number;
+    firsts.push_back(goes_on ? firsts.back() : row);
+  }
+  return firsts;
+}
+
+/// A later page of a certificate takes from its first page every value and list that it lacks.
+void carry_over(PrintRow& page, const PrintRow& first) {
+  for (const auto& [name, value] : first.values) {
+    const auto own = page.values.find(name);
+    if (own == page.values.end() || trim(to_text(own->second)).empty())
+      page.values.insert_or_assign(name, value);
+  }
+  for (const auto& [name, list] : first.lists)
+    if (page.lists[name].empty()) page.lists[name] = list;
+}
+
+}  // namespace
+
 Printout printout_of(Layout layout, std::vector<WorkRow> rows, std::function<PrintRow(const WorkRow&)> page) {
-  const auto shared = std::make_shared<const std::vector<WorkRow>>(std::move(rows));
-  return Printout(std::move(layout), static_cast<int>(shared->size()),
-                  [shared, page = std::move(page)](int row) { return page((*shared)[row]); });
+  struct Rows {
+    std::vector<WorkRow> rows;
+    std::vector<int> firsts;
+  };
+  auto firsts = first_rows(rows);
+  const auto shared = std::make_shared<const Rows>(std::move(rows), std::move(firsts));
+  return Printout(std::move(layout), static_cast<int>(shared->rows.size()),
+                  [shared, page = std::move(page)](int row) {
+                    PrintRow printed = page(shared->rows[row]);
+                    const int first = shared->firsts[row];
+                    if (first != row) carry_over(printed, page(shared->rows[first]));
+                    printed.values["certificate"] = Number(first);
+                    return printed;
+                  });
 }
 
 }  // namespace ostrel::certificates

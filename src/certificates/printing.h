@@ -39,7 +39,9 @@ Text title_text(Kind kind);
 /// The word box's default: the school's short name's first character and that of the kind.
 Text certificate_word(const Text& short_name, Kind kind);
 
-/// The rows, printed through the layout as pages are made, so that a cohort's preview opens at once.
+/// The rows, printed through the layout as pages are made, so that a cohort's preview opens at once. The
+/// rows of one student make one certificate, {certificate} telling them apart: a later page takes from the
+/// first what it lacks.
 Printout printout_of(Layout layout, std::vector<WorkRow> rows, std::function<PrintRow(const WorkRow&)> page);
 
 }  // namespace ostrel::certificates

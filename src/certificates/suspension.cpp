@@ -24,6 +24,12 @@ Text change_text(Store& store, const Text& code) {
   return change ? change->name.trimmed() : Text("查無代碼");
 }
 
+/// As the other certificates number theirs, the number itself left for the office to write in.
+std::string certificate_number_line(const Settings& settings, Date today) {
+  const Text word = settings.get(setting::s_ttle3c).trimmed().left(2);
+  return fmt::format("（{}）{}休證字第　　　　　號", today.roc_year(), word.str());
+}
+
 }  // namespace
 
 std::string spelled_date(int year, int month, int day) {
@@ -94,8 +100,12 @@ void print_sprove(Office& office, const Text& number) {
   put("E3", change_text(office.store, change.c_eno).str());
   put("R3", "自" + spelled_date(suspension.start));
   put("A4", spelled_date(suspension.end));
+  put("A1", office.settings.get(setting::s_ttl).trimmed().str() + "\n休　學　證　明　書");
+  const std::string number_line = certificate_number_line(office.settings, today);
+  put("A5", number_line);
   put("A12", "中華民國" + spelled_date(today));
   put("H15", std::to_string(today.roc_year()));
+  put("A16", number_line);
   put("E20", change.c_non.str());
   put("R20", change.c_namen.str());
   put("E21", "自" + spelled_date(suspension.start) + "起");

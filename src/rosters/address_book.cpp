@@ -80,6 +80,7 @@ Workbook address_book(Office& office, std::span<const Class> classes, const Addr
     }
     counted.all = counted.boys + counted.girls;
     sheet->set(totals_at, 1, totals_line(counted, 3));
+    if (run.by_class) fit_class_to_page(*sheet, static_cast<int>(listed.size()));
     listed.clear();
   };
 

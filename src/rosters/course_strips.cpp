@@ -2,6 +2,7 @@
 
 #include "framework/utility/list_sheet.h"
 #include "framework/utility/wording.h"
+#include "rosters/teacher_score_sheets.h"
 #include "school/queries.h"
 
 namespace ostrel::rosters {
@@ -101,6 +102,12 @@ void write_headings(Sheet& sheet, const Form& form, const std::string& title, co
   } else {
     sheet.set("A2", fmt::format("班級：{}<{}>", class_name, course.ta_clna.trimmed()));
   }
+  // The form's line for the teacher, wherever it stands in the row, names the course's teachers.
+  const std::string names = teacher_names(course);
+  if (names.empty()) return;
+  for (int column = 1; column <= sheet.last_column(); ++column)
+    if (sheet.text(2, column).str().starts_with("任課教師"))
+      sheet.set(2, column, "任課教師：" + names + " 師");
 }
 
 /// The students of a class course from the form's first row down, and the totals line of the form.

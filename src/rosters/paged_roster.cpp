@@ -28,6 +28,19 @@ class GroupSheet {
   int blocks_ = 0;
 };
 
+/// Beneath a full page the footer stands on the first rows of the next page's block, which gets no header:
+/// their heading cells, merged across the page, would show the footer's first cell alone.
+void show_footer_rows(Sheet& sheet, const PageShape& shape, int last_row) {
+  const int page_of_last = (last_row - 1) / shape.length;
+  for (int row = last_row + 1; row <= last_row + shape.footer_rows; ++row) {
+    if ((row - 1) / shape.length == page_of_last) continue;
+    const std::vector<CellRange> merges = sheet.merges();
+    for (const CellRange& merged : merges)
+      if (merged.first_row <= row && row <= merged.last_row)
+        sheet.merge({merged.first_row, merged.first_column, merged.first_row, merged.first_column});
+  }
+}
+
 }  // namespace
 
 void xls_pages(Workbook& book, int rows, const PagedCells& cells) {
@@ -37,6 +50,7 @@ void xls_pages(Workbook& book, int rows, const PagedCells& cells) {
   int page = 1, position = 1, count = 0, last_row = 0;
   const auto end_group = [&](int last) {
     group->reach(last_row + shape.footer_rows);
+    show_footer_rows(group->sheet(), shape, last_row);
     cells.footer(group->sheet(), last_row, count, last);
   };
   for (int each = 0; each < rows; ++each) {

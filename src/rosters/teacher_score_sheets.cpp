@@ -82,11 +82,6 @@ SheetForm form_of(SheetKind kind, int layout) {
 constexpr std::array workbook_kinds{SheetKind::academic, SheetKind::practice, SheetKind::nursing,
                                     SheetKind::military, SheetKind::physical};
 
-/// Both names as stored, without the blanks at the two ends of the pair.
-std::string teacher_names(const Scotab& course) {
-  return Text(padded(course, &Scotab::ta_sr_na) + padded(course, &Scotab::ta_sr_na1)).trimmed().str();
-}
-
 class Writer {
  public:
   Writer(Office& office, int layout, const Text& girl_marker)
@@ -149,6 +144,10 @@ class Writer {
 };
 
 }  // namespace
+
+std::string teacher_names(const Scotab& course) {
+  return Text(padded(course, &Scotab::ta_sr_na) + padded(course, &Scotab::ta_sr_na1)).trimmed().str();
+}
 
 std::vector<Scotab> courses_of_teacher(Store& store, Term term, const Text& teacher) {
   std::vector<Scotab> courses =

@@ -18,6 +18,9 @@ struct TeacherSheets {
 TeacherSheets teacher_score_sheets(Office& office, std::span<const Sir> teachers, int layout,
                                    const Text& girl_marker);
 
+/// The class course's first and second teachers' names as stored, without the blanks at the two ends.
+std::string teacher_names(const Scotab& course);
+
 /// The class courses of the term that the teacher teaches, in class and course order.
 std::vector<Scotab> courses_of_teacher(Store& store, Term term, const Text& teacher);
 

@@ -32,29 +32,60 @@ std::vector<Value> six_counts(const EntryCell& cell) {
   return {cell.local(), cell.non_local(), cell.fresh(0), cell.fresh(1), cell.not_fresh(0), cell.not_fresh(1)};
 }
 
+/// 職日格式 and 普科格式 print a page for each of their four headings, with the departments beneath it.
+struct PageHead {
+  int group, school, code, year, date;
+};
+constexpr PageHead page_heads[]{
+    {1, 12, 1, 5, 16}, {2, 33, 17, 23, 37}, {5, 54, 38, 44, 58}, {8, 75, 59, 65, 79}};
+constexpr int block_width = 7, first_block_row = 6, last_block_row = 38, last_page_row = 43;
+constexpr int template_blocks = 10;
+
+/// The column before the block of the `number`-th department.
+constexpr int block_base(int number) {
+  return (number - 1) * block_width + 9;
+}
+
+/// Only the pages that hold a department print, and a page that is not full keeps its heading where it
+/// stands but prints no rules, headings or sums in the blocks that no department fills.
+void print_filled_pages(Sheet& sheet, int departments) {
+  if (departments == 0) return;
+  int last_column = block_base(departments) + block_width;
+  for (const PageHead& head : page_heads)
+    if (head.group <= departments) last_column = std::max(last_column, head.date);
+  sheet.print_area = CellRange{1, 1, last_page_row, last_column};
+  for (int number = departments + 1; number <= template_blocks; ++number) {
+    const int column = block_base(number) + 1;
+    if (column > last_column) break;
+    const CellRange block{first_block_row, column, last_block_row, column + block_width - 1};
+    for (int row = block.first_row; row <= block.last_row; ++row)
+      for (int at = block.first_column; at <= block.last_column; ++at) sheet.set(row, at, Value());
+    sheet.restyle(block, [](CellStyle& style) {
+      style.left = style.top = style.right = style.bottom = {};
+      style.fill.reset();
+    });
+  }
+}
+
 /// 職日格式 and 普科格式: a block of seven columns for each department, under four page headings.
 void fill_department_blocks(Sheet& sheet, const EntryTally& tally, const Heading& heading,
                             const Lookups& lookups, std::string_view kind) {
-  struct PageHead {
-    int group, school, code, year, date;
-  };
-  static constexpr PageHead heads[]{
-      {1, 12, 1, 5, 16}, {2, 33, 17, 23, 37}, {5, 54, 38, 44, 58}, {8, 75, 59, 65, 79}};
   for (int number = 1; const EntryGroup& group : tally.groups) {
-    for (const PageHead& head : heads) {
+    for (const PageHead& head : page_heads) {
       if (head.group != number) continue;
       sheet.set(1, head.school, heading.school);
       sheet.set(5, head.code, heading.code);
       sheet.set(4, head.year, heading.year);
-      sheet.set(43, head.date, heading.date);
+      sheet.set(last_page_row, head.date, heading.date);
     }
-    const int column = (number++ - 1) * 7 + 9;
+    const int column = block_base(number++);
     sheet.set(6, column + 1, "(" + ending_in(lookups.FdDept(group.department), kind) + ")");
     sheet.set(12, column + 1, group.classes);
     for_each_cell(group.counts, [&](int method, int identity, const EntryCell& cell) {
       sheet.set_row(14 + method * 4 + identity, column + 2, six_counts(cell));
     });
   }
+  print_filled_pages(sheet, static_cast<int>(tally.groups.size()));
 }
 
 /// 綜高格式: one block for the whole school.

@@ -1,6 +1,7 @@
 #include "statistics/registry_lists.h"
 
 #include "framework/utility/documents.h"
+#include "framework/utility/list_sheet.h"
 #include "framework/utility/wording.h"
 #include "school/queries.h"
 
@@ -91,6 +92,7 @@ Workbook class_sheets(Office& office, const std::vector<Class>& classes, bool ju
                           "以上學籍資料需呈報教育部，請同學們仔細校對後在備註欄簽名確認無誤。",
                           boys + girls, boys, girls));
     join_total_line(sheet, row);
+    fit_class_to_page(sheet, row - first_row);
   }
   return book;
 }

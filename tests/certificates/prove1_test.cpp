@@ -105,6 +105,42 @@ TEST_F(Prove1Test, TheThirtyThirdCourseOpensARowThatRepeatsTheStudent) {
   }
 }
 
+TEST_F(Prove1Test, ACertificateOverOnePageCarriesTheStudentOnAndClosesOnceOnItsLastPage) {
+  store.from<Perdata>().where(&Perdata::p_no, student).set(&Perdata::p_add, Text("臺中市北區三民路三段一號"));
+  courses(40);
+  add(Corse{.cr_no = "40001", .cr_name = "國文"});
+  add(Corse{.cr_no = "40033", .cr_name = "機件原理"});
+  add(Stusco{.d_no = student, .d_clano = "A1", .d_scou1 = " 70"});
+  add(Studata{.st_no = "13002", .st_year = "13", .st_dept = "301", .st_grade = "3", .st_class = "2"});
+  add(Perdata{.p_no = "13002", .p_name = "李小華"});
+  add(Stusco{.d_no = "13002", .d_clano = "40001", .d_wt1 = "02/02"});
+  const PrintRange in_number_order{.class_order = false};
+  print_prove1(office,
+               {.choice = {.entry_year = "13"}, .recount = true, .range = in_number_order, .t_word = "青成"});
+  print_prove1(office, {.range = in_number_order, .t_word = "青成", .continuous = true});
+  using ::testing::Contains;
+  using ::testing::Not;
+  for (const auto& [printout, destination] : clerk.printouts) {
+    ASSERT_EQ(printout.page_count(), 3);
+    const std::vector<std::string> first = printout.texts(1), last = printout.texts(2),
+                                   other = printout.texts(3);
+    EXPECT_THAT(first, Contains("第 1 頁／共 2 頁"));
+    EXPECT_THAT(last, Contains("第 2 頁／共 2 頁（續）"));
+    EXPECT_THAT(other, Not(Contains(::testing::HasSubstr("頁／共"))));
+    for (const std::string text : {"總成績", "校長：", "70"}) {
+      EXPECT_THAT(first, Not(Contains(text))) << text;
+      EXPECT_THAT(last, Contains(text)) << text;
+    }
+    EXPECT_THAT(other, Contains("校長："));
+    // The later page heads with the whole student and the certificate's number, as the first does.
+    for (const std::string text : {"王小明", "臺中市北區三民路三段一號", "（）青成證字第號", "5/39"})
+      EXPECT_THAT(last, Contains(text)) << text;
+    EXPECT_THAT(last, Contains("機件原理")) << "the later page lists its own courses";
+    EXPECT_THAT(last, Not(Contains("國文")));
+    EXPECT_TRUE(printout.page(2).unknown_names.empty());
+  }
+}
+
 TEST_F(Prove1Test, TitlesWithoutAKindOrOfScoresAreBlank) {
   EXPECT_EQ(hour_title(Kind::blank).padded(6), "      ");
   EXPECT_EQ(hour_title1(Kind::scores).padded(6), "      ");

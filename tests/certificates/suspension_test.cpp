@@ -46,6 +46,8 @@ class SproveTest : public OfficeTest {
     add(Deptno{.dp_no = "301", .dp_name = "機械 "});
     add(Deptno{.dp_no = "305", .dp_name = "資訊科"});
     add(Ecode{.code = "346", .name = "延長休學"});
+    office.settings.set_all(
+        {setting::s_ttl.as(Text("私立青禾高級工商職業學校")), setting::s_ttle3c.as(Text("青禾工商"))});
   }
 
   void change(const char* number, const char* code, Date date, const char* department = "301") {
@@ -73,6 +75,9 @@ TEST_F(SproveTest, TheSheetOfAnExtendedSuspension) {
   EXPECT_EQ(sheet.text("A4"), "九十六年七月三十一日");
   EXPECT_EQ(sheet.text("A12"), "中華民國一佰十五年十月十五日");
   EXPECT_EQ(sheet.text("H15"), "115");
+  EXPECT_EQ(sheet.text("A1"), "私立青禾高級工商職業學校\n休　學　證　明　書");
+  for (const char* number_line : {"A5", "A16"})
+    EXPECT_EQ(sheet.text(number_line), "（115）青休證字第　　　　　號") << number_line;
   EXPECT_EQ(sheet.text("E20"), "13001");
   EXPECT_EQ(sheet.text("E22"), "至九十六年七月三十一日迄");
   EXPECT_EQ(sheet.text("E23"), "機械科二年級第一學期");

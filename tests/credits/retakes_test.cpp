@@ -12,6 +12,8 @@ namespace {
 
 using RetakesTest = CreditsTest;
 using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 Ntgsco failed(Text student, Text course, Text ul = "1", int marks = 0) {
@@ -54,6 +56,10 @@ TEST_F(RetakesTest, TheReceiptBillsOneStudentAtThePricesSetOverAsManyPagesAsItTa
   EXPECT_THAT(receipt.texts(1), Contains("301A1").Times(3 * 10));
   EXPECT_THAT(receipt.texts(2), Contains("301A1").Times(3 * 1));
   EXPECT_THAT(receipt.texts(2), Contains("新臺幣 17400 元整").Times(3));  // 30 × 500 + 3 × 800
+  // The sum and the signatures stand once, on the last page.
+  EXPECT_THAT(receipt.texts(1), Not(Contains(HasSubstr("新臺幣"))));
+  EXPECT_THAT(receipt.texts(1), Not(Contains("校長：")));
+  EXPECT_THAT(receipt.texts(2), Contains("校長：").Times(3));
   for (const Printout& each : {receipt, retakes_by_student(office, rows), retakes_by_class(office, rows)})
     EXPECT_THAT(each.page(1).unknown_names, IsEmpty());
   // Chosen but unpaid is no fee either.

@@ -1,5 +1,6 @@
 #include "rosters/address_book.h"
 
+#include "framework/utility/list_sheet.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/replace.h"
 #include "tests/rosters/rosters_test.h"
@@ -64,6 +65,22 @@ TEST_F(AddressBookTest, ASheetForEachClassListsThoseWhoLeftWhenAskedAndCountsOnl
   EXPECT_THAT(rows(book.sheet(2)),
               ElementsAre("520001|01|陳美||女||||(400)臺中市", "合計人數：  1 男：  0 女：  1"));
   keep(book, "communi");
+}
+
+TEST_F(AddressBookTest, AClassOfUpToAPageOfStudentsPrintsOnOnePage) {
+  const Class large = add(Class{.cl_no = "15303111", .cl_name = "資訊一甲"});
+  for (int seat = 1; seat <= students_on_a_page + 1; ++seat) {
+    const Text number(fmt::format("53{:04}", seat));
+    add(Scou{.sc_no = large.cl_no, .sc_stno = number, .sc_clno = Text(fmt::format("{:02}", seat))});
+    add(Perdata{.p_no = number, .p_name = "學生", .p_sex = sex_code::male});
+    if (seat < students_on_a_page) continue;
+    const Workbook book = address_book(office, std::vector{large}, {});
+    if (seat == students_on_a_page) keep(book, "communi");
+    const Sheet& sheet = book.sheet(1);
+    ASSERT_TRUE(sheet.page.fit);
+    EXPECT_EQ(sheet.page.fit->wide, 1);
+    EXPECT_EQ(sheet.page.fit->tall, seat == students_on_a_page ? 1 : 0) << seat;
+  }
 }
 
 TEST_F(AddressBookTest, OneListNamesTheClassOfEachRowAndTheKeywordNarrowsIt) {

@@ -107,6 +107,18 @@ TEST_F(CourseStripsTest, EachPrintoutWritesItsHeadingsColumnsAndTotalsLine) {
   }
 }
 
+TEST_F(CourseStripsTest, TheAttendanceAndScoreSheetsNameTheCoursesTeachersWhereItHasThem) {
+  add(Scotab{.ta_no = mech.cl_no, .ta_clno = "C0001", .ta_clna = "國文", .ta_sr_na = "李大同"});
+  add(Scotab{.ta_no = mech.cl_no, .ta_clno = "C0002", .ta_clna = "英文"});
+  for (const CoursePrintout printout : {CoursePrintout::attendance, CoursePrintout::score_sheet}) {
+    const Workbook book = print(printout);
+    EXPECT_THAT(row_text(book.sheet(1), 2), ::testing::HasSubstr("|任課教師：李大同 師"));
+    EXPECT_THAT(row_text(book.sheet(2), 2), ::testing::HasSubstr("|任課教師：＿＿＿＿＿＿＿＿"))
+        << "the form's line for a name by hand";
+    keep(book, "teachers");
+  }
+}
+
 TEST_F(CourseStripsTest, EveryCourseOfEveryClassHasTheNextSheetAndACourseMarkNarrowsThem) {
   opening(mech, {{"C0001", "國文"}, {"C0003", "數學"}}, "Y");
   opening(mech, {{"C0002", "英文"}});

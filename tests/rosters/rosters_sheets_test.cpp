@@ -98,6 +98,9 @@ TEST_F(RosterSheetsTest, TheReceiptRosterPrintsTheStudentsDocumentAndCertificate
             "000000 本校|115學年度     301機械科|第 1頁");
   EXPECT_EQ(sheet.text(50, 1), "310045");
   EXPECT_EQ(sheet.text(51, 1) + sheet.text(51, 2), "合計 45名");
+  EXPECT_TRUE(std::ranges::none_of(sheet.merges(), [](const CellRange& merged) {
+    return merged.overlaps({51, 2, 51, 2});
+  })) << "the count shows beside 合計";
 }
 
 }  // namespace

@@ -90,9 +90,12 @@ TEST(PagedRoster, PagesRepeatTheBlockAndFootersFollowTheLastStudent) {
   cells_of(full, std::string(17, 'A'), {39, 17, 2, 4, 2});
   EXPECT_EQ(full.sheet().text(38, 1), " 17名");
   Workbook overflowing;
+  overflowing.sheet().merge({2, 1, 2, 4});
   cells_of(overflowing, std::string(10, 'A'), {15, 10, 1, 6, 2});
   EXPECT_EQ(overflowing.sheet().text(17, 1), " 10名") << "in the next page's block, which gets no header";
   EXPECT_EQ(overflowing.sheet().text(16, 1), "");
+  // The heading's merge of that block would hide all of the footer but its first cell.
+  EXPECT_THAT(overflowing.sheet().merges(), ::testing::ElementsAre(CellRange{2, 1, 2, 4}));
 
   Workbook empty;
   EXPECT_THROW(cells_of(empty, "", {15, 10, 1, 6, 1}), NothingFound);

@@ -114,6 +114,27 @@ TEST_F(EntryMethodsTest, TheVocationalSheetCountsTheSelectedClassesOnlyAndAsksAb
   EXPECT_FALSE(memberships(store, Semester::first).where(&Scou::sc_stno, "510008").exists());
 }
 
+TEST_F(EntryMethodsTest, TheVocationalSheetPrintsEachHeadingThatHeadsADepartmentOnAPageOfItsOwn) {
+  clerk.will_say_no();
+  const Workbook book = entry_method_sheet(office, EntryFormat::vocational, options);
+  const Sheet& sheet = book.sheet();
+  EXPECT_THAT(sheet.column_breaks(), ElementsAre(17, 38, 59));
+  EXPECT_EQ(sheet.print_area, (CellRange{1, 1, 43, 37}));
+  EXPECT_FALSE(sheet.page.fit) << "a sheet fitted to its paper ignores its page breaks";
+  EXPECT_GE(sheet.style(16, 18).size * sheet.page.scale / 100, 8);
+  // The second heading has one department; the two blocks beside it print nothing, not even a rule.
+  EXPECT_EQ(sheet.style(16, 23).left.line, CellStyle::Line::thin);
+  for (const int column : {24, 30, 31, 37}) {
+    EXPECT_EQ(sheet.text(14, column), "") << column;
+    EXPECT_EQ(sheet.formula(14, column), "") << column;
+    EXPECT_EQ(sheet.text(7, column), "") << column;
+    EXPECT_EQ(sheet.style(14, column).left.line, CellStyle::Line::none) << column;
+    EXPECT_FALSE(sheet.style(7, column).fill) << column;
+  }
+  EXPECT_EQ(sheet.text(1, 33), "測試高工(教務處)");
+  EXPECT_EQ(sheet.text(43, 37), "中華民國116年03月10日編製");
+}
+
 TEST_F(EntryMethodsTest,
        TheGeneralSheetKeepsAStudentWhoseEarlierChangeWasAnEntryAndSaysNothingOfAnEmptyMethod) {
   clerk.will_say_no();
@@ -171,6 +192,8 @@ TEST_F(EntryMethodsTest, WithoutSelectedClassesOnlyTheSchoolBlockAndTheContinuin
   const Workbook vocational = entry_method_sheet(office, EntryFormat::vocational, options);
   EXPECT_EQ(vocational.sheet().text(1, 12), "");
   EXPECT_EQ(vocational.sheet().text(6, 10), "");
+  EXPECT_EQ(vocational.sheet().text(14, 24), "") << "the template's sums are left to the spreadsheet";
+  EXPECT_NE(vocational.sheet().formula(14, 24), "");
   const Workbook school = entry_method_sheet(office, EntryFormat::comprehensive, options);
   EXPECT_EQ(school.sheet().text(11, 3), "0");
   EXPECT_EQ(six(school.sheet(), 13, 4), "0|0|0|0|0|0|");

@@ -1,5 +1,6 @@
 #include "statistics/registry_lists.h"
 
+#include "framework/utility/list_sheet.h"
 #include "platform/text/big5.h"
 #include "tests/support/office_test.h"
 #include "tests/support/workbooks.h"
@@ -43,6 +44,21 @@ class RegistryListsTest : public OfficeTest {
   std::vector<Class> classes{{.cl_no = "15301111", .cl_name = "機械一1", .cl_sir = "李老師"},
                              {.cl_no = "15302111", .cl_name = "機械一1"}};
 };
+
+TEST_F(RegistryListsTest, AClassOfUpToAPageOfStudentsPrintsOnOnePage) {
+  for (int seat = 5; seat <= students_on_a_page + 1; ++seat) {
+    add(Scou{.sc_no = "15301111",
+             .sc_stno = Text(fmt::format("51{:04}", seat)),
+             .sc_clno = Text(fmt::format("{:02}", seat))});
+    if (seat < students_on_a_page) continue;
+    const Workbook book = registry_list_sheets(office, classes);
+    if (const auto file = picture_path("studata", ".xlsx"); file && seat == students_on_a_page)
+      write_xlsx(book, *file);
+    const Sheet& sheet = book.sheet(1);
+    ASSERT_TRUE(sheet.page.fit);
+    EXPECT_EQ(sheet.page.fit->tall, seat == students_on_a_page ? 1 : 0) << seat;
+  }
+}
 
 TEST_F(RegistryListsTest, EachClassGetsASheetOfItsMembersAndTheCountOfThoseStillInClass) {
   const Workbook book = registry_list_sheets(office, classes);

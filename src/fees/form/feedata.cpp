@@ -99,7 +99,8 @@ class FeedataScreen : public Screen {
       {column("班級名稱", &Feedata::clname).editable(), column("座", &Feedata::pclno).editable(),
        column("學號", &Feedata::pno).editable(), column("姓名", &Feedata::pname).editable(),
        column("補助金額", &Feedata::fee).editable().mask("99999").walks_down(),
-       column("核准文號", &Feedata::neadoc).editable()}};
+       // As wide as the registry's approval documents that fill it, the widest of the grid's texts.
+       column("核准文號", &Feedata::neadoc).width(field_of(&Studata::st_neadoc).width).editable()}};
 };
 
 const Offer<FeedataScreen> feedata{"feedata"};

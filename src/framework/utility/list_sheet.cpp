@@ -22,4 +22,8 @@ int totals_row(Sheet& sheet, const TotalsPlace& place, int listed) {
   return place.template_row;
 }
 
+void fit_class_to_page(Sheet& sheet, int students) {
+  sheet.page.fit = PageSetup::Fit{.wide = 1, .tall = students <= students_on_a_page ? 1 : 0};
+}
+
 }  // namespace ostrel

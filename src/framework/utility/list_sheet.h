@@ -24,6 +24,13 @@ struct TotalsPlace {
   std::optional<int> close_up_from;
 };
 
+/// The most students that the list of one class holds on a page.
+inline constexpr int students_on_a_page = 45;
+
+/// A class of up to a page of students prints on one page, whatever widths the spreadsheet program makes of
+/// the template's, which decide how far the sheet is scaled; a larger class is fitted to the width alone.
+void fit_class_to_page(Sheet& sheet, int students);
+
 /// The row of the totals once `listed` students are written: the template's own, or for a longer list the
 /// row right after its last, the list's last row of the template repeated down to it so its rulings follow.
 int totals_row(Sheet& sheet, const TotalsPlace& place, int listed);

@@ -26,6 +26,11 @@ int Paginator::page_count(const Source& source) {
   return static_cast<int>(pages_.size());
 }
 
+int Paginator::page_of_row(const Source& source, int row) {
+  while (row_ <= row && row_ < source.rows) deal_row(source);
+  return row >= 0 && row < std::ssize(row_pages_) ? row_pages_[row] : 1;
+}
+
 void Paginator::deal_row(const Source& source) {
   const auto& group = source.layout.group;
   if (row_ == end_) {
@@ -43,6 +48,7 @@ void Paginator::deal_row(const Source& source) {
   } else {
     flow(source.layout, source.rows, fresh_page);
   }
+  row_pages_.push_back(static_cast<int>(pages_.size()));
   ++row_;
 }
 

@@ -34,6 +34,8 @@ class Paginator {
   /// Empty past the last page. The result stays valid while later pages are dealt.
   std::span<const Placement> page(const Source& source, int number);
   int page_count(const Source& source);
+  /// The page on which a row stands, from 1.
+  int page_of_row(const Source& source, int row);
 
  private:
   void deal_row(const Source& source);
@@ -42,8 +44,9 @@ class Paginator {
   void start_page(const Layout& layout);
 
   std::deque<std::vector<Placement>> pages_;
-  int first_ = 0, end_ = 0;  ///< the group being dealt
-  int row_ = 0;              ///< the first row without a place
+  std::vector<int> row_pages_;  ///< the page of each row dealt
+  int first_ = 0, end_ = 0;     ///< the group being dealt
+  int row_ = 0;                 ///< the first row without a place
   double y_ = 0;
   int cell_ = 0;
 };

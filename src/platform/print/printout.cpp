@@ -71,11 +71,22 @@ class Printout::Scope {
     }
     if (name == "page") return std::to_string(page_number_);
     if (name == "pages") return std::to_string(printout_.page_count());
+    if (name == "group_page") return std::to_string(group_page());
+    if (name == "group_pages") return std::to_string(group_pages());
+    if (name == "continued") return to_text(group_page() > 1);
+    if (name == "continues") return to_text(group_page() < group_pages());
     if (name == "row") return std::to_string(row - place_.first + 1);
     if (name == "count") return std::to_string(place_.end - place_.first);
     unknown_names.insert(std::move(name));
     return {};
   }
+
+  /// The pages of the group, or of the whole printout without groups, from the page of its first row.
+  int group_page() const { return page_number_ - first_page() + 1; }
+  int group_pages() const {
+    return printout_.paginator_.page_of_row(printout_.source(), place_.end - 1) - first_page() + 1;
+  }
+  int first_page() const { return printout_.paginator_.page_of_row(printout_.source(), place_.first); }
 
   const NamedValues* entry(int row) const {
     if (printout_.table_) return nullptr;

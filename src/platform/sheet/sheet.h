@@ -87,6 +87,8 @@ class Sheet {
   /// Puts rows of a sheet, which may be this one, in place of those from `to_row` on.
   void copy_rows(const Sheet& source, int first_row, int last_row, int to_row);
   void break_page_before(int row);
+  /// Across: the columns from `column` on begin a new page.
+  void break_page_before_column(int column);
 
   // Format
 
@@ -117,6 +119,8 @@ class Sheet {
   const std::vector<CellRange>& merges() const { return merges_; }
   /// The rows that begin a new page.
   const std::set<int>& page_breaks() const { return page_breaks_; }
+  /// The columns that begin a new page.
+  const std::set<int>& column_breaks() const { return column_breaks_; }
   Row& row_at(int row);
   Column& column_at(int column) { return columns_[column]; }
   Cell& cell_at(int row, int column);
@@ -139,6 +143,7 @@ class Sheet {
   std::map<int, Column> columns_;
   std::vector<CellRange> merges_;
   std::set<int> page_breaks_;
+  std::set<int> column_breaks_;
   std::shared_ptr<const Sheet> unfilled_;  ///< this sheet as its template has it
   int list_row_ = 0;
   int rows_in_blocks_ = 0;

@@ -103,4 +103,8 @@ void Sheet::break_page_before(int row) {
   if (row > 1) page_breaks_.insert(row);
 }
 
+void Sheet::break_page_before_column(int column) {
+  if (column > 1) column_breaks_.insert(column);
+}
+
 }  // namespace ostrel

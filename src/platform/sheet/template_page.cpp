@@ -88,6 +88,10 @@ void read_page_and_view(pugi::xml_node worksheet, Sheet& sheet) {
        worksheet.child("PageBreaks").child("RowBreaks").children("RowBreak")) {
     sheet.break_page_before(number_in(row_break, "Row", 0, 0, max_sheet_rows - 1) + 1);
   }
+  for (const pugi::xml_node column_break :
+       worksheet.child("PageBreaks").child("ColBreaks").children("ColBreak")) {
+    sheet.break_page_before_column(number_in(column_break, "Column", 0, 0, max_sheet_columns - 1) + 1);
+  }
   for (const pugi::xml_node name : worksheet.child("Names").children("NamedRange")) {
     for (const CellRange& range : ranges_in(name.attribute("RefersTo").value())) {
       apply_name(name.attribute("Name").value(), range, sheet);

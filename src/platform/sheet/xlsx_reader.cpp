@@ -176,6 +176,9 @@ class XlsxReader {
     for (const pugi::xml_node brk : document.document_element().child("rowBreaks").children("brk"))
       if (const int above = brk.attribute("id").as_int(); above > 0 && above < max_sheet_rows)
         sheet.break_page_before(above + 1);
+    for (const pugi::xml_node brk : document.document_element().child("colBreaks").children("brk"))
+      if (const int before = brk.attribute("id").as_int(); before > 0 && before < max_sheet_columns)
+        sheet.break_page_before_column(before + 1);
     CellAddress at{0, 0};
     for (const pugi::xml_node row : document.document_element().child("sheetData").children("row")) {
       at = {row.attribute("r").as_int(at.row + 1), 1};

@@ -304,12 +304,18 @@ class SheetPart {
   }
 
   void write_breaks() {
-    const std::set<int>& breaks = sheet_.page_breaks();
+    write_breaks("rowBreaks", sheet_.page_breaks(), 16383);
+    write_breaks("colBreaks", sheet_.column_breaks(), 1048575);
+  }
+
+  /// A break's number counts the rows or columns before it.
+  void write_breaks(std::string_view element, const std::set<int>& breaks, int across) {
     if (breaks.empty()) return;
     const auto count = std::ssize(breaks);
-    out_.raw("<rowBreaks").attribute("count", count).attribute("manualBreakCount", count).raw('>');
-    for (const int row : breaks) out_.raw("<brk").attribute("id", row - 1).raw(R"( max="16383" man="1"/>)");
-    out_.raw("</rowBreaks>");
+    out_.raw("<").raw(element).attribute("count", count).attribute("manualBreakCount", count).raw('>');
+    for (const int before : breaks)
+      out_.raw("<brk").attribute("id", before - 1).attribute("max", across).raw(R"( man="1"/>)");
+    out_.raw("</").raw(element).raw(">");
   }
 
   const Sheet& sheet_;

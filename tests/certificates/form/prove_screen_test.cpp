@@ -74,6 +74,15 @@ TEST_F(ProveScreenTest, TheHourSystemPrintsOnB4UnlessTheFormsAreChosen) {
   EXPECT_NEAR(b4.layout().paper_width, 257, 0.01);
   EXPECT_TRUE(b4.page(1).unknown_names.empty())
       << fmt::format("{}", fmt::join(b4.page(1).unknown_names, " "));
+  const auto page_marks = [&](const Printout& printout) {
+    int marks = 0;
+    for (int page = 1; page <= printout.page_count(); ++page)
+      marks += std::ranges::count_if(printout.texts(page),
+                                     [](const std::string& text) { return text.starts_with("第 "); });
+    return marks;
+  };
+  // Three years of courses run past a page: each page of such a certificate says which it is.
+  EXPECT_GE(page_marks(b4), 2);
   if (const auto file = picture_path("prove1_L", ".pdf")) write_pdf(b4, *file);
   screen.click("9x11\"(連續報表)").click("重計").click("列印");
   const Printout& forms = clerk.printouts.at(1).first;

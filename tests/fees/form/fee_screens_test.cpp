@@ -112,6 +112,17 @@ TEST_F(FeeScreensTest, TheRegisterTakesMembersAndAmountsAreTypedDownTheColumn) {
   EXPECT_EQ(store.from<Feedata>().count(), 2);
 }
 
+TEST_F(FeeScreensTest, TheRegisterShowsTheWholeApprovalDocument) {
+  const Text student = add_member(home.cl_no, 1, "01");
+  store.where(&Studata::st_no, student)
+      .set(&Studata::st_neadoc, ApprovalDocument("115/08/01北市教中字第1150012號"));
+  const Driver screen = open("feedata");
+  screen.click("台北市").click("全班加入");
+  EXPECT_THAT(screen.grid("register").column("核准文號"), ElementsAre("115/08/01北市教中字第1150012號"));
+  EXPECT_THAT(screen.grid("register").cut("核准文號"), IsEmpty());
+  screen.picture();
+}
+
 TEST_F(FeeScreensTest, ReceiptsWriteTheRegisterAndHandOverTheBodysReceipts) {
   add_member(home.cl_no, 1, "01");
   const Driver screen = open("feedata");

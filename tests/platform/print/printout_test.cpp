@@ -55,6 +55,32 @@ TEST(Printout, GroupsRepeatTheirHeaderAndKeepTotalsWithARow) {
   EXPECT_THAT(printout.texts(3), ElementsAre("澄垣", "3/3", "class B", "B1", "1: 2", "all 8"));
 }
 
+TEST(Printout, AGroupCountsItsOwnPagesAndKnowsWhetherItGoesOnOrWentOn) {
+  constexpr std::string_view forms = R"(
+    [group]
+    by = "{cl_no}"
+    [form]
+    items = [
+      { text = "{cl_no} {group_page}/{group_pages}" },
+      { text = "more", when = "continues" },
+      { text = "again", when = "continued" },
+    ])";
+  const Printout printout(layout_of(forms), rows_in("AAAB"));
+  EXPECT_THAT(printout.texts(1), ElementsAre("A 1/3", "more"));
+  EXPECT_THAT(printout.texts(2), ElementsAre("A 2/3", "more", "again"));
+  EXPECT_THAT(printout.texts(3), ElementsAre("A 3/3", "again"));
+  EXPECT_THAT(printout.texts(4), ElementsAre("B 1/1"));
+  // Without groups the whole printout is one: a list's last page alone closes it.
+  const Printout list(layout_of(R"(
+    paper = [100, 24]
+    margins = [0]
+    footer = { text = "{group_page}/{group_pages}", when = "!continues" }
+    detail.text = "{cl_no}")"),
+                      rows_in("AAAB"));
+  EXPECT_THAT(list.texts(1), ElementsAre("A", "A", "A"));
+  EXPECT_THAT(list.texts(2), ElementsAre("2/2", "B"));
+}
+
 TEST(Printout, NoRowsGiveOneEmptyPage) {
   const Printout printout(layout_of(grouped), rows_in(""));
   EXPECT_EQ(printout.page_count(), 1);

@@ -31,7 +31,8 @@ TEST(Template, ReadsWhatExcelAddsWhenItSaves) {
     <Comment><ss:Data>註解</ss:Data></Comment><NamedCell ss:Name="Print_Titles"/></Cell>
     <Cell ss:Formula="=R[1]C+R1C1"><Data ss:Type="Number">0</Data></Cell></Row></Table>
     <WorksheetOptions><Print><Scale>80</Scale></Print></WorksheetOptions>
-    <PageBreaks><RowBreaks><RowBreak><Row>5</Row></RowBreak></RowBreaks></PageBreaks></Worksheet></Workbook>)");
+    <PageBreaks><RowBreaks><RowBreak><Row>5</Row></RowBreak></RowBreaks>
+    <ColBreaks><ColBreak><Column>2</Column></ColBreak></ColBreaks></PageBreaks></Worksheet></Workbook>)");
   const Sheet& sheet = book.sheet();
   EXPECT_EQ(row_text(sheet, 2), "|姓 名");
   EXPECT_EQ(sheet.formula(2, 3), "=C3+$A$1");
@@ -45,6 +46,7 @@ TEST(Template, ReadsWhatExcelAddsWhenItSaves) {
   EXPECT_EQ(sheet.page.last_title_column, 1);
   EXPECT_EQ(sheet.print_area, (CellRange{1, 1, 9, 3}));
   EXPECT_THAT(sheet.page_breaks(), ElementsAre(6));
+  EXPECT_THAT(sheet.column_breaks(), ElementsAre(3));
 }
 
 TEST(Template, KeepsItsCellsAfterLibreOfficeHasSavedIt) {

@@ -54,12 +54,14 @@ TEST_F(WrittenWorkbook, IsReadBackWithWhatHeadsItsPages) {
   sheet.page.first_title_row = 2;
   sheet.page.last_title_row = 3;
   sheet.page.first_title_column = sheet.page.last_title_column = 1;
+  sheet.break_page_before_column(4);
   write_xlsx(book_, file_);
   const Sheet read = read_workbook(file_).sheet(1);
   EXPECT_EQ(read.page.header, sheet.page.header);
   EXPECT_EQ(read.page.first_title_row, 2);
   EXPECT_EQ(read.page.last_title_row, 3);
   EXPECT_THAT(read.page_breaks(), ElementsAre(7));
+  EXPECT_THAT(read.column_breaks(), ElementsAre(4));
 }
 
 TEST_F(WrittenWorkbook, OpensInOpenpyxl) {

@@ -78,6 +78,19 @@ Texts GridDriver::column(std::string_view heading) const {
   return cells;
 }
 
+Texts GridDriver::cut(std::string_view heading) const {
+  Texts cut;
+  const int column = column_of(heading);
+  // The delegate keeps a few pixels at each side of a cell's text.
+  const int room =
+      grid_.columnWidth(column) - 2 * grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+  for (int row = 0; row < size(); ++row) {
+    const QString text = grid_.model()->index(row, column).data().toString();
+    if (grid_.fontMetrics().horizontalAdvance(text) > room) cut.push_back(text.toStdString());
+  }
+  return cut;
+}
+
 Texts GridDriver::rows() const {
   Texts lines;
   for (int row = 0; row < size(); ++row) {

@@ -16,6 +16,8 @@ class GridDriver {
   int size() const { return grid_.size(); }
   int position() const { return grid_.position(); }
   Texts column(std::string_view heading) const;
+  /// The texts of the column that its cells are too narrow to show whole.
+  Texts cut(std::string_view heading) const;
   /// Each row as its cells joined by "|".
   Texts rows() const;
   /// The first `count` column headings.

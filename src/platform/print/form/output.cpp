@@ -12,6 +12,7 @@
 #include "platform/files/replace.h"
 #include "platform/print/form/painter.h"
 #include "platform/print/form/preview_window.h"
+#include "platform/print/pdf_text.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -147,7 +148,8 @@ void write_pdf(const Printout& printout, const std::filesystem::path& file, QWid
   writer.setTitle(QString::fromStdString(printout.layout().title));
   writer.setPageLayout(paper_of(printout.layout()));
   print_pages(printout, writer, "存成 PDF", parent);
-  replace_file(file, {buffer.data().constData(), static_cast<std::size_t>(buffer.size())});
+  replace_file(file,
+               with_whole_characters({buffer.data().constData(), static_cast<std::size_t>(buffer.size())}));
 }
 
 QImage page_image(const Printout& printout, int page, double dots_per_inch) {
