@@ -15,11 +15,15 @@ inline constexpr const char* description_file = "ostrel";
 /// The tables that this program writes into the portal's folder, by copy or by merge.
 std::span<const char* const> portal_tables();
 
+// Each file of the portal's folder is staged beside it and noted in the office's store, so that the next
+// start removes what a stopped run leaves; a file that another program holds locked is left as it is.
+
 /// Writes the description of portal_tables as ostrel.dbf into the folder.
-void write_description(const Store& store, const std::filesystem::path& folder);
+void write_description(Store& store, const std::filesystem::path& folder);
 
 /// Writes the table whole as <name>.dbf into the folder. Returns where characters were lost.
-std::string write_portal_copy(Store& from, const std::string& table, const std::filesystem::path& folder);
+std::string write_portal_copy(Store& from, const std::string& table, const std::filesystem::path& folder,
+                              Store& notes);
 
 /// Writes each of these tables, in this order, whole as <name>.dbf into the folder, in the local layout,
 /// secrets blank; all are read from one snapshot of the store. `description_file` writes the description.
@@ -30,6 +34,6 @@ Warnings copy_to_portal(Office& office, const std::filesystem::path& folder,
                         const std::function<void(const std::string&)>& starting = {});
 
 /// Copies comment.dbf, which another program keeps in the data folder, into the portal's folder.
-void copy_comments(const Office& office, const std::filesystem::path& folder);
+void copy_comments(Office& office, const std::filesystem::path& folder);
 
 }  // namespace ostrel::maintenance

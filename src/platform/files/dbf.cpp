@@ -116,12 +116,12 @@ std::string write_dbf(const Table& table, StagedFile& staged) {
   return std::move(written.losses);
 }
 
-std::string write_dbf(Store& store, const Selection& selection, const std::filesystem::path& file) {
+std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged) {
   constexpr std::size_t chunk_size = 1 << 20;
   const Schema& schema = *selection.schema;
+  const std::filesystem::path& file = staged.target();
   const std::vector<Field> fields = storable_fields(schema.fields, file);
   CellEncoder encoder(path_text(file));
-  StagedFile staged(file);
   {
     OpenFile out(staged.path(), OpenFile::Mode::update, file);
     std::int64_t rows = 0, offset = std::ssize(DbfHeader::stamped(fields, 0, 0));
@@ -144,7 +144,6 @@ std::string write_dbf(Store& store, const Selection& selection, const std::files
     write_chunk();
     out.write(0, DbfHeader::stamped(fields, rows, stamp));
   }
-  staged.commit();
   return encoder.losses();
 }
 

@@ -190,10 +190,14 @@ bool Store::in_transaction() const {
 }
 
 void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
+  read(selection, next_row, "");
+}
+
+void Store::read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
   state_->check_readable(schema, columns);
-  state_->read(schema, sql::select(state_->dialect, selection, columns), [&](const Cells& cells) {
+  state_->read(schema, sql::select(state_->dialect, selection, columns, end), [&](const Cells& cells) {
     Record& row = next_row();
     row.id = cells.whole(0);
     for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
@@ -201,12 +205,24 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
 }
 
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  scan(selection, visit, "");
+}
+
+void Store::scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  scan(selection, visit, " ORDER BY id");
+}
+
+void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit,
+                 std::string_view end) {
   const std::shared_ptr<Record> row = selection.schema->make_row();
   bool filled = false;
-  read(selection, [&]() -> Record& {
-    if (std::exchange(filled, true)) visit(*row);
-    return *row;
-  });
+  read(
+      selection,
+      [&]() -> Record& {
+        if (std::exchange(filled, true)) visit(*row);
+        return *row;
+      },
+      end);
   if (filled) visit(*row);
 }
 

@@ -121,6 +121,8 @@ class Store {
   void read(const Selection& selection, const std::function<Record&()>& next_row);
   /// Shows each row picked, in no particular order, and keeps none. `visit` must not use the store.
   void scan(const Selection& selection, const std::function<void(const Record&)>& visit);
+  /// The same in order of entry, sorted by the engine.
+  void scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit);
   /// The rows picked, in no particular order.
   std::vector<std::shared_ptr<Record>> records(const Selection& selection);
   int count(const Selection& selection);
@@ -163,6 +165,10 @@ class Store {
  private:
   friend class Transaction;
   friend class Rehearsal;
+
+  void read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end);
+  void scan(const Selection& selection, const std::function<void(const Record&)>& visit,
+            std::string_view end);
 
   struct State;
   std::unique_ptr<State> state_;
