@@ -32,25 +32,28 @@ void write_description(Store& store, const fs::path& folder) {
   staged.commit();
 }
 
-std::string write_portal_copy(Store& from, const std::string& table, const fs::path& folder, Store& notes) {
+std::string write_portal_copy(Store& from, const std::string& table, const fs::path& folder, Store& notes,
+                              const std::function<void()>& meanwhile) {
   StagedFile staged(folder / (table + ".dbf"), notes);
-  std::string losses = write_dbf(from, {.schema = &store_table(from, table)}, staged);
+  std::string losses = write_dbf(from, {.schema = &store_table(from, table)}, staged, meanwhile);
   staged.commit();
   return losses;
 }
 
 Warnings copy_to_portal(Office& office, const fs::path& folder, std::span<const std::string> tables,
-                        const std::function<void(const std::string&)>& starting) {
+                        const std::function<bool(const std::string&)>& starting,
+                        const std::function<void()>& meanwhile) {
   Warnings losses;
   std::optional<Snapshot> snapshot;
   for (const std::string& name : tables) {
-    if (starting) starting(name);
+    if (starting && !starting(name)) throw Cancelled();
     if (name == description_file) {
       write_description(office.store, folder);
       continue;
     }
     if (!snapshot) snapshot.emplace(office.store);
-    if (std::string lost = write_portal_copy(snapshot->store(), name, folder, office.store); !lost.empty())
+    if (std::string lost = write_portal_copy(snapshot->store(), name, folder, office.store, meanwhile);
+        !lost.empty())
       losses.add(std::move(lost));
   }
   return losses;

@@ -1,5 +1,6 @@
 #include "maintenance/backup_archive.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -220,6 +221,35 @@ TEST_F(BackupOnFileTest, ARunRemovesTheStagedCopiesThatAStoppedRunLeftAndKeepsOt
   std::set<fs::path> found;
   for (const auto& entry : fs::directory_iterator(archive.parent_path())) found.insert(entry.path());
   EXPECT_EQ(found, (std::set<fs::path>{archive, others[0], others[1]}));
+}
+
+TEST_F(BackupOnFileTest, ARunThatIsStoppedLeavesTheEarlierArchiveAndNothingElse) {
+  back_up_data(office, all_of_data(), archive);
+  const std::string before = testing::bytes_of(archive);
+  add(Class{.cl_no = "15301111"});
+  const auto staged_files = [&] {
+    int found = 0;
+    for (const fs::path& in : {archive.parent_path(), data()})
+      for (const auto& entry : fs::directory_iterator(in)) found += entry.path().extension() == ".tmp";
+    return found;
+  };
+  // Before the work, while it deflates, and while it writes the archive.
+  for (const double stop_at : {0.0, 0.5, 0.97}) {
+    SCOPED_TRACE(stop_at);
+    EXPECT_THROW(back_up_data(office, all_of_data(), archive, [&](double done) { return done < stop_at; }),
+                 Cancelled);
+    EXPECT_EQ(testing::bytes_of(archive), before);
+    EXPECT_EQ(staged_files(), 0);
+  }
+  std::vector<double> told;
+  back_up_data(office, all_of_data(), archive, [&](double done) {
+    told.push_back(done);
+    return true;
+  });
+  EXPECT_NE(testing::bytes_of(archive), before);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(told));
+  EXPECT_DOUBLE_EQ(told.back(), 1.0);
 }
 
 TEST_F(BackupOnFileTest, TheArchiveItsStagedCopyAndTheCopyOfTheStoreAreTheOwnersAlone) {

@@ -118,6 +118,7 @@ TEST_F(PortalTest, TheCopyWritesEachTableWholeWithoutSecretsOrTheStore) {
   std::vector<std::string> started;
   EXPECT_TRUE(copy_to_portal(office, portal, tables, [&](const std::string& name) {
                 started.push_back(name);
+                return true;
               }).empty());
   EXPECT_EQ(started, tables);
   std::set<std::string> files;
@@ -225,6 +226,23 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
   EXPECT_EQ(bytes_of(portal / "sltcor.dbf"), sltcor_bytes);
   EXPECT_EQ(portal_merge(store, merge_rule("sltcor"), portal, options).added, 5);
   EXPECT_EQ(read_back("sltcor", "CL_NO").size(), 5);
+}
+
+TEST_F(PortalTest, AStoppedCopyLeavesTheFilesDoneWholeAndTheOthersAsTheyWere) {
+  copy_to_portal(office, portal, every_table());
+  store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一甲");
+  store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
+  const std::string perdata = bytes_of(portal / "perdata.dbf");
+  int pieces = 0;
+  EXPECT_THROW(copy_to_portal(
+                   office, portal, std::vector<std::string>{"class", "perdata"},
+                   [](const std::string& name) { return name != "perdata"; }, [&] { ++pieces; }),
+               Cancelled);
+  EXPECT_GE(pieces, 1);
+  EXPECT_THAT(read_back("class", "CL_NAME"), Contains("機械一甲"));
+  EXPECT_EQ(bytes_of(portal / "perdata.dbf"), perdata);
+  for (const auto& entry : fs::directory_iterator(portal)) EXPECT_EQ(entry.path().extension(), ".dbf");
+  EXPECT_EQ(store.from<FileNote>().count(), 0);
 }
 
 TEST_F(PortalTest, RowsAreAppendedInTheOrderInWhichTheLocalTableHoldsThem) {

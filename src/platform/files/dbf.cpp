@@ -116,7 +116,8 @@ std::string write_dbf(const Table& table, StagedFile& staged) {
   return std::move(written.losses);
 }
 
-std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged) {
+std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged,
+                      const std::function<void()>& meanwhile) {
   constexpr std::size_t chunk_size = 1 << 20;
   const Schema& schema = *selection.schema;
   const std::filesystem::path& file = staged.target();
@@ -132,6 +133,7 @@ std::string write_dbf(Store& store, const Selection& selection, StagedFile& stag
       out.write(offset, chunk);
       offset += std::ssize(chunk);
       chunk.clear();
+      if (meanwhile) meanwhile();
     };
     store.scan(selection, [&](const Record& row) {
       chunk += ' ';

@@ -21,7 +21,12 @@ Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
 }
 
 /// Writes what the archive's close has left in the buffer into the staged file, a piece at a time.
-void write_out(zip_source_t* buffer, StagedFile& staged) {
+void write_out(zip_source_t* buffer, StagedFile& staged, const GoingOn& going_on) {
+  zip_stat_t whole;
+  zip_stat_init(&whole);
+  const double size = zip_source_stat(buffer, &whole) == 0 && (whole.valid & ZIP_STAT_SIZE)
+                          ? static_cast<double>(whole.size)
+                          : 0;
   if (zip_source_open(buffer) != 0) throw failure_of(staged.target(), zip_source_error(buffer));
   std::string piece(1 << 20, '\0');
   std::int64_t done = 0;
@@ -29,6 +34,7 @@ void write_out(zip_source_t* buffer, StagedFile& staged) {
     for (zip_int64_t read; (read = zip_source_read(buffer, piece.data(), piece.size())) != 0; done += read) {
       if (read < 0) throw failure_of(staged.target(), zip_source_error(buffer));
       staged.write(std::string_view(piece).substr(0, static_cast<std::size_t>(read)), done);
+      if (going_on && !going_on(size > 0 ? static_cast<double>(done + read) / size : 1)) throw Cancelled();
     }
   } catch (...) {
     zip_source_close(buffer);
@@ -92,7 +98,25 @@ void ZipArchive::add_member(void* archive, const std::string& name, const std::f
   zip_set_file_compression(anew, index, ZIP_CM_DEFLATE, ZipArchive::level);
 }
 
-void ZipArchive::write(Store& store, const std::function<void(double)>& progress) {
+namespace {
+
+/// What libzip tells of its work, passed on, and the wish to stop passed back.
+struct Following {
+  const GoingOn& going_on;
+  bool stopped = false;
+
+  static void told(zip_t*, double done, void* state) {
+    auto& following = *static_cast<Following*>(state);
+    following.stopped = following.stopped || !following.going_on(deflated_share * done);
+  }
+  static int asked(zip_t*, void* state) { return static_cast<Following*>(state)->stopped ? 1 : 0; }
+
+  static constexpr double deflated_share = 0.95;  ///< the rest is the writing
+};
+
+}  // namespace
+
+void ZipArchive::write(Store& store, const GoingOn& going_on) {
   zip_t* earlier = opened(earlier_.get());
   const zip_int64_t kept = earlier ? zip_get_num_entries(earlier, 0) : 0;
   if (kept == 0 && added_.empty()) return;
@@ -129,20 +153,25 @@ void ZipArchive::write(Store& store, const std::function<void(double)>& progress
   for (std::size_t added = 0; added < added_.size(); ++added)
     if (!placed[added]) add_member(anew, added_[added].first, added_[added].second);
 
-  if (progress) {
-    const auto tell = [](zip_t*, double done, void* state) {
-      (*static_cast<decltype(&progress)>(state))(done);
-    };
-    zip_register_progress_callback_with_state(anew, 0.01, tell, nullptr,
-                                              const_cast<std::function<void(double)>*>(&progress));
+  Following following{going_on};
+  if (going_on) {
+    zip_register_progress_callback_with_state(anew, 0.005, &Following::told, nullptr, &following);
+    zip_register_cancel_callback_with_state(anew, &Following::asked, nullptr, &following);
   }
-  if (zip_close(anew) != 0) throw failure_of(file_, zip_get_error(anew));
+  if (zip_close(anew) != 0) {
+    if (following.stopped) throw Cancelled();
+    throw failure_of(file_, zip_get_error(anew));
+  }
   (void)building.release();
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
   StagedFile staged(file_, store, StagedFile::Held{});
   staged.owner_only();
-  write_out(buffer, staged);
+  write_out(buffer, staged,
+            going_on ? GoingOn([&](double written) {
+              return going_on(Following::deflated_share + (1 - Following::deflated_share) * written);
+            })
+                     : GoingOn());
   staged.commit();
 }
 

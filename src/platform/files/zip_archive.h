@@ -32,12 +32,12 @@ class ZipArchive {
   /// is written, as it then lies.
   void add_file(std::string_view name, const std::filesystem::path& file);
 
-  /// `progress` is told the share done, from 0 to 1. While it writes, the archive is held alone in the store,
-  /// and the staged copies that a stopped program left beside it are removed. The staged copy is held in the
-  /// store, not noted, so that other PCs may write meanwhile; a start that looks for it removes it. An
-  /// archive is mailed out with the store in it: the owner alone may read it. An archive without members is
-  /// not written.
-  void write(Store& store, const std::function<void(double)>& progress = {});
+  /// `going_on` follows the work, and may stop it before the archive is in place. While it writes, the
+  /// archive is held alone in the store, and the staged copies that a stopped program left beside it are
+  /// removed. The staged copy is held in the store, not noted, so that other PCs may write meanwhile; a start
+  /// that looks for it removes it. An archive is mailed out with the store in it: the owner alone may read
+  /// it. An archive without members is not written.
+  void write(Store& store, const GoingOn& going_on = {});
 
  private:
   struct Closer {

@@ -30,13 +30,13 @@ struct WithoutIndexes {
 
 }  // namespace
 
-void back_up_store(Store& live, const std::filesystem::path& file) {
-  if (!live.back_up(file.string())) {
+void back_up_store(Store& live, const std::filesystem::path& file, const GoingOn& going_on) {
+  if (!live.back_up(file.string(), going_on)) {
     {
       Snapshot snapshot(live);
       const WithoutIndexes bare(live.catalog());
       Store target(file.string(), bare.catalog);
-      copy_store(snapshot.store(), target);
+      copy_store(snapshot.store(), target, going_on);
     }
     // Opening it with the whole catalog adds the indexes.
     (void)Store(file.string(), live.catalog());

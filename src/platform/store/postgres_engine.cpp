@@ -171,7 +171,7 @@ class PostgresEngine final : public Engine {
     return true;
   }
 
-  bool back_up(const std::string&) override { return false; }
+  bool back_up(const std::string&, const GoingOn&) override { return false; }
   bool reads_beside_writers() const override { return true; }
 
   /// The server's own rights keep the office's role from the files and from other databases, since it is no

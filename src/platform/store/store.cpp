@@ -269,7 +269,7 @@ void Store::restore(const Schema& schema, std::span<Record* const> rows) {
   transaction.commit();
 }
 
-std::int64_t Store::copy_rows(const Schema& schema, Store& target) {
+std::int64_t Store::copy_rows(const Schema& schema, Store& target, const std::function<bool()>& goes_on) {
   state_->check_readable(schema, columns_read({.schema = &schema}));
   std::vector<std::string> names{"id"};
   for (const Field& field : schema.fields) names.push_back(sql::identifier(field.name));
@@ -290,6 +290,7 @@ std::int64_t Store::copy_rows(const Schema& schema, Store& target) {
     if (insert.times == 0) break;
     target.state_->write(schema, insert);
     rows += static_cast<std::int64_t>(insert.times);
+    if (goes_on && !goes_on()) throw Cancelled();
   }
   target.state_->control(fmt::format(fmt::runtime(target.state_->dialect.after_restore), table));
   transaction.commit();
@@ -348,9 +349,9 @@ void Store::compact(const std::vector<const Schema*>& tables) {
   }
 }
 
-bool Store::back_up(const std::string& file) {
+bool Store::back_up(const std::string& file, const GoingOn& going_on) {
   return explained("備份資料庫", state_->engine->name(),
-                   [&] { return state_->sound_engine().back_up(file); });
+                   [&] { return state_->sound_engine().back_up(file, going_on); });
 }
 
 CommandScope Store::command_scope() const {

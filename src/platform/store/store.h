@@ -11,6 +11,7 @@
 
 #include "platform/store/commands.h"
 #include "platform/store/match.h"
+#include "platform/text/failure.h"
 
 namespace ostrel {
 
@@ -132,7 +133,8 @@ class Store {
   void restore(const Schema& schema, std::span<Record* const> rows);
   /// Copies every row of a table into the same, empty, table of `target` under its own ids, cell by cell
   /// without building rows, in chunks that bound the memory. Returns the number of rows.
-  std::int64_t copy_rows(const Schema& schema, Store& target);
+  /// `goes_on` is asked after each chunk; false ends the copy with Cancelled.
+  std::int64_t copy_rows(const Schema& schema, Store& target, const std::function<bool()>& goes_on = {});
   /// Each into the table that its `stored_in` names.
   void insert_placed(std::span<Record* const> rows);
   void update(const Schema& schema, std::span<const Revision> revisions);
@@ -147,7 +149,7 @@ class Store {
 
   /// Copies the whole store, as it stands at one moment, into a new SQLite file; other PCs wait only while
   /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
-  bool back_up(const std::string& file);
+  bool back_up(const std::string& file, const GoingOn& going_on = {});
   /// Runs SQL that the operator typed, one statement a line: SELECT, INSERT, UPDATE, DELETE or WITH on the
   /// catalogue's tables, their password fields aside. Every line is checked before the first runs, and all
   /// run in one transaction. A Failure names the line. Returns what each line did.
