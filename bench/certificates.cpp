@@ -10,7 +10,7 @@ namespace {
 /// same bytes.
 void rebuild(Run& run, const certificates::WorkTable& table,
              const std::function<std::vector<certificates::WorkRow>()>& build) {
-  run.timed([&] { table.write(build(), run.office.clerk); });
+  run.timed([&] { table.write(build(), run.office); });
   const std::string bytes = read_file(table.file());
   run.floor([&] { replace_file(run.root / "bare.dbf", bytes); });
 }

@@ -118,11 +118,18 @@ void insert_bare(const fs::path& from, const fs::path& into, const Catalog& cata
 }
 
 /// On SQLite against the engine's copy of the store and the compression of that copy alone; on PostgreSQL
-/// against the bare reads, the bare inserts of the same rows into an SQLite file and its compression.
-void back_up_everything(Run& run) {
+/// against the bare reads, the bare inserts of the same rows into an SQLite file and its compression. A run
+/// of the same day finds the day's archive made, and has the same floor.
+void back_up_everything(Run& run, bool same_day) {
   const fs::path archive = run.root / "backup-bench.zip";
+  const std::string source = path_text(run.root / "data") + "/*.*";
   fs::remove(archive);
-  run.timed([&] { maintenance::back_up_data(run.office, path_text(run.root / "data") + "/*.*", archive); });
+  if (same_day) {
+    auto recording = std::exchange(run.store.on_statement, nullptr);
+    maintenance::back_up_data(run.office, source, archive);
+    run.store.on_statement = std::move(recording);
+  }
+  run.timed([&] { maintenance::back_up_data(run.office, source, archive); });
   fs::remove(archive);
   const fs::path copy = private_temporary_file(".db"), rewritten = private_temporary_file(".db");
   const bool sqlite = run.store.back_up(path_text(copy));
@@ -199,8 +206,10 @@ void reorganise_the_data(Run& run) {
 const Job copy{"maintenance: copy every table whole to the portal", 3, copy_everything};
 const Job merge{"maintenance: merge an unchanged term into the portal", 3, merge_unchanged};
 /// The limit is that of SQLite's backup API; a server has none, and its rows are copied one by one.
-const Job backup{"maintenance: back up the store and the data folder", 1.5, back_up_everything,
-                 Job::Undo::rollback, 3};
+const Job backup{"maintenance: back up the store and the data folder", 1.5,
+                 [](Run& run) { back_up_everything(run, false); }, Job::Undo::rollback, 3};
+const Job backup_again{"maintenance: back up the store and the data folder into the day's archive", 1.5,
+                       [](Run& run) { back_up_everything(run, true); }, Job::Undo::rollback, 3};
 const Job users{"maintenance: the new cohort's portal accounts", 3, add_the_new_cohort};
 const Job swap{"maintenance: swap the old course codes", 3, swap_old_codes};
 const Job reorganise{"maintenance: reorganise the data folder", 3, reorganise_the_data, Job::Undo::none};

@@ -173,7 +173,7 @@ void print_prove(Office& office, const ProveOptions& options) {
   std::vector<WorkRow> rows;
   if (options.recount) {
     rows = build_prvtmp(office, options.choice);
-    table.write(rows, office.clerk);
+    table.write(rows, office);
   } else {
     rows = table.read();
   }

@@ -147,7 +147,7 @@ void print_prove1(Office& office, const Prove1Options& options) {
   std::vector<WorkRow> rows;
   if (options.recount) {
     rows = build_pprvtmp(office, options.choice, options.without_date);
-    table.write(rows, office.clerk);
+    table.write(rows, office);
   } else {
     rows = table.read();
   }

@@ -101,7 +101,7 @@ void print_transcript(Office& office, const TranscriptOptions& options, const Wo
   std::vector<WorkRow> rows;
   if (options.recount) {
     rows = build();
-    table.write(rows, office.clerk);
+    table.write(rows, office);
   } else {
     rows = table.read();
   }

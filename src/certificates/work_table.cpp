@@ -95,13 +95,14 @@ std::string WorkRow::padded(std::string_view name) const {
 WorkTable::WorkTable(const Office& office, std::string name, const WorkFields& fields)
     : name_(std::move(name)), fields_(fields), file_(office.app_root / "data" / (name_ + ".dbf")) {}
 
-void WorkTable::write(const std::vector<WorkRow>& rows, Clerk& clerk) const {
-  StagedFile staged(file_);
+void WorkTable::write(const std::vector<WorkRow>& rows, Office& office) const {
+  // Noted in the store, so that the next start removes what a stopped build leaves.
+  StagedFile staged(file_, office.store);
   DbfBytes written = dbf_bytes(
       fields_.all(), static_cast<int>(rows.size()),
       [&](int row) { return std::span<const Value>(rows[row].values()); }, staged.target());
   staged.write(written.bytes);
-  tell_losses(clerk, written.losses);
+  tell_losses(office.clerk, written.losses);
   staged.commit();
 }
 

@@ -89,7 +89,7 @@ class WorkTable {
   std::filesystem::path file() const { return file_; }
 
   /// The whole file anew, under a staged name that takes the old one's place. Lost characters are told.
-  void write(const std::vector<WorkRow>& rows, Clerk& clerk) const;
+  void write(const std::vector<WorkRow>& rows, Office& office) const;
   /// The rows of the last build, whoever made it; none while there is no file. A damaged file is a Failure
   /// that says how to mend it.
   std::vector<WorkRow> read() const;

@@ -37,6 +37,10 @@ Text s_sour(Office& office) {
   return office.settings.get(source_setting);
 }
 
+Text s_sour_or_usual(const Office& office) {
+  return office.settings.has(source_setting) ? office.settings.get(source_setting) : usual_stem(office);
+}
+
 void set_s_sour(Office& office, const Text& path) {
   const Text stem = stem_of(path);
   office.settings.set(source_setting,

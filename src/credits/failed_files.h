@@ -82,6 +82,8 @@ std::filesystem::path makeup_file(const Office& office, const Text& stem);
 
 /// The stem of the file that the retake screens work on; the usual one is saved while there is none.
 Text s_sour(Office& office);
+/// The same, the usual one while there is none, without saving anything.
+Text s_sour_or_usual(const Office& office);
 /// Takes a path with or without the extension.
 void set_s_sour(Office& office, const Text& path);
 /// Asks the clerk for a failed-credit file and gives its stem; backing out is Cancelled.

@@ -6,6 +6,7 @@
 #include "framework/utility/documents.h"
 #include "framework/utility/runs.h"
 #include "platform/files/dbf.h"
+#include "platform/files/replace.h"
 #include "platform/store/keyed.h"
 
 namespace ostrel::fees {
@@ -162,16 +163,20 @@ BankTransfer bank_transfer(Store& store, Term term, const std::vector<Class>& cl
 
 int transfer_to_bank(Office& office, const std::vector<Class>& classes) {
   const BankTransfer transfer = bank_transfer(office.store, office.term, classes);
-  tell_losses(office.clerk, write_bank_file(bank_file(office), transfer.rows));
+  tell_losses(office.clerk, write_bank_file(office.store, bank_file(office), transfer.rows));
   return transfer.counted;
 }
 
-std::string write_bank_file(const std::filesystem::path& file, const std::vector<BankRow>& rows) {
-  return write_dbf(table_of(rows), file);
+std::string write_bank_file(Store& store, const std::filesystem::path& file,
+                            const std::vector<BankRow>& rows) {
+  StagedFile staged(file, store);
+  std::string losses = write_dbf(table_of(rows), staged);
+  staged.commit();
+  return losses;
 }
 
 void ensure_bank_file(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) (void)write_bank_file(file, {});
+  if (!std::filesystem::exists(file)) (void)write_dbf(table_of(std::vector<BankRow>{}), file);
 }
 
 int remove_from_bank_file(const std::filesystem::path& file, const Text& student) {

@@ -48,7 +48,8 @@ std::vector<Value> bank_cells(const BankRow& row);
 
 /// Empties the file and writes these rows into it, in place of the old file at once. Returns where
 /// characters were lost.
-[[nodiscard]] std::string write_bank_file(const std::filesystem::path& file,
+/// The staged file is noted in the store, so that the next start removes what a stopped run leaves.
+[[nodiscard]] std::string write_bank_file(Store& store, const std::filesystem::path& file,
                                           const std::vector<BankRow>& rows);
 /// An empty file, unless there is one.
 void ensure_bank_file(const std::filesystem::path& file);

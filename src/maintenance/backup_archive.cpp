@@ -2,9 +2,10 @@
 
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
 #include "platform/files/zip_archive.h"
 #include "platform/store/backup.h"
-#include "platform/store/snapshot.h"
+#include "school/installation.h"
 
 namespace ostrel::maintenance {
 namespace {
@@ -63,14 +64,9 @@ void add_all(ZipArchive& zip, const std::vector<SourceFile>& files, std::string_
     if (!same_file(file.path, archive)) zip.add_file(std::string(under) + file.name, file.path);
 }
 
-/// A temporary file that is gone when the run is over.
-struct Scratch {
-  fs::path path = private_temporary_file(".db");
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove(path, ignored);
-  }
-};
+fs::path snapshot_target(const Office& office) {
+  return backup_snapshot(office.app_root);
+}
 
 }  // namespace
 
@@ -92,24 +88,35 @@ std::vector<SourceFile> source_files(const Office& office, std::string_view type
   return {{name, path}};
 }
 
-void back_up_data(Office& office, std::string_view source, const fs::path& archive,
-                  const std::function<void(double)>& progress) {
+void back_up_data(Office& office, std::string_view source, const fs::path& archive, const GoingOn& going_on) {
   std::vector<SourceFile> files = source_files(office, source);
   std::erase_if(files, is_store_file);
+  // Another PC's copy, while it backs up too.
+  std::erase_if(files,
+                [&](const SourceFile& file) { return is_staged_copy(file.path, snapshot_target(office)); });
   ZipArchive zip = opened(archive);
-  const Scratch snapshot;
-  back_up_store(office.store, snapshot.path);
-  zip.add_file("data/ostrel.db", snapshot.path);
+  // Never put in place: it is packed, and removed with the run.
+  StagedFile snapshot(snapshot_target(office), office.store, StagedFile::Held{});
+  snapshot.owner_only();
+  // The copy of the store takes about a third of the time, the archive the rest.
+  constexpr double copied_share = 0.3;
+  const auto part = [&](double from, double to) {
+    return going_on
+               ? GoingOn([&going_on, from, to](double done) { return going_on(from + (to - from) * done); })
+               : GoingOn();
+  };
+  back_up_store(office.store, snapshot.path(), part(0, copied_share));
+  zip.add_file("data/ostrel.db", snapshot.path());
   add_all(zip, files, "data/", archive);
-  zip.write(office.store, progress);
+  zip.write(office.store, part(copied_share, 1));
 }
 
 void back_up_folder(Office& office, std::string_view source, const fs::path& archive,
-                    const std::function<void(double)>& progress) {
+                    const GoingOn& going_on) {
   const std::vector<SourceFile> files = source_files(office, source);
   ZipArchive zip = opened(archive);
   add_all(zip, files, "", archive);
-  zip.write(office.store, progress);
+  zip.write(office.store, going_on);
 }
 
 }  // namespace ostrel::maintenance

@@ -23,12 +23,13 @@ std::vector<SourceFile> source_files(const Office& office, std::string_view type
 
 /// Packs a snapshot of the store as data/ostrel.db and the source's other files, as they lie, beside it
 /// in data/; the live store's files, journal and holds are never taken. Members of the same names that the
-/// archive holds already are replaced and the others kept. `progress` is told the share done.
+/// archive holds already are replaced and the others kept. `going_on` follows the work and may stop it, and
+/// the archive is then as it was.
 void back_up_data(Office& office, std::string_view source, const std::filesystem::path& archive,
-                  const std::function<void(double)>& progress = {});
+                  const GoingOn& going_on = {});
 
 /// Packs the files of a folder as they lie, by their paths within it.
 void back_up_folder(Office& office, std::string_view source, const std::filesystem::path& archive,
-                    const std::function<void(double)>& progress = {});
+                    const GoingOn& going_on = {});
 
 }  // namespace ostrel::maintenance

@@ -3,6 +3,8 @@
 #include "credits/failed_files.h"
 #include "platform/files/dbf.h"
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
+#include "platform/text/big5.h"
 #include "school/tables.h"
 
 namespace ostrel::maintenance {
@@ -18,60 +20,77 @@ class StoreSwap {
   /// Only the rows whose fourth character may be a letter are read: the score records of every year
   /// are far too many to hold, and nearly all of them keep their code.
   StoreSwap(Store& store, Text Row::*field)
-      : field_(field),
+      : store_(store),
+        field_(field),
         rows_(store.from<Row>().where(slice(field, 4, 1), at_least(Text("A"))).only({field}).edit()) {}
 
   int swap() {
-    int count = 0;
     for (Row& row : rows_) {
       if (const auto code = swapped_code(row.*field_)) {
+        before_.emplace(row.id, row.*field_);
         row.*field_ = *code;
-        ++count;
       }
     }
     rows_.save();
-    return count;
+    return static_cast<int>(before_.size());
+  }
+
+  /// After the commit, when the failed-credit file could not follow it.
+  void set_back() {
+    if (before_.empty()) return;
+    std::vector<RowId> ids;
+    for (const auto& each : before_) ids.push_back(each.first);
+    Edits<Row> rows = store_.from<Row>().with_ids(ids).only({field_}).edit();
+    for (Row& row : rows) row.*field_ = before_.at(row.id);
+    rows.save();
   }
 
  private:
+  Store& store_;
   Text Row::*field_;
   Edits<Row> rows_;
+  std::map<RowId, Text> before_;
 };
 
-/// The failed-credit file, swapped after the store's tables and set back should their commit fail.
+/// The failed-credit file's codes, swapped in a copy that takes the file's place with the store's commit:
+/// wherever the program stops, the office keeps the old file and the old codes or the new of both.
 class FileSwap {
  public:
-  explicit FileSwap(const std::filesystem::path& file) : table_(file), column_(table_.column("cr_no")) {}
-
-  int swap() {
-    for (int row = 0; row < table_.size(); ++row) {
-      const Text code = std::get<Text>(table_.get(row, column_));
-      if (const auto swapped = swapped_code(code)) {
-        forward_.push_back({.id = table_.id(row), .cells = {{column_, *swapped}}});
-        back_.push_back({.id = table_.id(row), .cells = {{column_, code}}});
-      }
+  FileSwap(const std::filesystem::path& file, Store& store) : staged_(file, store) {
+    staged_.write(read_file(file));
+    DbfTable copy(staged_.path());
+    const int column = copy.column("cr_no");
+    std::vector<DbfTable::Change> changes;
+    for (int row = 0; row < copy.size(); ++row) {
+      if (const auto swapped = swapped_code(std::get<Text>(copy.get(row, column))))
+        changes.push_back({.id = copy.id(row), .cells = {{column, *swapped}}});
     }
-    table_.apply(forward_);
-    return std::ssize(forward_);
+    copy.apply(changes);
+    count_ = std::ssize(changes);
   }
 
-  void undo() { table_.apply(back_); }
+  int count() const { return count_; }
+  void commit_with(Transaction& transaction, const std::function<void()>& set_rows_back) {
+    staged_.commit_with(transaction, set_rows_back);
+  }
 
  private:
-  DbfTable table_;
-  int column_;
-  std::vector<DbfTable::Change> forward_, back_;
+  StagedFile staged_;
+  int count_ = 0;
 };
 
 }  // namespace
 
 std::optional<Text> swapped_code(const Text& code) {
-  if (code.at(4) < 'A') return std::nullopt;
-  return Text(code.left(3).str() + code.at(5) + code.at(4) + code.from(6).str());
+  std::vector<std::string_view> characters = big5::characters(code.view());
+  if (characters.size() < 4 || big5::compare(characters[3], "A") < 0) return std::nullopt;
+  if (characters.size() == 4) characters.emplace_back(" ");
+  std::swap(characters[3], characters[4]);
+  return Text(fmt::format("{}", fmt::join(characters, "")));
 }
 
 std::vector<std::string> swap_course_codes(Office& office) {
-  const std::filesystem::path file = credits::failed_credit_file(office, credits::s_sour(office));
+  const std::filesystem::path file = credits::failed_credit_file(office, credits::s_sour_or_usual(office));
   if (!std::filesystem::exists(file)) throw Failure("找不到重修資料檔 " + path_text(file));
   Store& store = office.store;
   const std::vector<Hold> holds{
@@ -79,19 +98,23 @@ std::vector<std::string> swap_course_codes(Office& office) {
       store.hold(Sltcor::table_name, Access::exclusive), store.hold(Stusco::table_name, Access::exclusive),
       credits::hold_file(store, file, Access::exclusive)};
 
+  FileSwap failed_credits(file, store);
   Transaction transaction(store);
-  std::vector<std::string> said{counted("recrslt.dbf", StoreSwap(store, &Recrslt::cr_no).swap()),
-                                counted("scotab.dbf", StoreSwap(store, &Scotab::ta_clno).swap()),
-                                counted("sltcor.dbf", StoreSwap(store, &Sltcor::cr_no).swap()),
-                                counted("stusco.dbf", StoreSwap(store, &Stusco::d_clano).swap())};
-  FileSwap failed_credits(file);
-  said.push_back(counted("ntgsco.dbf", failed_credits.swap()));
-  try {
-    transaction.commit();
-  } catch (const Failure&) {
-    failed_credits.undo();
-    throw;
-  }
+  StoreSwap recrslt(store, &Recrslt::cr_no);
+  StoreSwap scotab(store, &Scotab::ta_clno);
+  StoreSwap sltcor(store, &Sltcor::cr_no);
+  StoreSwap stusco(store, &Stusco::d_clano);
+  std::vector<std::string> said{counted("recrslt.dbf", recrslt.swap()), counted("scotab.dbf", scotab.swap()),
+                                counted("sltcor.dbf", sltcor.swap()), counted("stusco.dbf", stusco.swap()),
+                                counted("ntgsco.dbf", failed_credits.count())};
+  failed_credits.commit_with(transaction, [&] {
+    Transaction back(store);
+    recrslt.set_back();
+    scotab.set_back();
+    sltcor.set_back();
+    stusco.set_back();
+    back.commit();
+  });
   return said;
 }
 

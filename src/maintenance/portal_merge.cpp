@@ -322,7 +322,7 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
                          portal_rows_wanted(rule, options));
   Merge merge(portal, table, rule);
   if (const auto selection = taken_rows(table, rule, options))
-    local.scan(*selection, [&](const Record& row) { merge.take(row); });
+    local.scan_in_entry_order(*selection, [&](const Record& row) { merge.take(row); });
   if (merge.changes_nothing() && !anew) return merge.counts;
   DbfTable copy(anew ? anew->path() : staged(whole(file)));
   merge.save(copy);
@@ -343,7 +343,8 @@ Warnings upload_to_portal(Office& office, const fs::path& folder, const UploadOp
   };
   const auto ticked = [&](const std::string& name) { return options.ticked.contains(name); };
   if (ticked("sir")) {
-    if (std::string lost = write_portal_copy(local(), "sir", folder); !lost.empty()) losses.add(lost);
+    if (std::string lost = write_portal_copy(local(), "sir", folder, office.store); !lost.empty())
+      losses.add(lost);
     line("sir 上傳中完畢!");
   }
   if (ticked("comment")) {

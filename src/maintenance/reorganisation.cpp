@@ -69,7 +69,7 @@ bool pack_dbf(const std::filesystem::path& file) {
   packed.append(bytes, rest);
   StagedFile staged(file);
   staged.write(with_tally(std::move(packed), kept));
-  staged.commit();
+  staged.commit(std::move(open));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "school/installation.h"
 
 #include "platform/files/open_file.h"
+#include "platform/files/replace.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -40,6 +41,17 @@ void lay_out_installation(const std::filesystem::path& root) {
     make_folder(root / folder);
   if (std::filesystem::exists(settings_file(root))) return;
   Settings(settings_file(root)).set_all(starting_settings());
+}
+
+std::filesystem::path backup_snapshot(const std::filesystem::path& root) {
+  return root / "data" / "ostrel-backup.db";
+}
+
+void remove_left_backups(Store& store, const std::filesystem::path& root) {
+  const std::filesystem::path snapshot = backup_snapshot(root);
+  remove_left_copies(store, snapshot.parent_path(), [&](const auto& target) { return target == snapshot; });
+  for (const char* folder : backup_folders)
+    remove_left_copies(store, root / folder, [](const auto& target) { return target.extension() == ".zip"; });
 }
 
 std::string store_location(const std::filesystem::path& root, const Settings& settings) {

@@ -72,15 +72,6 @@ struct Installation {
   }
 };
 
-/// A run killed while it writes an archive leaves the staged copy beside it, which its next run removes.
-int drop_staged_archives(Files& found, const Files& after) {
-  return static_cast<int>(std::erase_if(found, [&](const auto& file) {
-    return std::ranges::any_of(after, [&](const auto& archive) {
-      return archive.first.extension() == ".zip" && is_staged_copy(file.first, archive.first);
-    });
-  }));
-}
-
 class KillSweep : public OnEngine, public OfficeTest {
  protected:
   /// On a store in the installation's folder, or on a server, which another process can open.
@@ -167,18 +158,35 @@ TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
   ASSERT_FALSE(changed_between(before.tables, after.tables).empty() && before.files == after.files)
       << "the job changes nothing";
 
+  // What a run after the kill leaves, from the old state or the new.
+  State again;
+  if (job().rerun) {
+    run_whole(whole.root);
+    again = next_start(whole.root);
+  }
+  const bool changes_both =
+      !changed_between(before.tables, after.tables).empty() && before.files != after.files;
+
   const std::vector<int> points = points_of(total);
-  int staged_archives = 0;
   for (const int point : points) {
     SCOPED_TRACE(fmt::format("killed before point {} of {}", point, total));
     const Installation killed = copy_of_the_installation();
     ASSERT_TRUE(killed_at(killed.root, point));
     if (killed.database) killed.database->wait_until_unused();
-    State found = next_start(killed.root);
-    staged_archives += drop_staged_archives(found.files, after.files);
+    const State found = next_start(killed.root);
     const bool tables_before = changed_between(before.tables, found.tables).empty();
     EXPECT_TRUE(tables_before || changed_between(after.tables, found.tables).empty())
         << fmt::format("{}", fmt::join(changed_between(after.tables, found.tables), ", "));
+    if (changes_both && !job().file_by_file) {
+      EXPECT_EQ(found.files == before.files, tables_before) << "the files and the tables went apart";
+    }
+    if (job().rerun) {
+      run_whole(killed.root);
+      const State rerun = next_start(killed.root);
+      const State& expected = tables_before ? after : again;
+      EXPECT_TRUE(changed_between(expected.tables, rerun.tables).empty());
+      EXPECT_TRUE(rerun.files == expected.files);
+    }
     if (job().file_by_file) {
       EXPECT_EQ(paths_of(found.files), paths_of(after.files));
       for (const auto& [path, bytes] : found.files)
@@ -192,7 +200,6 @@ TEST_P(KillSweep, TheNextStartFindsEachTableAndFileBeforeOrAfter) {
   }
   RecordProperty("points of the job", total);
   RecordProperty("kill points", std::ssize(points));
-  RecordProperty("staged archives left", staged_archives);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillSweep,

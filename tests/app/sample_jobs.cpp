@@ -5,6 +5,7 @@
 
 #include "certificates/prove.h"
 #include "certificates/prove1.h"
+#include "credits/failed_files.h"
 #include "credits/graduation.h"
 #include "credits/ntg_compare.h"
 #include "exports/ability_test.h"
@@ -295,7 +296,11 @@ const Job heavy_jobs[]{
     {"Graduation", graduation},
     {"NewStudentPair", new_student_pair},
     {"RegistryUpload", registry_upload},
+    {"ProveWorkTable", prove},
+    {"BankFile", bank_file},
+    {"PortalCopy", portal_copy, true},
     {"PortalMerge", portal_merge, true},
+    {"CourseCodeSwap", course_code_swap, false, true},
     {"Purge", purge},
     {"Backup", backup, true},
 };
@@ -420,8 +425,14 @@ void lay_out_for_jobs(Office& office, ScriptedClerk& clerk) {
   store.where(&Smfeetmp::sc_stno, "510001").remove();
   store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");
   store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
-  // A course code of the old form, for the swap.
+  // Course codes of the old form, for the swap, one with letters in both places; the failed-credit file has
+  // them too.
   store.insert(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});
+  store.insert(Stusco{.d_no = "510001", .d_clano = "301AB", .d_wt1 = "02/"});
+  DbfTable failed(credits::failed_credit_file(office, credits::usual_stem(office)));
+  const int code = failed.column("cr_no"), student = failed.column("st_no");
+  failed.apply(std::array{DbfTable::Change{.cells = {{code, Text("301A1")}, {student, Text("510001")}}},
+                          DbfTable::Change{.cells = {{code, Text("301AB")}, {student, Text("510001")}}}});
   store.insert(
       Recrslt{.r_no = "15001", .sc_stno = "510001", .cr_no = "301A1", .grade = "1", .ul = "1", .sco = 70});
   lay_out_an_old_cohort(office);

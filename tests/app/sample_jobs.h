@@ -13,11 +13,14 @@ struct Job {
   /// A run of several files that tells the clerk each one as it is done, or writes files that stand each
   /// on its own, and stops at a failure: each file is then the earlier one or the new one, whole.
   bool file_by_file = false;
+  /// Run again after a kill, the job leaves what one whole run leaves after the state found, old or new.
+  bool rerun = false;
 };
 
 /// The jobs of the certificates, upload files, fees, exports, portal and maintenance.
 std::span<const Job> jobs_of_the_new_areas();
-/// The transfer, promotion, graduation judgement, upload builds, portal merge, purge and backup.
+/// The transfer, promotion, graduation judgement, upload builds, certificate rebuild, bank file, portal copy
+/// and merge, course-code swap, purge and backup.
 std::span<const Job> heaviest_jobs();
 
 /// Makes the empty installation the small sample school, with a portal folder, a failed-credit file, a bank

@@ -243,7 +243,7 @@ TEST_F(ProveTest, ADamagedFileIsToldAndRebuilt) {
 TEST_F(ProveTest, TheLastBuildsRowsAreCountedAsTheyAreRead) {
   const WorkTable table = prvtmp(office);
   EXPECT_EQ(table.size(), 0);
-  table.write(std::vector<WorkRow>(3, WorkRow(prvtmp_fields())), clerk);
+  table.write(std::vector<WorkRow>(3, WorkRow(prvtmp_fields())), office);
   DbfTable file(table.file());
   file.apply(std::array{DbfTable::Change{.id = 2, .remove = true}});
   EXPECT_EQ(table.size(), 2);

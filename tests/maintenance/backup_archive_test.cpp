@@ -1,11 +1,13 @@
 #include "maintenance/backup_archive.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "platform/files/paths.h"
+#include "platform/files/replace.h"
 #include "school/installation.h"
 #include "school/tables.h"
 #include "tests/support/failures.h"
@@ -166,6 +168,22 @@ assert archive.read('data/ostrel.db').startswith(b'SQLite format 3')
   EXPECT_EQ(run(fmt::format("/usr/bin/python3 '{}'", (folder / "read.py").string())), 0);
 }
 
+TEST_F(BackupOnFileTest, ASecondRunOfTheDayDeflatesAsAFirstOneDoes) {
+  for (int row = 0; row < 2000; ++row)
+    add(Class{.cl_no = Text(fmt::format("{:08}", row)), .cl_name = "機械"});
+  back_up_data(office, all_of_data(), archive);
+  back_up_data(office, all_of_data(), archive);
+  const fs::path first = archive.parent_path() / "first.zip";
+  back_up_data(office, all_of_data(), first);
+  testing::write_bytes(folder / "sizes.py", fmt::format(R"(
+import zipfile
+again, first = (zipfile.ZipFile(name).getinfo('data/ostrel.db') for name in ('{}', '{}'))
+assert abs(again.compress_size - first.compress_size) <= first.compress_size // 100, (again, first)
+)",
+                                                        archive.string(), first.string()));
+  EXPECT_EQ(run(fmt::format("/usr/bin/python3 '{}'", (folder / "sizes.py").string())), 0);
+}
+
 TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItWas) {
   testing::write_bytes(folder / "a_file", "");
   EXPECT_THAT([&] { back_up_data(office, all_of_data(), folder / "a_file" / "x.zip"); },
@@ -203,6 +221,73 @@ TEST_F(BackupOnFileTest, ARunRemovesTheStagedCopiesThatAStoppedRunLeftAndKeepsOt
   std::set<fs::path> found;
   for (const auto& entry : fs::directory_iterator(archive.parent_path())) found.insert(entry.path());
   EXPECT_EQ(found, (std::set<fs::path>{archive, others[0], others[1]}));
+}
+
+TEST_F(BackupOnFileTest, ARunThatIsStoppedLeavesTheEarlierArchiveAndNothingElse) {
+  back_up_data(office, all_of_data(), archive);
+  const std::string before = testing::bytes_of(archive);
+  add(Class{.cl_no = "15301111"});
+  const auto staged_files = [&] {
+    int found = 0;
+    for (const fs::path& in : {archive.parent_path(), data()})
+      for (const auto& entry : fs::directory_iterator(in)) found += entry.path().extension() == ".tmp";
+    return found;
+  };
+  // Before the work, while it deflates, and while it writes the archive.
+  for (const double stop_at : {0.0, 0.5, 0.97}) {
+    SCOPED_TRACE(stop_at);
+    EXPECT_THROW(back_up_data(office, all_of_data(), archive, [&](double done) { return done < stop_at; }),
+                 Cancelled);
+    EXPECT_EQ(testing::bytes_of(archive), before);
+    EXPECT_EQ(staged_files(), 0);
+  }
+  std::vector<double> told;
+  back_up_data(office, all_of_data(), archive, [&](double done) {
+    told.push_back(done);
+    return true;
+  });
+  EXPECT_NE(testing::bytes_of(archive), before);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(told));
+  EXPECT_DOUBLE_EQ(told.back(), 1.0);
+}
+
+TEST_F(BackupOnFileTest, TheArchiveItsStagedCopyAndTheCopyOfTheStoreAreTheOwnersAlone) {
+  back_up_data(office, all_of_data(), archive);
+  fs::permissions(archive, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  constexpr fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
+  std::vector<fs::perms> staged;
+  StagedFile::before_step = [&](std::string_view step) {
+    if (step != "rename") return;
+    for (const fs::path& in : {archive.parent_path(), data()})
+      for (const auto& entry : fs::directory_iterator(in))
+        if (entry.path().extension() == ".tmp") staged.push_back(entry.status().permissions());
+  };
+  back_up_data(office, all_of_data(), archive);
+  StagedFile::before_step = {};
+  EXPECT_THAT(staged, ::testing::ElementsAre(owner_only, owner_only));
+  EXPECT_EQ(fs::status(archive).permissions(), owner_only);
+}
+
+TEST_F(BackupOnFileTest, TheNextStartRemovesWhatAStoppedBackupLeftButNotWhatAnotherPcIsWriting) {
+  const fs::path snapshot = data() / "ostrel-backup.db.0123456789abcdef.tmp",
+                 staged = office.app_root / "KTBAK" / "1151015.zip.0123456789abcdef.tmp",
+                 portal = office.app_root / "CWBAK" / "1151015.zip.fedcba9876543210.tmp",
+                 kept = office.app_root / "KTBAK" / "notes.txt.0123456789abcdef.tmp";
+  for (const fs::path& file : {snapshot, fs::path(snapshot) += "-journal", staged, portal, kept})
+    testing::write_bytes(file, "left");
+  const fs::path writing = data() / "ostrel-backup.db.00000000ffffffff.tmp";
+  testing::write_bytes(writing, "being written");
+  const Hold held = store.hold("staged " + writing.filename().string(), Access::exclusive);
+
+  testing::ScriptedClerk next_clerk;
+  const Office next(office.app_root, next_clerk);
+  std::set<fs::path> found;
+  for (const fs::path& in : {data(), staged.parent_path(), portal.parent_path()})
+    for (const auto& entry : fs::directory_iterator(in))
+      if (entry.path().extension() == ".tmp" || entry.path().string().ends_with("-journal"))
+        found.insert(entry.path());
+  EXPECT_EQ(found, (std::set<fs::path>{writing, kept}));
 }
 
 TEST_F(BackupOnFileTest, TheSourceIsAFolderAPatternOrAFileAndMustBeThere) {

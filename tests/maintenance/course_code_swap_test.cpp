@@ -1,9 +1,11 @@
 #include "maintenance/course_code_swap.h"
 
 #include "credits/failed_files.h"
+#include "platform/files/dbf.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "school/installation.h"
 #include "school/tables.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
@@ -16,8 +18,18 @@ using testing::Texts;
 
 TEST(SwappedCode, MovesOnlyALetterInTheFourthPlace) {
   const std::vector<std::pair<Text, std::optional<Text>>> cases{
-      {"101A1", Text("1011A")}, {"1011A", std::nullopt}, {"101AB", Text("101BA")}, {"101BA", Text("101AB")},
-      {"A1", std::nullopt},     {"101 1", std::nullopt}, {"", std::nullopt}};
+      {"101A1", Text("1011A")},
+      {"1011A", std::nullopt},
+      {"101AB", Text("101BA")},
+      {"101BA", Text("101AB")},
+      {"A1", std::nullopt},
+      {"101 1", std::nullopt},
+      {"", std::nullopt},
+      // A Chinese character is one character, and comes after the letters.
+      {"101A甲", Text("101甲A")},
+      {"101甲1", Text("1011甲")},
+      {"10甲1A", std::nullopt},
+      {"101A", Text("101 A")}};
   for (const auto& [code, swapped] : cases) EXPECT_EQ(swapped_code(code), swapped) << code;
 }
 
@@ -63,6 +75,35 @@ TEST_F(CourseCodeSwapTest, AFailingTableChangesNothing) {
   EXPECT_THROW(swap_course_codes(office), Failure);
   EXPECT_EQ(codes_now(), before);
   EXPECT_EQ(read_file(file), file_before);
+}
+
+TEST_F(CourseCodeSwapTest, AFileThatCannotBeWrittenChangesNothingAndLeavesNoCopy) {
+  const std::string file_before = read_file(file);
+  const Texts before = codes_now();
+  DbfTable::before_patch = [] { throw Failure("磁碟空間不足"); };
+  EXPECT_THROW(swap_course_codes(office), Failure);
+  DbfTable::before_patch = {};
+  EXPECT_EQ(codes_now(), before);
+  EXPECT_EQ(read_file(file), file_before);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
+  EXPECT_EQ(store.from<FileNote>().count(), 0);
+}
+
+class CourseCodeSwapUnsetTest : public testing::OfficeTest {};
+
+TEST_F(CourseCodeSwapUnsetTest, WithoutTheSettingTheDataFoldersFileIsSwappedAndNoSettingWritten) {
+  const std::filesystem::path usual = credits::failed_credit_file(office, credits::usual_stem(office));
+  EXPECT_EQ(write_dbf(std::vector<credits::Ntgsco>{{.cr_no = "101A1"}}, usual), "");
+  const auto settings = [&] {
+    const std::filesystem::path file = settings_file(office.app_root);
+    return std::filesystem::exists(file) ? read_file(file) : std::string();
+  };
+  const std::string before = settings();
+  (void)swap_course_codes(office);
+  EXPECT_EQ(read_dbf<credits::Ntgsco>(usual).at(0).cr_no, "1011A");
+  EXPECT_EQ(settings(), before);
+  EXPECT_THAT(before, ::testing::Not(::testing::HasSubstr("s_sour")));
 }
 
 TEST_F(CourseCodeSwapTest, AMissingFailedCreditFileIsNamedBeforeAnyChange) {

@@ -1,12 +1,17 @@
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "basic/web_folder.h"
 #include "maintenance/portal_copy.h"
 #include "maintenance/portal_merge.h"
 #include "platform/files/dbf_rows.h"
+#include "platform/files/open_file.h"
+#include "platform/store/file_notes.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 
@@ -113,6 +118,7 @@ TEST_F(PortalTest, TheCopyWritesEachTableWholeWithoutSecretsOrTheStore) {
   std::vector<std::string> started;
   EXPECT_TRUE(copy_to_portal(office, portal, tables, [&](const std::string& name) {
                 started.push_back(name);
+                return true;
               }).empty());
   EXPECT_EQ(started, tables);
   std::set<std::string> files;
@@ -220,6 +226,108 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
   EXPECT_EQ(bytes_of(portal / "sltcor.dbf"), sltcor_bytes);
   EXPECT_EQ(portal_merge(store, merge_rule("sltcor"), portal, options).added, 5);
   EXPECT_EQ(read_back("sltcor", "CL_NO").size(), 5);
+}
+
+TEST_F(PortalTest, AStoppedCopyLeavesTheFilesDoneWholeAndTheOthersAsTheyWere) {
+  copy_to_portal(office, portal, every_table());
+  store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一甲");
+  store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
+  const std::string perdata = bytes_of(portal / "perdata.dbf");
+  int pieces = 0;
+  EXPECT_THROW(copy_to_portal(
+                   office, portal, std::vector<std::string>{"class", "perdata"},
+                   [](const std::string& name) { return name != "perdata"; }, [&] { ++pieces; }),
+               Cancelled);
+  EXPECT_GE(pieces, 1);
+  EXPECT_THAT(read_back("class", "CL_NAME"), Contains("機械一甲"));
+  EXPECT_EQ(bytes_of(portal / "perdata.dbf"), perdata);
+  for (const auto& entry : fs::directory_iterator(portal)) EXPECT_EQ(entry.path().extension(), ".dbf");
+  EXPECT_EQ(store.from<FileNote>().count(), 0);
+}
+
+TEST_F(PortalTest, RowsAreAppendedInTheOrderInWhichTheLocalTableHoldsThem) {
+  copy_to_portal(office, portal, every_table());
+  // Entered last, though its code comes first.
+  add(Class{.cl_no = "15300111", .cl_name = "機械一0"});
+  add(Stusco{.d_no = "410001", .d_clano = "30100"});
+  UploadOptions options = everything();
+  options.empty_first = true;
+  (void)upload(options);
+  EXPECT_THAT(read_back("class", "CL_NO"), ElementsAre("15301111", "15302111", "15300111"));
+  EXPECT_THAT(read_back("stusco", "D_NO,D_CLANO"),
+              ElementsAre("510001|30101", "410001|30101", "310001|30101", "410001|30100"));
+}
+
+/// Another program that holds a file locked, in one of the system's ways, until it is killed.
+class HeldByAnotherProgram {
+ public:
+  enum class Way { whole_file, record, record_by_lockf };
+
+  HeldByAnotherProgram(const fs::path& file, Way way) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    child_ = ::fork();
+    if (child_ == 0) {
+      const int held = ::open(file.c_str(), O_RDWR);
+      struct flock range {};
+      range.l_type = F_WRLCK;
+      range.l_whence = SEEK_SET;
+      const bool locked = way == Way::whole_file ? ::flock(held, LOCK_EX) == 0
+                          : way == Way::record   ? ::fcntl(held, F_SETLK, &range) == 0
+                                                 : ::lockf(held, F_TLOCK, 0) == 0;
+      const char said = locked ? 'y' : 'n';
+      (void)!::write(ready[1], &said, 1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char said = 'n';
+    EXPECT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(said, 'y');
+  }
+  HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+  ~HeldByAnotherProgram() {
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  pid_t child_;
+};
+
+TEST_F(PortalTest, AFileThatAnotherProgramHoldsIsWaitedForThenLeftAsItIsAndNamed) {
+  std::vector<std::string> tables = every_table();
+  tables.emplace_back("sir");
+  copy_to_portal(office, portal, tables);
+  add(Perdata{.p_no = "510002", .p_name = "新生"});
+  store.where(&Sir::sr_no, "T0001").set(&Sir::sr_name, "王大明");
+  const auto waited = OpenFile::longest_wait;
+  OpenFile::longest_wait = std::chrono::milliseconds(300);
+  UploadOptions merge_only = everything(), sir_only;
+  merge_only.ticked = {"perdata"};
+  sir_only.ticked = {"sir"};
+  for (const auto way : {HeldByAnotherProgram::Way::whole_file, HeldByAnotherProgram::Way::record,
+                         HeldByAnotherProgram::Way::record_by_lockf}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    for (const std::string table : {"perdata", "sir"}) {
+      const fs::path file = portal / (table + ".dbf");
+      const std::string before = bytes_of(file);
+      const HeldByAnotherProgram held(file, way);
+      const auto started = std::chrono::steady_clock::now();
+      EXPECT_THAT([&] { copy_to_portal(office, portal, std::vector{table}); },
+                  FailsSaying(table + ".dbf：檔案正在使用中"));
+      EXPECT_GE(std::chrono::steady_clock::now() - started, OpenFile::longest_wait);
+      EXPECT_THAT([&] { (void)upload(table == "sir" ? sir_only : merge_only); },
+                  FailsSaying(table + ".dbf：檔案正在使用中"));
+      EXPECT_EQ(bytes_of(file), before);
+    }
+  }
+  OpenFile::longest_wait = waited;
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(portal)) files.insert(entry.path().filename().string());
+  EXPECT_THAT(files, Each(::testing::EndsWith(".dbf")));
+  EXPECT_EQ(store.from<FileNote>().count(), 0);
+  EXPECT_THAT(upload(merge_only), Contains("perdata 共新增1筆資料，更新0筆資料!\r"));
 }
 
 TEST(WebFolder, AFileMeansItsFolderAndAnEmptyOneStaysEmpty) {

@@ -50,6 +50,7 @@ Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::strin
       store(checked(location.empty() ? store_location(app_root, settings) : location), catalog()) {
   store.while_waiting = [&clerk](std::chrono::milliseconds waited) { return clerk.keeps_waiting(waited); };
   finish_staged_files(store);
+  remove_left_backups(store, app_root);
   follow_settings();
 }
 

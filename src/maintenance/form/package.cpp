@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/corvel/corvel.h"
+#include "framework/corvel/work_window.h"
 #include "maintenance/backup_archive.h"
 #include "maintenance/form/portal_folder_box.h"
 #include "platform/files/paths.h"
@@ -18,7 +19,7 @@ class PackageScreen : public Screen {
     const Condition ticked = [this] { return with_portal_; };
     lay_out(Column{
         Group{"[說明]",
-              Label{"「打包功能」會將目前資料庫中所有的資料檔全部壓縮成為一個指定的檔名(預設為日期.exe)，"
+              Label{"「打包功能」會將目前資料庫中所有的資料檔全部壓縮成為一個指定的檔名(預設為日期.zip)，"
                     "這壓縮的檔案可以寄給系統維護公司作定期檢查，另外還有備份的安全概念"}
                   .wrapped(60)},
         Box{"[來源目錄與檔案]", source_}.width(50), Box{"[輸出檔名]", target_}.width(50).named("target"),
@@ -37,19 +38,28 @@ class PackageScreen : public Screen {
     };
     const std::filesystem::path target = archive(target_);
     const std::filesystem::path portal_target = with_portal_ ? archive(portal_target_) : target;
-    back_up_data(office_, source_.trimmed(), target, progress("資料檔"));
     std::string said = "打包完畢：" + path_text(target);
-    if (with_portal_) {
-      back_up_folder(office_, portal_folder_.trimmed(), portal_target, progress("電子翠微坊"));
-      said += "\n" + path_text(portal_target);
+    {
+      WorkWindow work(this, "打包中");
+      back_up_data(office_, source_.trimmed(), target, following(work, "資料檔", target));
+      if (with_portal_) {
+        back_up_folder(office_, portal_folder_.trimmed(), portal_target,
+                       following(work, "電子翠微坊", portal_target));
+        said += "\n" + path_text(portal_target);
+      }
     }
     clerk_.tell(said);
     close();
   }
 
-  std::function<void(double)> progress(std::string what) {
-    return [this, what = std::move(what)](double done) {
-      clerk_.progress(fmt::format("{}壓縮中 {:.0f}%", what, done * 100));
+  /// 取消 leaves the archive as it was.
+  GoingOn following(WorkWindow& work, std::string what, const std::filesystem::path& archive) {
+    return [this, &work, what = std::move(what), archive](double done) {
+      const std::string said = fmt::format("{}壓縮中 {:.0f}%", what, done * 100);
+      clerk_.progress(said);
+      if (work.goes_on(said, done)) return true;
+      clerk_.progress(fmt::format("已取消，{} 未變更", path_text(archive)));
+      return false;
     };
   }
 

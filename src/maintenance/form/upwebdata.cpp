@@ -1,5 +1,6 @@
 #include "basic/web_folder.h"
 #include "framework/corvel/corvel.h"
+#include "framework/corvel/work_window.h"
 #include "maintenance/form/portal_folder_box.h"
 #include "maintenance/form/table_boxes.h"
 #include "maintenance/portal_copy.h"
@@ -48,12 +49,25 @@ class UpwebdataScreen : public Screen {
   void upload() {
     if (!clerk_.ask("您確定要將目前資料庫中的資料上傳至網站嗎?", Icon::information)) return;
     const std::filesystem::path folder = basic::web_folder(office_, folder_);
-    const Warnings losses = copy_to_portal(
-        office_, folder, ticked_tables(ticked_, copy_order),
-        [this](const std::string& table) { clerk_.progress(shown(table) + " 上傳中..請稍後"); });
+    const Warnings losses = copy(folder, ticked_tables(ticked_, copy_order));
     clerk_.progress("上傳工作結束");
     losses.tell(clerk_, "下列資料的字無法以 Big5 寫入：");
     clerk_.tell("上傳完畢");
+  }
+
+  /// 取消 stops the copy between two files: those done are in place, each whole, and the others as they were.
+  Warnings copy(const std::filesystem::path& folder, const std::vector<std::string>& tables) {
+    WorkWindow work(this, "上傳中..請稍後");
+    std::size_t started = 0;
+    const auto starting = [&](const std::string& table) {
+      const std::string said = shown(table) + " 上傳中..請稍後";
+      clerk_.progress(said);
+      if (work.goes_on(said, static_cast<double>(started++) / static_cast<double>(tables.size())))
+        return true;
+      clerk_.progress(fmt::format("已取消，{} 之前的檔案已上傳", shown(table)));
+      return false;
+    };
+    return copy_to_portal(office_, folder, tables, starting, [&] { (void)work.goes_on(); });
   }
 
   Text folder_;

@@ -116,12 +116,13 @@ std::string write_dbf(const Table& table, StagedFile& staged) {
   return std::move(written.losses);
 }
 
-std::string write_dbf(Store& store, const Selection& selection, const std::filesystem::path& file) {
+std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged,
+                      const std::function<void()>& meanwhile) {
   constexpr std::size_t chunk_size = 1 << 20;
   const Schema& schema = *selection.schema;
+  const std::filesystem::path& file = staged.target();
   const std::vector<Field> fields = storable_fields(schema.fields, file);
   CellEncoder encoder(path_text(file));
-  StagedFile staged(file);
   {
     OpenFile out(staged.path(), OpenFile::Mode::update, file);
     std::int64_t rows = 0, offset = std::ssize(DbfHeader::stamped(fields, 0, 0));
@@ -132,6 +133,7 @@ std::string write_dbf(Store& store, const Selection& selection, const std::files
       out.write(offset, chunk);
       offset += std::ssize(chunk);
       chunk.clear();
+      if (meanwhile) meanwhile();
     };
     store.scan(selection, [&](const Record& row) {
       chunk += ' ';
@@ -144,7 +146,6 @@ std::string write_dbf(Store& store, const Selection& selection, const std::files
     write_chunk();
     out.write(0, DbfHeader::stamped(fields, rows, stamp));
   }
-  staged.commit();
   return encoder.losses();
 }
 

@@ -26,10 +26,11 @@ Value dbf_value_written(const Field& field, const Value& value, const std::strin
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
 /// Into a staged file, which the caller commits.
 [[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
-/// Staged and put in place, the rows that a selection picks, as the store gives them, a few at a time:
-/// however long the table, it is never whole in memory. Secret fields are written blank.
-[[nodiscard]] std::string write_dbf(Store& store, const Selection& selection,
-                                    const std::filesystem::path& file);
+/// Into a staged file, which the caller commits, the rows that a selection picks, as the store gives them, a
+/// few at a time: however long the table, it is never whole in memory. Secret fields are written blank.
+/// `meanwhile` is called after each piece, for a screen that goes on answering.
+[[nodiscard]] std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged,
+                                    const std::function<void()>& meanwhile = {});
 
 /// What `write_dbf` writes, for a writer that stages several files and puts them in place together.
 struct DbfBytes {

@@ -85,7 +85,7 @@ void OpenFile::flush() {
 }
 
 void OpenFile::lock() {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + longest_wait;
   while (!os::try_lock(file_.get(), mode_ == Mode::read)) {
     if (std::chrono::steady_clock::now() > deadline) {
       throw cannot_write(name_, make_error_code(std::errc::device_or_resource_busy));

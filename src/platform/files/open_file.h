@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +37,8 @@ class OpenFile {
   void flush();
   /// Until the file is closed, readers wait for a writer and a writer for everyone. A long wait is a Failure.
   void lock();
+  /// How long `lock` waits; tests shorten it.
+  static inline std::chrono::milliseconds longest_wait = std::chrono::seconds(10);
 
  private:
   std::filesystem::path name_;

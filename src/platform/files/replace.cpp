@@ -72,6 +72,12 @@ StagedFile::StagedFile(fs::path target, Store& store)
   }
 }
 
+StagedFile::StagedFile(fs::path target, Store& store, Held)
+    : target_(std::move(target)), path_(fresh_name(target_)) {
+  hold_ = store.hold(hold_name(path_), Access::exclusive);
+  create();
+}
+
 void StagedFile::create() {
   std::error_code error;
   if (target_.has_parent_path()) fs::create_directories(target_.parent_path(), error);
@@ -92,6 +98,13 @@ StagedFile::~StagedFile() {
   }
 }
 
+void StagedFile::owner_only() {
+  owner_only_ = true;
+  std::error_code error;
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, error);
+  if (error) throw cannot_write(target_, error);
+}
+
 void StagedFile::write(std::string_view bytes, std::int64_t at) {
   step("write");
   OpenFile(path_, OpenFile::Mode::update, target_).write(at, bytes);
@@ -99,6 +112,7 @@ void StagedFile::write(std::string_view bytes, std::int64_t at) {
 
 void StagedFile::commit() {
   OpenFile(path_, OpenFile::Mode::update, target_).flush();
+  hold_target();
   put_in_place();
   if (!store_) return;
   try {
@@ -108,12 +122,41 @@ void StagedFile::commit() {
   }
 }
 
-void StagedFile::flush_for_commit() const {
+void StagedFile::commit(OpenFile locked_target) {
+  target_held_.emplace(std::move(locked_target));
+  commit();
+}
+
+void StagedFile::flush_for_commit() {
   if (!store_) throw std::logic_error("a file is committed with a store that it was not staged in");
   OpenFile(path_, OpenFile::Mode::update, target_).flush();
   // What would refuse the rename refuses it before the rows are committed.
   if (std::error_code error; fs::is_directory(target_, error))
     throw cannot_write(target_, std::make_error_code(std::errc::is_a_directory));
+  hold_target();
+}
+
+/// Another program that keeps the old file locked is still at work on it, and what it writes would be lost.
+void StagedFile::hold_target() {
+  std::error_code error;
+  if (target_held_ || !fs::is_regular_file(target_, error)) return;
+  try {
+    target_held_.emplace(target_, OpenFile::Mode::update);
+  } catch (const Failure&) {
+    // A file that this user may not write is still replaced, as its folder allows; its readers are waited
+    // for.
+    try {
+      target_held_.emplace(target_, OpenFile::Mode::read);
+    } catch (const Failure&) {
+      return;
+    }
+  }
+  try {
+    target_held_->lock();
+  } catch (const Failure&) {
+    target_held_.reset();
+    throw;
+  }
 }
 
 void StagedFile::commit_with(Transaction& transaction) {
@@ -129,9 +172,26 @@ void StagedFile::commit_with(Transaction& transaction) {
   }
 }
 
+void StagedFile::commit_with(Transaction& transaction, const std::function<void()>& set_rows_back) {
+  try {
+    commit_with(transaction);
+  } catch (const Failure&) {
+    if (!committed_ || in_place_) throw;
+    bool set_back = false;
+    try {
+      set_rows_back();
+      set_back = true;
+    } catch (const Failure&) {
+      // The note stays committed, and the next start puts the file in place.
+    }
+    if (set_back) give_up();
+    throw;
+  }
+}
+
 void StagedFile::commit_together(std::span<StagedFile* const> files) {
   std::vector<std::optional<std::string>> earlier;
-  for (const StagedFile* file : files) {
+  for (StagedFile* file : files) {
     file->flush_for_commit();
     std::error_code error;
     earlier.push_back(fs::exists(file->target_, error) ? std::optional(read_file(file->target_))
@@ -178,23 +238,57 @@ void StagedFile::give_up() noexcept {
 void StagedFile::put_in_place() {
   std::error_code error;
   // A file that the office shares stays shared.
-  if (const fs::file_status old = fs::status(target_, error); fs::is_regular_file(old)) {
+  if (const fs::file_status old = fs::status(target_, error); !owner_only_ && fs::is_regular_file(old)) {
     fs::permissions(path_, old.permissions(), error);
   }
   step("rename");
   fs::rename(path_, target_, error);
+  target_held_.reset();
   if (error) throw cannot_write(target_, error);
   in_place_ = true;
 }
 
+namespace {
+
+/// The file that a staged copy was to replace, as fresh_name made the copy's name.
+std::optional<fs::path> target_of(const fs::path& file) {
+  const std::string name = path_text(file.filename());
+  constexpr std::size_t random_digits = 16, ending = random_digits + 5;  // ".", the digits, ".tmp"
+  if (name.size() <= ending || !name.ends_with(".tmp") || name[name.size() - ending] != '.')
+    return std::nullopt;
+  const std::string digits = name.substr(name.size() - ending + 1, random_digits);
+  if (!std::ranges::all_of(digits,
+                           [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); }))
+    return std::nullopt;
+  return file.parent_path() / text_path(name.substr(0, name.size() - ending));
+}
+
+void remove_with_companions(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  for (const char* beside : {"-journal", "-wal", "-shm"}) fs::remove(fs::path(file) += beside, error);
+}
+
+}  // namespace
+
 bool is_staged_copy(const fs::path& file, const fs::path& target) {
-  const std::string name = path_text(file.filename()), stem = path_text(target.filename()) + ".";
-  constexpr std::size_t random_digits = 16;  // as fresh_name makes them
-  if (file.parent_path() != target.parent_path() || name.size() != stem.size() + random_digits + 4 ||
-      !name.starts_with(stem) || !name.ends_with(".tmp"))
-    return false;
-  return std::ranges::all_of(name.substr(stem.size(), random_digits),
-                             [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+  const std::optional<fs::path> of = target_of(file);
+  return of && of->filename() == target.filename() && file.parent_path() == target.parent_path();
+}
+
+void remove_left_copies(Store& store, const fs::path& folder,
+                        const std::function<bool(const fs::path&)>& wanted) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::optional<fs::path> target = target_of(entry.path());
+    if (!target || !wanted(*target)) continue;
+    try {
+      const Hold writing = store.hold(hold_name(entry.path()), Access::exclusive);
+      remove_with_companions(entry.path());
+    } catch (const Failure&) {
+      // still being written
+    }
+  }
 }
 
 void remove_staged_copies(const fs::path& target) {
@@ -216,7 +310,7 @@ void finish_staged_files(Store& store) {
     std::error_code error;
     if (!note || !fs::is_directory(staged.parent_path(), error)) continue;  // another PC's folder
     if (!note->committed) {
-      fs::remove(staged, error);
+      remove_with_companions(staged);
     } else if (fs::exists(staged, error)) {
       fs::rename(staged, target, error);
       if (error) continue;

@@ -33,6 +33,7 @@ std::filesystem::path executable() {
 
 #else
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -47,7 +48,15 @@ bool sync(std::FILE* file) {
 }
 
 bool try_lock(std::FILE* file, bool shared) {
-  return flock(fileno(file), (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+  // Other programs lock a file in either of the system's two ways, which do not see each other.
+  const int descriptor = fileno(file);
+  if (flock(descriptor, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) return false;
+  struct flock whole {};
+  whole.l_type = shared ? F_RDLCK : F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (fcntl(descriptor, F_OFD_SETLK, &whole) == 0) return true;
+  flock(descriptor, LOCK_UN);
+  return false;
 }
 
 std::filesystem::path executable() {

@@ -8,7 +8,8 @@ namespace ostrel::os {
 
 std::FILE* open(const std::filesystem::path& file, const char* mode);
 bool sync(std::FILE* file);
-/// A lock that stops only other lockers, and ends when the file is closed or the process dies.
+/// A lock that stops only other lockers, and ends when the file is closed or the process dies. It waits for
+/// no one; on POSIX systems it is refused by both kinds of lock that another program may hold.
 bool try_lock(std::FILE* file, bool shared);
 std::filesystem::path executable();
 

@@ -21,7 +21,12 @@ Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
 }
 
 /// Writes what the archive's close has left in the buffer into the staged file, a piece at a time.
-void write_out(zip_source_t* buffer, StagedFile& staged) {
+void write_out(zip_source_t* buffer, StagedFile& staged, const GoingOn& going_on) {
+  zip_stat_t whole;
+  zip_stat_init(&whole);
+  const double size = zip_source_stat(buffer, &whole) == 0 && (whole.valid & ZIP_STAT_SIZE)
+                          ? static_cast<double>(whole.size)
+                          : 0;
   if (zip_source_open(buffer) != 0) throw failure_of(staged.target(), zip_source_error(buffer));
   std::string piece(1 << 20, '\0');
   std::int64_t done = 0;
@@ -29,6 +34,7 @@ void write_out(zip_source_t* buffer, StagedFile& staged) {
     for (zip_int64_t read; (read = zip_source_read(buffer, piece.data(), piece.size())) != 0; done += read) {
       if (read < 0) throw failure_of(staged.target(), zip_source_error(buffer));
       staged.write(std::string_view(piece).substr(0, static_cast<std::size_t>(read)), done);
+      if (going_on && !going_on(size > 0 ? static_cast<double>(done + read) / size : 1)) throw Cancelled();
     }
   } catch (...) {
     zip_source_close(buffer);
@@ -48,17 +54,15 @@ void ZipArchive::SourceCloser::operator()(void* source) const {
 }
 
 ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
-  if (std::error_code missing; std::filesystem::exists(file, missing)) earlier_ = read_file(file);
+  if (std::error_code missing; !std::filesystem::exists(file, missing)) return;
+  earlier_bytes_ = read_file(file);
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(earlier_.data(), earlier_.size(), 0, &error);
-  if (!buffer) throw std::bad_alloc();
-  // Kept past the archive's close, which writes the new archive into it.
-  zip_source_keep(buffer);
-  buffer_.reset(buffer);
-  zip_t* archive = zip_open_from_source(buffer, ZIP_CREATE, &error);
-  if (!archive) {
-    zip_source_free(buffer);
+  zip_source_t* bytes = zip_source_buffer_create(earlier_bytes_.data(), earlier_bytes_.size(), 0, &error);
+  if (!bytes) throw std::bad_alloc();
+  zip_t* earlier = zip_open_from_source(bytes, ZIP_RDONLY, &error);
+  if (!earlier) {
+    zip_source_free(bytes);
     const int code = zip_error_code_zip(&error);
     if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
       throw Failure(fmt::format("{} 不是完整的 ZIP 壓縮檔，未寫入", path_text(file)));
@@ -66,43 +70,108 @@ ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
     zip_error_fini(&error);
     throw failure;
   }
-  archive_.reset(archive);
+  earlier_.reset(earlier);
 }
 
 ZipArchive::~ZipArchive() = default;
 
 void ZipArchive::add_file(std::string_view name, const std::filesystem::path& file) {
-  zip_t* archive = opened(archive_.get());
-  zip_source_t* source = zip_source_file(archive, path_text(file).c_str(), 0, -1);
-  if (!source)
-    throw cannot_read(
-        file, std::error_code(zip_error_code_system(zip_get_error(archive)), std::generic_category()));
-  const zip_int64_t index =
-      zip_file_add(archive, std::string(name).c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-  if (index < 0) {
-    zip_source_free(source);
-    throw failure_of(file_, zip_get_error(archive));
+  const auto same = std::ranges::find(added_, name, &std::pair<std::string, std::filesystem::path>::first);
+  if (same != added_.end()) {
+    same->second = file;
+  } else {
+    added_.emplace_back(name, file);
   }
-  zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, ZipArchive::level);
 }
 
-void ZipArchive::write(Store& store, const std::function<void(double)>& progress) {
-  zip_t* archive = opened(archive_.get());
-  if (progress) {
-    const auto tell = [](zip_t*, double done, void* state) {
-      (*static_cast<decltype(&progress)>(state))(done);
-    };
-    zip_register_progress_callback_with_state(archive, 0.01, tell, nullptr,
-                                              const_cast<std::function<void(double)>*>(&progress));
+void ZipArchive::add_member(void* archive, const std::string& name, const std::filesystem::path& file) const {
+  zip_t* anew = opened(archive);
+  zip_source_t* source = zip_source_file(anew, path_text(file).c_str(), 0, -1);
+  if (!source)
+    throw cannot_read(file,
+                      std::error_code(zip_error_code_system(zip_get_error(anew)), std::generic_category()));
+  const zip_int64_t index = zip_file_add(anew, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    throw failure_of(file_, zip_get_error(anew));
   }
-  const bool has_members = zip_get_num_entries(archive, 0) > 0;
-  if (zip_close(archive) != 0) throw failure_of(file_, zip_get_error(archive));
-  (void)archive_.release();
-  if (!has_members) return;
+  zip_set_file_compression(anew, index, ZIP_CM_DEFLATE, ZipArchive::level);
+}
+
+namespace {
+
+/// What libzip tells of its work, passed on, and the wish to stop passed back.
+struct Following {
+  const GoingOn& going_on;
+  bool stopped = false;
+
+  static void told(zip_t*, double done, void* state) {
+    auto& following = *static_cast<Following*>(state);
+    following.stopped = following.stopped || !following.going_on(deflated_share * done);
+  }
+  static int asked(zip_t*, void* state) { return static_cast<Following*>(state)->stopped ? 1 : 0; }
+
+  static constexpr double deflated_share = 0.95;  ///< the rest is the writing
+};
+
+}  // namespace
+
+void ZipArchive::write(Store& store, const GoingOn& going_on) {
+  zip_t* earlier = opened(earlier_.get());
+  const zip_int64_t kept = earlier ? zip_get_num_entries(earlier, 0) : 0;
+  if (kept == 0 && added_.empty()) return;
+
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!buffer) throw std::bad_alloc();
+  // Kept past the archive's close, which writes the new archive into it.
+  zip_source_keep(buffer);
+  const std::unique_ptr<void, SourceCloser> written(buffer);
+  zip_t* anew = zip_open_from_source(buffer, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!anew) throw failure_of(file_, &error);
+  std::unique_ptr<void, Closer> building(anew);
+
+  // The earlier members in their order, each replaced where it is added anew; the rest after them.
+  std::vector<bool> placed(added_.size(), false);
+  for (zip_int64_t index = 0; index < kept; ++index) {
+    const std::string name = zip_get_name(earlier, static_cast<zip_uint64_t>(index), 0);
+    const auto same = std::ranges::find(added_, name, &std::pair<std::string, std::filesystem::path>::first);
+    if (same != added_.end()) {
+      placed[same - added_.begin()] = true;
+      add_member(anew, same->first, same->second);
+      continue;
+    }
+    // Copied as it is deflated.
+    zip_source_t* member =
+        zip_source_zip(anew, earlier, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED, 0, -1);
+    if (!member || zip_file_add(anew, name.c_str(), member, ZIP_FL_ENC_UTF_8) < 0) {
+      if (member) zip_source_free(member);
+      throw failure_of(file_, zip_get_error(anew));
+    }
+  }
+  for (std::size_t added = 0; added < added_.size(); ++added)
+    if (!placed[added]) add_member(anew, added_[added].first, added_[added].second);
+
+  Following following{going_on};
+  if (going_on) {
+    zip_register_progress_callback_with_state(anew, 0.005, &Following::told, nullptr, &following);
+    zip_register_cancel_callback_with_state(anew, &Following::asked, nullptr, &following);
+  }
+  if (zip_close(anew) != 0) {
+    if (following.stopped) throw Cancelled();
+    throw failure_of(file_, zip_get_error(anew));
+  }
+  (void)building.release();
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
-  StagedFile staged(file_);
-  write_out(static_cast<zip_source_t*>(buffer_.get()), staged);
+  StagedFile staged(file_, store, StagedFile::Held{});
+  staged.owner_only();
+  write_out(buffer, staged,
+            going_on ? GoingOn([&](double written) {
+              return going_on(Following::deflated_share + (1 - Following::deflated_share) * written);
+            })
+                     : GoingOn());
   staged.commit();
 }
 

@@ -5,18 +5,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/store/store.h"
 
 namespace ostrel {
 
-/// A ZIP archive that gains members or has them replaced. It is built in memory, and nothing reaches the
-/// disk until `write`, which stages the whole archive under a fresh name beside it and renames it into
-/// place: a failure leaves the archive as it was, or none at all.
+/// A ZIP archive that gains members or has them replaced. It is built anew in memory, the earlier members
+/// that are kept copied as they are deflated, and nothing reaches the disk until `write`, which stages the
+/// whole archive under a fresh name beside it and renames it into place: a failure leaves the archive as it
+/// was, or none at all.
 class ZipArchive {
  public:
-  /// Of deflate. The library's own is the slowest, 9.
-  static constexpr int level = 6;
+  /// Of deflate. On a store of 220 MB, 1 takes 2.4 s for 59 MB, 6 takes 6.9 s for 52 MB and 9 takes 20 s for
+  /// 50 MB: the archive is made far more often than it is sent anywhere.
+  static constexpr int level = 1;
 
   /// Opens the archive, or starts a new one where there is none. A file that is no archive is refused.
   explicit ZipArchive(const std::filesystem::path& file);
@@ -24,14 +28,16 @@ class ZipArchive {
   ZipArchive& operator=(const ZipArchive&) = delete;
   ~ZipArchive();
 
-  /// Deflated, under its UTF-8 name, replacing a member of that name. The file is read when the archive is
-  /// written, as it then lies.
+  /// Deflated, under its UTF-8 name, in the place of a member of that name. The file is read when the archive
+  /// is written, as it then lies.
   void add_file(std::string_view name, const std::filesystem::path& file);
 
-  /// `progress` is told the share done, from 0 to 1. While it writes, the archive is held alone in the store,
-  /// and the staged copies that a stopped program left beside it are removed. The store is not written to,
-  /// so that an archive is made while other PCs write. An archive without members is not written.
-  void write(Store& store, const std::function<void(double)>& progress = {});
+  /// `going_on` follows the work, and may stop it before the archive is in place. While it writes, the
+  /// archive is held alone in the store, and the staged copies that a stopped program left beside it are
+  /// removed. The staged copy is held in the store, not noted, so that other PCs may write meanwhile; a start
+  /// that looks for it removes it. An archive is mailed out with the store in it: the owner alone may read
+  /// it. An archive without members is not written.
+  void write(Store& store, const GoingOn& going_on = {});
 
  private:
   struct Closer {
@@ -41,10 +47,12 @@ class ZipArchive {
     void operator()(void* source) const;
   };
 
+  void add_member(void* archive, const std::string& name, const std::filesystem::path& file) const;
+
   std::filesystem::path file_;
-  std::string earlier_;  ///< the archive's bytes as they were, which the buffer below reads
-  std::unique_ptr<void, SourceCloser> buffer_;
-  std::unique_ptr<void, Closer> archive_;
+  std::string earlier_bytes_;
+  std::unique_ptr<void, Closer> earlier_;  ///< read from the bytes above, when there was an archive
+  std::vector<std::pair<std::string, std::filesystem::path>> added_;
 };
 
 }  // namespace ostrel

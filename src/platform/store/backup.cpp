@@ -1,5 +1,7 @@
 #include "platform/store/backup.h"
 
+#include <deque>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -9,13 +11,35 @@
 
 namespace ostrel {
 
-void back_up_store(Store& live, const std::filesystem::path& file) {
-  if (!live.back_up(file.string())) {
+namespace {
+
+/// The same tables without their indexes, which a copy makes after its rows: a B-tree built from sorted keys
+/// at once costs far less than one kept up to date row by row.
+struct WithoutIndexes {
+  explicit WithoutIndexes(const Catalog& catalog) : catalog{catalog.version, {}} {
+    for (const Schema* schema : catalog.tables) {
+      Schema& bare = schemas.emplace_back(*schema);
+      bare.indexes.clear();
+    }
+    for (const Schema& schema : schemas) this->catalog.tables.push_back(&schema);
+  }
+
+  std::deque<Schema> schemas;
+  Catalog catalog;
+};
+
+}  // namespace
+
+void back_up_store(Store& live, const std::filesystem::path& file, const GoingOn& going_on) {
+  if (!live.back_up(file.string(), going_on)) {
     {
       Snapshot snapshot(live);
-      Store target(file.string(), live.catalog());
-      copy_store(snapshot.store(), target);
+      const WithoutIndexes bare(live.catalog());
+      Store target(file.string(), bare.catalog);
+      copy_store(snapshot.store(), target, going_on);
     }
+    // Opening it with the whole catalog adds the indexes.
+    (void)Store(file.string(), live.catalog());
     // A new store keeps a write-ahead log; the backup is one file, readable where it lies.
     sqlite3* opened = nullptr;
     sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);

@@ -14,7 +14,7 @@ std::int64_t copy_store(const std::string& from, const std::string& to, const Ca
   return copy_store(source, target);
 }
 
-std::int64_t copy_store(Store& source, Store& target) {
+std::int64_t copy_store(Store& source, Store& target, const GoingOn& going_on) {
   const Catalog& catalog = source.catalog();
   for (const Schema* schema : catalog.tables)
     if (target.exists({.schema = schema}))
@@ -24,7 +24,12 @@ std::int64_t copy_store(Store& source, Store& target) {
   std::int64_t rows = 0;
   {
     const Transaction snapshot(source);
-    for (const Schema* schema : catalog.tables) rows += source.copy_rows(*schema, target);
+    for (std::size_t done = 0; done < catalog.tables.size(); ++done) {
+      const double share = static_cast<double>(done) / static_cast<double>(catalog.tables.size());
+      rows += source.copy_rows(
+          *catalog.tables[done], target,
+          going_on ? std::function<bool()>([&] { return going_on(share); }) : std::function<bool()>());
+    }
   }
   writing.commit();
   return rows;

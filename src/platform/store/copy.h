@@ -9,6 +9,6 @@ namespace ostrel {
 std::int64_t copy_store(const std::string& from, const std::string& to, const Catalog& catalog);
 
 /// The same between two open stores, reading the source in one transaction of its own.
-std::int64_t copy_store(Store& source, Store& target);
+std::int64_t copy_store(Store& source, Store& target, const GoingOn& going_on = {});
 
 }  // namespace ostrel

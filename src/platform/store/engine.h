@@ -79,7 +79,7 @@ class Engine {
 
   /// Copies the whole store, as it stands at one moment, into a new SQLite file. False when the engine
   /// cannot.
-  virtual bool back_up(const std::string& file) = 0;
+  virtual bool back_up(const std::string& file, const GoingOn& going_on) = 0;
   /// Whether a read transaction of a second connection sees the store as it stood at its first read, and
   /// keeps no writer waiting. Otherwise a snapshot is a copy made by `back_up`.
   virtual bool reads_beside_writers() const = 0;

@@ -175,7 +175,7 @@ class PostgresEngine final : public Engine {
     return true;
   }
 
-  bool back_up(const std::string&) override { return false; }
+  bool back_up(const std::string&, const GoingOn&) override { return false; }
   bool reads_beside_writers() const override { return true; }
 
   std::unique_ptr<Engine> open_commands(const std::string& role) override {

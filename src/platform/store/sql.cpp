@@ -187,10 +187,11 @@ Parameter parameter(const Record& row, Member member) {
   return parameter(member.get(row));
 }
 
-Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns) {
+Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns,
+                 std::string_view end) {
   std::string verb = "SELECT id";
   for (const int column : columns) verb.append(", \"").append(selection.schema->fields[column].name) += '"';
-  return picking(dialect, selection, verb);
+  return picking(dialect, selection, verb, end);
 }
 
 Statement count(const Dialect& dialect, const Selection& selection) {

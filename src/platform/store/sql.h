@@ -12,7 +12,9 @@ Parameter parameter(const Value& value);
 Parameter parameter(const Record& row, Member member);
 
 /// The id, then these columns.
-Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns);
+/// `end` follows the conditions: " ORDER BY id".
+Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns,
+                 std::string_view end = "");
 Statement count(const Dialect& dialect, const Selection& selection);
 /// Gives one row or none.
 Statement exists(const Dialect& dialect, const Selection& selection);

@@ -246,7 +246,7 @@ class SqliteEngine final : public Engine {
 
   /// Writers of other connections wait only while the pages are copied. A file is read through a connection
   /// of its own, which sees what has been committed even while this one is inside a transaction.
-  bool back_up(const std::string& file) override {
+  bool back_up(const std::string& file, const GoingOn& going_on) override {
     const auto opened = [](const std::string& path, int access) {
       sqlite3* database = nullptr;
       const int result = sqlite3_open_v2(path.c_str(), &database, access, nullptr);
@@ -264,15 +264,28 @@ class SqliteEngine final : public Engine {
     sqlite3_backup* backup =
         sqlite3_backup_init(target.get(), "main", in_memory ? database_.get() : reader.get(), "main");
     if (!backup) throw Failure(sqlite3_errmsg(target.get()));
+    // Copied a piece at a time for one who follows the work, from one read of the store: other PCs' commits
+    // meanwhile would start the copy over.
+    const bool in_pieces = going_on && reader && write_ahead_ &&
+                           sqlite3_exec(reader.get(), "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr,
+                                        nullptr, nullptr) == SQLITE_OK;
+    constexpr int pages_at_once = 4096;
     // The source's busy handler is not called here, so another PC's commit is waited for by hand.
     const auto deadline = std::chrono::steady_clock::now() + patience;
     int step = SQLITE_OK;
+    bool stopped = false;
     do {
-      step = sqlite3_backup_step(backup, -1);
+      step = sqlite3_backup_step(backup, in_pieces ? pages_at_once : -1);
       if (step == SQLITE_BUSY || step == SQLITE_LOCKED) sqlite3_sleep(20);
-    } while (step == SQLITE_OK ||
-             ((step == SQLITE_BUSY || step == SQLITE_LOCKED) && std::chrono::steady_clock::now() < deadline));
+      if (step == SQLITE_OK && going_on) {
+        const int pages = std::max(1, sqlite3_backup_pagecount(backup));
+        stopped = !going_on(1.0 - static_cast<double>(sqlite3_backup_remaining(backup)) / pages);
+      }
+    } while (!stopped && (step == SQLITE_OK || ((step == SQLITE_BUSY || step == SQLITE_LOCKED) &&
+                                                std::chrono::steady_clock::now() < deadline)));
     sqlite3_backup_finish(backup);
+    if (in_pieces) sqlite3_exec(reader.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (stopped) throw Cancelled();
     if (step == SQLITE_BUSY || step == SQLITE_LOCKED) throw Failure(reasons::busy);
     if (step != SQLITE_DONE) throw Failure(sqlite3_errstr(step));
     // The pages say write-ahead log when the store's do; the copy is one file, readable where it lies.

@@ -190,10 +190,14 @@ bool Store::in_transaction() const {
 }
 
 void Store::read(const Selection& selection, const std::function<Record&()>& next_row) {
+  read(selection, next_row, "");
+}
+
+void Store::read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
   state_->check_readable(schema, columns);
-  state_->read(schema, sql::select(state_->dialect, selection, columns), [&](const Cells& cells) {
+  state_->read(schema, sql::select(state_->dialect, selection, columns, end), [&](const Cells& cells) {
     Record& row = next_row();
     row.id = cells.whole(0);
     for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
@@ -201,12 +205,24 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
 }
 
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  scan(selection, visit, "");
+}
+
+void Store::scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  scan(selection, visit, " ORDER BY id");
+}
+
+void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit,
+                 std::string_view end) {
   const std::shared_ptr<Record> row = selection.schema->make_row();
   bool filled = false;
-  read(selection, [&]() -> Record& {
-    if (std::exchange(filled, true)) visit(*row);
-    return *row;
-  });
+  read(
+      selection,
+      [&]() -> Record& {
+        if (std::exchange(filled, true)) visit(*row);
+        return *row;
+      },
+      end);
   if (filled) visit(*row);
 }
 
@@ -253,7 +269,7 @@ void Store::restore(const Schema& schema, std::span<Record* const> rows) {
   transaction.commit();
 }
 
-std::int64_t Store::copy_rows(const Schema& schema, Store& target) {
+std::int64_t Store::copy_rows(const Schema& schema, Store& target, const std::function<bool()>& goes_on) {
   state_->check_readable(schema, columns_read({.schema = &schema}));
   std::vector<std::string> names{"id"};
   for (const Field& field : schema.fields) names.push_back(sql::identifier(field.name));
@@ -274,6 +290,7 @@ std::int64_t Store::copy_rows(const Schema& schema, Store& target) {
     if (insert.times == 0) break;
     target.state_->write(schema, insert);
     rows += static_cast<std::int64_t>(insert.times);
+    if (goes_on && !goes_on()) throw Cancelled();
   }
   target.state_->control(fmt::format(fmt::runtime(target.state_->dialect.after_restore), table));
   transaction.commit();
@@ -332,9 +349,9 @@ void Store::compact(const std::vector<const Schema*>& tables) {
   }
 }
 
-bool Store::back_up(const std::string& file) {
+bool Store::back_up(const std::string& file, const GoingOn& going_on) {
   return explained("備份資料庫", state_->engine->name(),
-                   [&] { return state_->sound_engine().back_up(file); });
+                   [&] { return state_->sound_engine().back_up(file, going_on); });
 }
 
 CommandScope Store::command_scope() const {

@@ -11,6 +11,7 @@
 
 #include "platform/store/commands.h"
 #include "platform/store/match.h"
+#include "platform/text/failure.h"
 
 namespace ostrel {
 
@@ -121,6 +122,8 @@ class Store {
   void read(const Selection& selection, const std::function<Record&()>& next_row);
   /// Shows each row picked, in no particular order, and keeps none. `visit` must not use the store.
   void scan(const Selection& selection, const std::function<void(const Record&)>& visit);
+  /// The same in order of entry, sorted by the engine.
+  void scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit);
   /// The rows picked, in no particular order.
   std::vector<std::shared_ptr<Record>> records(const Selection& selection);
   int count(const Selection& selection);
@@ -130,7 +133,8 @@ class Store {
   void restore(const Schema& schema, std::span<Record* const> rows);
   /// Copies every row of a table into the same, empty, table of `target` under its own ids, cell by cell
   /// without building rows, in chunks that bound the memory. Returns the number of rows.
-  std::int64_t copy_rows(const Schema& schema, Store& target);
+  /// `goes_on` is asked after each chunk; false ends the copy with Cancelled.
+  std::int64_t copy_rows(const Schema& schema, Store& target, const std::function<bool()>& goes_on = {});
   /// Each into the table that its `stored_in` names.
   void insert_placed(std::span<Record* const> rows);
   void update(const Schema& schema, std::span<const Revision> revisions);
@@ -145,7 +149,7 @@ class Store {
 
   /// Copies the whole store, as it stands at one moment, into a new SQLite file; other PCs wait only while
   /// its pages are copied. False, with nothing done, for a store on PostgreSQL.
-  bool back_up(const std::string& file);
+  bool back_up(const std::string& file, const GoingOn& going_on = {});
   /// Runs SQL that the operator typed, one statement a line: SELECT, INSERT, UPDATE, DELETE or WITH on the
   /// catalogue's tables, of which the accounts and the password fields are out of reach by any spelling.
   /// All lines run in one transaction, on a connection of their own that ends with them; on PostgreSQL it
@@ -168,6 +172,10 @@ class Store {
  private:
   friend class Transaction;
   friend class Rehearsal;
+
+  void read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end);
+  void scan(const Selection& selection, const std::function<void(const Record&)>& visit,
+            std::string_view end);
 
   struct State;
   std::unique_ptr<State> state_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 namespace ostrel {
@@ -20,5 +21,9 @@ class NothingFound : public Failure {
 
 /// The operator backed out of an action; it ends without a message.
 class Cancelled : public std::exception {};
+
+/// Told how far a long job has come, as the share done from 0 to 1, at short steps of its work; false asks
+/// the job to stop, and it ends with Cancelled. An empty one is never asked.
+using GoingOn = std::function<bool(double done)>;
 
 }  // namespace ostrel

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <fmt/format.h>
 
 #include "basic/web_folder.h"
@@ -61,6 +66,35 @@ TEST_F(PackageScreenTest, ThePortalsFolderTypedForThisRunIsPackedAsItLiesAndNotS
   EXPECT_TRUE(fs::exists(office.app_root / "KTBAK" / "1151015.zip"));
   office.settings.reload();
   EXPECT_EQ(office.settings.get(basic::s_wdir), stored);
+}
+
+TEST_F(PackageScreenTest, CancellingLeavesTheEarlierArchiveAndTheScreenOpen) {
+  open("package").click("開始打包(&G)");
+  clerk.heard();
+  const fs::path archive = office.app_root / "KTBAK" / "1151015.zip";
+  const std::string before = bytes_of(archive);
+  add(Class{.cl_no = "15309111"});
+
+  const Driver screen = open("package");
+  bool pressed = false;
+  // Pressed as the work window first answers.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() != "work_window" || !window->isVisible()) continue;
+      for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() != "取消") continue;
+        QTest::mouseClick(button, Qt::LeftButton);
+        pressed = true;
+      }
+    }
+  });
+  screen.click("開始打包(&G)");
+  EXPECT_TRUE(pressed);
+  EXPECT_THAT(clerk.heard(), ::testing::IsEmpty());
+  EXPECT_TRUE(screen.is_open());
+  EXPECT_EQ(bytes_of(archive), before);
+  for (const fs::path& in : {archive.parent_path(), office.app_root / "data"})
+    for (const auto& entry : fs::directory_iterator(in)) EXPECT_NE(entry.path().extension(), ".tmp");
 }
 
 TEST_F(PackageScreenTest, AnArchiveThatCannotBeWrittenIsAStopAndTheScreenStays) {
