@@ -14,6 +14,8 @@ Parameter parameter(const Record& row, Member member);
 /// The id, then these columns.
 Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns);
 Statement count(const Dialect& dialect, const Selection& selection);
+/// The count, and then the key, of each group.
+Statement count_by(const Dialect& dialect, const Selection& selection, const KeyPart& key);
 /// Gives one row or none.
 Statement exists(const Dialect& dialect, const Selection& selection);
 Statement set(const Dialect& dialect, const Selection& selection, int column, const Value& value);
