@@ -31,6 +31,19 @@ class BarePostgres final : public Bare {
     PQexitPipelineMode(link());
   }
 
+  void read(const std::string& sql,
+            const std::function<void(std::span<const std::string_view>)>& visit) override {
+    const Result result(PQexec(link(), sql.c_str()));
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(link()));
+    std::vector<std::string_view> cells(PQnfields(result.get()));
+    for (int row = 0, rows = PQntuples(result.get()); row < rows; ++row) {
+      for (int column = 0; column < std::ssize(cells); ++column)
+        cells[column] = {PQgetvalue(result.get(), row, column),
+                         static_cast<std::size_t>(PQgetlength(result.get(), row, column))};
+      visit(cells);
+    }
+  }
+
   void tidy(const Catalog& catalog) override {
     run("VACUUM");
     for (const Schema* schema : catalog.tables) {

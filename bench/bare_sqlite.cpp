@@ -58,6 +58,20 @@ class BareSqlite final : public Bare {
     }
   }
 
+  void read(const std::string& sql,
+            const std::function<void(std::span<const std::string_view>)>& visit) override {
+    sqlite3_stmt* const running = prepared(sql);
+    std::vector<std::string_view> cells(sqlite3_column_count(running));
+    while (sqlite3_step(running) == SQLITE_ROW) {
+      for (int column = 0; column < std::ssize(cells); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(running, column));
+        cells[column] = text ? std::string_view(text, sqlite3_column_bytes(running, column)) : "";
+      }
+      visit(cells);
+    }
+    check(sqlite3_reset(running));
+  }
+
  private:
   sqlite3_stmt* prepared(const std::string& sql) {
     auto& kept = prepared_[sql];

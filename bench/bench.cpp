@@ -19,7 +19,7 @@ Bench::Recording Bench::record(const Job& job) {
 Bench::Times Bench::measure(const Job& job, const Recording& recording) {
   Run run(office_);
   run_and_undo(job, run);
-  return {run.job_time_, floor_of(job, recording) + run.own_floor_, run.peak_megabytes_};
+  return {run.job_time_, floor_of(job, recording, run) + run.own_floor_, run.peak_megabytes_};
 }
 
 void Bench::run_and_undo(const Job& job, Run& run) {
@@ -35,7 +35,15 @@ void Bench::run_and_undo(const Job& job, Run& run) {
   bare_->tidy(catalog());
 }
 
-Seconds Bench::floor_of(const Job& job, const Recording& recording) {
+Seconds Bench::floor_of(const Job& job, const Recording& recording, const Run& run) {
+  if (run.floor_reads_) {
+    bare_->run("BEGIN");
+    bare_->replay(recording.preparation);
+    const Seconds time = time_of([&] { run.floor_reads_(*bare_); });
+    bare_->run("ROLLBACK");
+    bare_->tidy(catalog());
+    return time;
+  }
   if (recording.statements.empty()) return {};
   // Such statements, as VACUUM, take no parameters and run in no transaction, not even a pipeline's.
   if (job.undo == Job::Undo::none) {

@@ -43,7 +43,7 @@ class Bench {
 
  private:
   void run_and_undo(const Job& job, Run& run);
-  Seconds floor_of(const Job& job, const Recording& recording);
+  Seconds floor_of(const Job& job, const Recording& recording, const Run& run);
 
   AgreeableClerk clerk_;
   Office office_;

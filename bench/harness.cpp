@@ -56,6 +56,10 @@ void Run::floor(const std::function<void()>& bare_work) {
   own_floor_ += time_of(bare_work);
 }
 
+void Run::floor_reads(std::function<void(Bare&)> bare_reads) {
+  floor_reads_ = std::move(bare_reads);
+}
+
 Job::Job(std::string name, double limit, std::function<void(Run&)> body, Undo undo,
          std::optional<double> server_limit)
     : name(std::move(name)), limit(limit), server_limit(server_limit), body(std::move(body)), undo(undo) {

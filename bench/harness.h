@@ -11,6 +11,8 @@
 
 namespace ostrel::bench {
 
+class Bare;
+
 using Seconds = std::chrono::duration<double>;
 
 /// One run of a job on the large school. Whatever it writes to the store is rolled back afterwards.
@@ -25,6 +27,10 @@ class Run {
   void timed(const std::function<void()>& work);
   /// Adds to the floor the least that can be done of what is not the store's, such as writing cells.
   void floor(const std::function<void()>& bare_work);
+  /// Puts reads written for the floor in place of the job's own statements, which the floor otherwise
+  /// replays: for a job that should read what its output needs and no more, so that reading more shows in
+  /// its ratio. They run by the engine's C library inside the floor's transaction.
+  void floor_reads(std::function<void(Bare&)> bare_reads);
 
   /// Puts the file back as it is now once the job is over, as the store's rows are put back.
   void keep_as_it_was(const std::filesystem::path& file);
@@ -44,6 +50,7 @@ class Run {
   std::vector<std::filesystem::path> documents_;
   std::vector<Printout> printouts_;
   std::vector<Statement> preparation_, statements_;
+  std::function<void(Bare&)> floor_reads_;
   std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> kept_;
   Seconds job_time_{}, own_floor_{};
   int peak_megabytes_ = 0;

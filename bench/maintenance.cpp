@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include "bench/bare_dbf.h"
 #include "bench/harness.h"
 #include "credits/failed_files.h"
 #include "maintenance/backup_archive.h"
@@ -12,6 +13,7 @@
 #include "maintenance/portal_users.h"
 #include "maintenance/purge.h"
 #include "maintenance/reorganisation.h"
+#include "maintenance/table_description.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/files/zip_archive.h"
@@ -54,14 +56,19 @@ struct PortalFolder {
   const fs::path path;
 };
 
+/// The floor reads each table with a statement of its own and writes its cells as they come, checked equal;
+/// the description of the tables it writes as the job did.
 void copy_everything(Run& run) {
   const PortalFolder portal(run);
   run.timed([&] { (void)maintenance::copy_to_portal(run.office, portal.path, copied); });
-  const auto files = portal.files();
-  run.floor([&] {
-    for (const auto& [file, bytes] : files)
-      std::ofstream(fs::path(file).replace_extension(".bare"), std::ios::binary) << bytes;
-  });
+  std::vector<std::pair<const Schema*, fs::path>> copies;
+  for (const std::string& table : copied) {
+    if (table != maintenance::description_file)
+      copies.emplace_back(&maintenance::store_table(run.store, table), portal.path / (table + ".dbf"));
+  }
+  floor_of_dbf_copies(run, copies);
+  const std::string description = read_file(portal.path / "ostrel.dbf");
+  run.floor([&] { std::ofstream(portal.path / "ostrel.bare", std::ios::binary) << description; });
 }
 
 void merge_unchanged(Run& run) {

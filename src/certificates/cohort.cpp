@@ -12,6 +12,34 @@ std::span<const Row> rows_with(const std::vector<Row>& rows, Key Row::*key, cons
   return {first, last};
 }
 
+Order<Studata> registry_fields(ShownFields shown) {
+  Order<Studata> fields{&Studata::st_no,     &Studata::st_year,  &Studata::st_dept,  &Studata::st_grade,
+                        &Studata::st_class,  &Studata::st_clno,  &Studata::st_code,  &Studata::st_entno1,
+                        &Studata::st_entno3, &Studata::st_indoc, &Studata::st_kbsch, &Studata::st_neano,
+                        &Studata::st_gdoc1,  &Studata::st_gpap1, &Studata::st_yr1,   &Studata::st_yr2,
+                        &Studata::st_yr3};
+  if (shown.ranks) {
+    fields.insert(
+        fields.end(),
+        {&Studata::st_ordu1, &Studata::st_ordu2, &Studata::st_ordu3, &Studata::st_ordl1, &Studata::st_ordl2,
+         &Studata::st_ordl3, &Studata::st_numu1, &Studata::st_numu2, &Studata::st_numu3, &Studata::st_numl1,
+         &Studata::st_numl2, &Studata::st_numl3, &Studata::st_ord});
+  }
+  return fields;
+}
+
+/// Certificates show the first three grades.
+Order<Stusco> score_fields(ShownFields shown) {
+  Order<Stusco> fields{&Stusco::d_no,     &Stusco::d_clano,  &Stusco::d_mslt,   &Stusco::d_wt1,
+                       &Stusco::d_wt2,    &Stusco::d_wt3,    &Stusco::d_scou1,  &Stusco::d_scou2,
+                       &Stusco::d_scou3,  &Stusco::d_scol1,  &Stusco::d_scol2,  &Stusco::d_scol3,
+                       &Stusco::d_scoub1, &Stusco::d_scoub2, &Stusco::d_scoub3, &Stusco::d_scolb1,
+                       &Stusco::d_scolb2, &Stusco::d_scolb3};
+  if (shown.year_scores)
+    fields.insert(fields.end(), {&Stusco::d_scot1, &Stusco::d_scot2, &Stusco::d_scot3, &Stusco::d_grasco});
+  return fields;
+}
+
 }  // namespace
 
 bool RegistryChoice::empty() const {
@@ -19,9 +47,9 @@ bool RegistryChoice::empty() const {
          !leavers_only;
 }
 
-std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice) {
+std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice, ShownFields shown) {
   if (choice.empty() && !office.clerk.ask("沒有設定任何條件，要列印所有學籍資料嗎?")) throw Cancelled();
-  Query<Studata> records = office.store.from<Studata>();
+  Query<Studata> records = office.store.from<Studata>().only(registry_fields(shown));
   if (!choice.number.blank()) records = records.where(&Studata::st_no, choice.number);
   if (!choice.entry_year.blank())
     records = records.where(&Studata::st_year, Text(year_digits(choice.entry_year.number().to_int())));
@@ -34,7 +62,7 @@ std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice
   return found(chosen, "符合條件的學籍資料");
 }
 
-Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order)
+Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order, ShownFields shown)
     : term_(office.term), order_(order), students_(std::move(students)), marks_(office.store) {
   Store& store = office.store;
   // The store sorts, which spares copying the rows around.
@@ -45,22 +73,28 @@ Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order)
           .only({&Perdata::p_no, &Perdata::p_name, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_add,
                  &Perdata::p_id, &Perdata::p_tel, &Perdata::p_pname, &Perdata::p_rela, &Perdata::p_task})
           .all();
-  departments_ = store.from<Deptno>().order_by(Deptno::by_code()).all();
+  departments_ =
+      store.from<Deptno>().order_by(Deptno::by_code()).only({&Deptno::dp_no, &Deptno::dp_name}).all();
   std::vector<Text> codes;
   for (const Studata& student : students_)
     for (const char semester : {'1', '2', static_cast<char>('0' + number_of(term_.semester))})
       codes.push_back(class_code(student, semester));
   std::ranges::sort(codes);
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-  classes_ = store.from<Class>().where(&Class::cl_no, one_of(codes)).all();
-  std::ranges::stable_sort(classes_, {}, &Class::cl_no);
-  changes_ = store.from<Stue>().where(&Stue::c_non, one_of(students_, &Studata::st_no)).all();
-  std::ranges::stable_sort(changes_, [](const Stue& a, const Stue& b) {
-    return std::tie(a.c_non, a.c_eno) < std::tie(b.c_non, b.c_eno);
-  });
+  classes_ = store.from<Class>()
+                 .where(&Class::cl_no, one_of(codes))
+                 .order_by({&Class::cl_no})
+                 .only({&Class::cl_no, &Class::cl_name, &Class::cl_exp})
+                 .all();
+  changes_ = store.from<Stue>()
+                 .where(&Stue::c_non, one_of(students_, &Studata::st_no))
+                 .order_by({&Stue::c_non, &Stue::c_eno})
+                 .only({&Stue::c_non, &Stue::c_eno, &Stue::c_edate, &Stue::c_edoc})
+                 .all();
   records_ = store.from<Stusco>()
                  .where(&Stusco::d_no, one_of(students_, &Studata::st_no))
                  .order_by(Stusco::by_student())
+                 .only(score_fields(shown))
                  .all();
   for (const Corse& course : store.from<Corse>().only({&Corse::cr_no, &Corse::cr_kind}).all())
     kinds_.emplace(course.cr_no, course.cr_kind);

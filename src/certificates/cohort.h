@@ -21,9 +21,15 @@ struct RegistryChoice {
   bool empty() const;
 };
 
+/// What a build shows beyond what every certificate does. Its reads take those fields and no others.
+struct ShownFields {
+  bool ranks = false;        ///< class ranks and sizes by semester, and the recommendation percentile
+  bool year_scores = false;  ///< the year scores and the graduation score
+};
+
 /// The registry records the boxes choose, in number order. With every box empty the clerk is asked first
 /// whether to take them all; No is Cancelled. None is NothingFound.
-std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice);
+std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice, ShownFields shown);
 
 /// Which semester's class a certificate looks for first, and which after it.
 enum class ClassOrder { this_semester_then_second, first_then_second, second_then_first };
@@ -31,7 +37,7 @@ enum class ClassOrder { this_semester_then_second, first_then_second, second_the
 /// The rows of the students' own tables, read as sets for a build.
 class Cohort {
  public:
-  Cohort(Office& office, std::vector<Studata> students, ClassOrder order);
+  Cohort(Office& office, std::vector<Studata> students, ClassOrder order, ShownFields shown);
   Cohort(const Cohort&) = delete;
 
   const std::vector<Studata>& students() const { return students_; }

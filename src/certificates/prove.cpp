@@ -101,7 +101,8 @@ WorkTable prvtmp(const Office& office) {
 }
 
 std::vector<WorkRow> build_prvtmp(Office& office, const RegistryChoice& choice) {
-  Cohort cohort(office, chosen_records(office, choice), ClassOrder::this_semester_then_second);
+  constexpr ShownFields shown{};
+  Cohort cohort(office, chosen_records(office, choice, shown), ClassOrder::this_semester_then_second, shown);
   std::vector<WorkRow> rows;
   Warnings missing, crowded;
   for (const Studata& student : cohort.students()) {

@@ -101,7 +101,8 @@ WorkTable pprvtmp(const Office& office) {
 }
 
 std::vector<WorkRow> build_pprvtmp(Office& office, const RegistryChoice& choice, bool without_date) {
-  Cohort cohort(office, chosen_records(office, choice), ClassOrder::first_then_second);
+  constexpr ShownFields shown{.ranks = true, .year_scores = true};
+  Cohort cohort(office, chosen_records(office, choice, shown), ClassOrder::first_then_second, shown);
   std::vector<WorkRow> rows;
   Warnings missing;
   for (const Studata& student : cohort.students()) {

@@ -100,7 +100,9 @@ WorkTable tprvtmp(const Office& office) {
 }
 
 std::vector<WorkRow> build_tprvtmp(Office& office, const TranscriptOptions& options) {
-  Cohort cohort(office, chosen_records(office, options.choice), ClassOrder::second_then_first);
+  constexpr ShownFields fields{.ranks = true, .year_scores = true};
+  Cohort cohort(office, chosen_records(office, options.choice, fields), ClassOrder::second_then_first,
+                fields);
   const Shown shown{options};
   std::vector<WorkRow> rows;
   Warnings missing;

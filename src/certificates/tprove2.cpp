@@ -104,7 +104,8 @@ WorkTable tprvtmp2(const Office& office) {
 }
 
 std::vector<WorkRow> build_tprvtmp2(Office& office, const TranscriptOptions& options) {
-  Cohort cohort(office, chosen_records(office, options.choice), ClassOrder::second_then_first);
+  constexpr ShownFields shown{.ranks = true};
+  Cohort cohort(office, chosen_records(office, options.choice, shown), ClassOrder::second_then_first, shown);
   const Build build{options};
   credits::GradeScope scope{.last_grade = build.last_grade, .last_grade_first_only = build.first_only};
   if (options.square_root) scope.transform = [](const Score& score) { return rooted(score).value(); };

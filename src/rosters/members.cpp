@@ -34,7 +34,15 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
           .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_ename})
           .all();
   if (with_scores) {
-    records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
+    // The semesters of the three grades, the first year score and the graduation score.
+    records_ =
+        store.where(&Stusco::d_no, numbers)
+            .order_by(Stusco::by_student())
+            .only({&Stusco::d_mslt, &Stusco::d_wt1, &Stusco::d_wt2, &Stusco::d_wt3, &Stusco::d_scou1,
+                   &Stusco::d_scou2, &Stusco::d_scou3, &Stusco::d_scol1, &Stusco::d_scol2, &Stusco::d_scol3,
+                   &Stusco::d_scoub1, &Stusco::d_scoub2, &Stusco::d_scoub3, &Stusco::d_scolb1,
+                   &Stusco::d_scolb2, &Stusco::d_scolb3, &Stusco::d_scot1, &Stusco::d_grasco})
+            .all();
     pass_marks_.emplace(store);
   }
   for (const Class& each : classes) {

@@ -23,7 +23,8 @@ struct RosterStudent {
 /// and personal records, read as sets and only in the fields that the rosters print.
 class MemberWalk {
  public:
-  /// `with_scores` reads the score records and pass marks as well.
+  /// `with_scores` reads the pass marks and the score records as well, in the fields that a graduate roster
+  /// shows and counts.
   MemberWalk(Store& store, Semester semester, std::span<const Class> classes, credits::MemberChoice choice,
              bool with_scores = false);
   MemberWalk(const MemberWalk&) = delete;

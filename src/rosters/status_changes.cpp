@@ -187,6 +187,16 @@ std::vector<CoverRecord> change_covers(Office& office, const ChangeRun& run, std
     return std::tie(line.dp_no, line.grade, line.category, line.st_no);
   });
   const std::string year = year_digits(run.year), semester = std::to_string(number_of(run.semester));
+  const std::map<Text, int> classes_by_department =
+      office.store.where(&Class::cl_no, shaped(year + "???1?1")).count_by(slice(&Class::cl_no, 3, 3));
+  const std::map<Text, int> members_by_grade = memberships(office.store, run.semester)
+                                                   .where(&Scou::sc_no, shaped(year + "?????" + semester))
+                                                   .where(&Scou::sc_quit, is_not(Text("Y")))
+                                                   .count_by(slice(&Scou::sc_no, 3, 4));
+  const auto count_of = [](const std::map<Text, int>& counts, const Text& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+  };
   std::vector<CoverRecord> covers;
   for (auto first = lines.begin(); first != lines.end();) {
     const auto end = std::find_if(first, lines.end(), [&](const ChangeLine& line) {
@@ -197,12 +207,8 @@ std::vector<CoverRecord> change_covers(Office& office, const ChangeRun& run, std
           std::count_if(first, end, [&](const ChangeLine& line) { return line.category == digit; }));
     };
     const std::string department = first->dp_no.padded(3);
-    const int classes = office.store.where(&Class::cl_no, shaped(year + department + "1?1")).count();
-    const int now =
-        memberships(office.store, run.semester)
-            .where(&Scou::sc_no, shaped(year + department + first->grade.padded(1) + "?" + semester))
-            .where(&Scou::sc_quit, is_not(Text("Y")))
-            .count();
+    const int classes = count_of(classes_by_department, Text(department));
+    const int now = count_of(members_by_grade, Text(department + first->grade.padded(1)));
     CoverRecord& record = covers.emplace_back(efile_cover(office, "3", first->dp_no));
     record[cover::school_year] = std::to_string(run.year);
     record[cover::semester] = semester;

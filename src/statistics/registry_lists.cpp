@@ -70,7 +70,13 @@ void join_total_line(Sheet& sheet, int row) {
 }
 
 Workbook class_sheets(Office& office, const std::vector<Class>& classes, bool junior_highs) {
-  const TermMembers members(office.store, office.term, classes);
+  const TermMembers members(
+      office.store, office.term, classes,
+      {.person = {&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_pname,
+                  &Perdata::p_rela, &Perdata::p_task, &Perdata::p_add, &Perdata::p_tel},
+       .registry = {&Studata::st_year, &Studata::st_dept, &Studata::st_grade, &Studata::st_class,
+                    &Studata::st_kbsch, &Studata::st_kclass, &Studata::st_code, &Studata::st_entno1,
+                    &Studata::st_kbyear}});
   Workbook book = from_template(office, "studata");
   for (const Class& each : classes) {
     Sheet& sheet = book.next_sheet(each.cl_name);

@@ -40,11 +40,12 @@ DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::file
 }
 
 /// A text as it stands, without a copy on its way into the cells.
-void add_cell(std::string& body, const Field& field, const Value& value, int row, CellEncoder& encoder) {
-  if (const Text* text = std::get_if<Text>(&value)) {
-    encoder.append(body, field, text->view(), row + 1);
+void add_cell(std::string& body, const Field& field, const Record& row, Member member, RowId row_number,
+              CellEncoder& encoder) {
+  if (member.kind == Member::Kind::text) {
+    encoder.append(body, field, member.in<Text>(row).view(), row_number);
   } else {
-    body += encoder.cell(field, value, row + 1);
+    encoder.append_value(body, field, member.get(row), row_number);
   }
 }
 
@@ -76,7 +77,7 @@ DbfBytes dbf_bytes(const Table& table, const std::filesystem::path& file) {
   return dbf_bytes_of(table.fields(), table.size(), file,
                       [&](std::string& body, int row, std::span<const Field> fields, CellEncoder& encoder) {
                         for (int column = 0; column < std::ssize(fields); ++column)
-                          add_cell(body, fields[column], table.get(row, column), row, encoder);
+                          encoder.append_value(body, fields[column], table.get(row, column), row + 1);
                       });
 }
 
@@ -87,7 +88,7 @@ DbfBytes dbf_bytes(std::span<const Field> fields, int rows,
                       [&](std::string& body, int row, std::span<const Field> kept, CellEncoder& encoder) {
                         const std::span<const Value> values = values_of(row);
                         for (std::size_t column = 0; column < kept.size(); ++column)
-                          add_cell(body, kept[column], values[column], row, encoder);
+                          encoder.append_value(body, kept[column], values[column], row + 1);
                       });
 }
 
@@ -139,7 +140,7 @@ std::string write_dbf(Store& store, const Selection& selection, StagedFile& stag
       chunk += ' ';
       ++rows;
       for (std::size_t column = 0; column < fields.size(); ++column)
-        chunk += encoder.cell(fields[column], schema.members[column].get(row), rows);
+        add_cell(chunk, fields[column], row, schema.members[column], rows, encoder);
       if (chunk.size() >= chunk_size) write_chunk();
     });
     chunk += DbfHeader::end_mark;

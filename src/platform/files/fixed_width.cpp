@@ -7,12 +7,17 @@
 namespace ostrel {
 namespace {
 
-std::optional<std::string> digits_within(const Field& field, Number number) {
+/// Right-aligned in the field, with as many of its decimals as fit.
+bool append_digits(std::string& bytes, const Field& field, Number number) {
+  Number::Spelling room;
   for (int decimals = field.decimals; decimals >= 0; --decimals) {
-    std::string digits = number.text(field.width, decimals);
-    if (std::ssize(digits) == field.width) return digits;
+    const std::string_view digits = number.spell(room, decimals);
+    if (std::ssize(digits) <= field.width) {
+      bytes.append(field.width - digits.size(), ' ').append(digits);
+      return true;
+    }
   }
-  return std::nullopt;
+  return false;
 }
 
 std::string lines_of(const Table& table, CellEncoder& encoder) {
@@ -24,12 +29,7 @@ std::string lines_of(const Table& table, CellEncoder& encoder) {
   for (int row = 0, rows = table.size(); row < rows; ++row) {
     for (int column = 0; column < std::ssize(fields); ++column) {
       const std::size_t start = bytes.size();
-      const Value value = table.get(row, column);
-      if (const Text* text = std::get_if<Text>(&value)) {
-        encoder.append(bytes, fields[column], text->view(), row + 1);
-      } else {
-        bytes += encoder.cell(fields[column], value, row + 1);
-      }
+      encoder.append_value(bytes, fields[column], table.get(row, column), row + 1);
       // A line break inside a value would shift every later record for the reader.
       const std::string_view cell = std::string_view(bytes).substr(start);
       if (cell.find('\r') != cell.npos || cell.find('\n') != cell.npos) {
@@ -46,42 +46,49 @@ std::string lines_of(const Table& table, CellEncoder& encoder) {
 }  // namespace
 
 std::string CellEncoder::cell(const Field& field, const Value& value, RowId row_number) {
-  if (field.secret) return std::string(field.width, ' ');
+  std::string bytes;
+  append_value(bytes, field, value, row_number);
+  return bytes;
+}
+
+void CellEncoder::append_value(std::string& bytes, const Field& field, const Value& value, RowId row_number) {
   const Text* text = std::get_if<Text>(&value);
-  if (text && field.type == FieldType::text)
-    return text_cell(field, big5::cut(text->view(), field.width), row_number);
+  if (field.secret || (text && field.type == FieldType::text)) {
+    append(bytes, field, text ? text->view() : "", row_number);
+    return;
+  }
   const Value kept = field.fitted(value);
+  if (const Text* fitted = std::get_if<Text>(&kept)) return append(bytes, field, fitted->view(), row_number);
   if (const Number* number = std::get_if<Number>(&kept)) {
-    if (auto digits = digits_within(field, *number)) return std::move(*digits);
+    if (append_digits(bytes, field, *number)) return;
     throw Failure(fmt::format("無法寫入 {}：第 {} 筆的數值 {} 超出欄位 {} 的寬度", file_name_, row_number,
                               *number, field.name));
   }
-  if (const Date* date = std::get_if<Date>(&kept)) return big5::fit(date->iso(""), field.width);
-  return text_cell(field, to_text(kept), row_number);
+  const std::size_t start = bytes.size();
+  if (const Date* date = std::get_if<Date>(&kept)) {
+    if (!date->blank())
+      fmt::format_to(std::back_inserter(bytes), "{:04}{:02}{:02}", date->gregorian_year(), date->month(),
+                     date->day());
+  } else {
+    bytes += std::get<bool>(kept) ? 'T' : 'F';
+  }
+  bytes.resize(start + std::max(0, field.width), ' ');
 }
 
 void CellEncoder::append(std::string& bytes, const Field& field, std::string_view text, RowId row_number) {
-  if (field.secret || field.type != FieldType::text) {
-    bytes += cell(field, Text(text), row_number);
-    return;
-  }
   const std::size_t start = bytes.size();
-  if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-    bytes += text.substr(0, field.width);
+  if (field.secret) {
+    // written blank
+  } else if (field.type != FieldType::text) {
+    return append_value(bytes, field, Text(text), row_number);
+  } else if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    bytes += text.substr(0, std::max(0, field.width));
   } else {
     std::string lost;
     big5::append_encoded(bytes, text, field.width, &lost);
     if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
   }
-  bytes.resize(start + field.width, ' ');
-}
-
-std::string CellEncoder::text_cell(const Field& field, std::string_view text, RowId row_number) {
-  std::string lost;
-  std::string bytes = big5::encode(text, &lost);
-  if (!lost.empty()) losses_.push_back(fmt::format("第 {} 筆 {}：{}", row_number, field.name, lost));
-  bytes.resize(field.width, ' ');
-  return bytes;
+  bytes.resize(start + std::max(0, field.width), ' ');
 }
 
 std::string CellEncoder::losses() const {

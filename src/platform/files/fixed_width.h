@@ -16,6 +16,8 @@ class CellEncoder {
   /// Exactly the field's width: a text to the left, a number to the right, a date as yyyymmdd, "T" or "F";
   /// a secret blank. A number sheds decimals to fit, and is a Failure if it still does not.
   std::string cell(const Field& field, const Value& value, RowId row_number);
+  /// As `cell` gives it, added to the end of `bytes` without a string of its own.
+  void append_value(std::string& bytes, const Field& field, const Value& value, RowId row_number);
   /// As `cell` gives a text, added to the end of `bytes` without a copy of its own.
   void append(std::string& bytes, const Field& field, std::string_view text, RowId row_number);
 
@@ -23,8 +25,6 @@ class CellEncoder {
   std::string losses() const;
 
  private:
-  std::string text_cell(const Field& field, std::string_view text, RowId row_number);
-
   std::string file_name_;
   std::vector<std::string> losses_;
 };

@@ -92,6 +92,8 @@ class Query {
   Edits<Row> edit() const { return Edits<Row>(*store_, all()); }
 
   int count() const { return store_->count(selection_); }
+  /// For a text field or a slice.
+  std::map<Text, int> count_by(Key<Row> key) const { return store_->count_by(selection_, key); }
   bool exists() const { return store_->exists(selection_); }
 
   /// Both return the number of rows picked.

@@ -27,6 +27,24 @@ const char* list_type(FieldType type) {
   return "boolean";
 }
 
+/// A field, or some characters of it.
+std::string subject_of(const Schema& schema, const KeyPart& key) {
+  const std::string column = identifier(schema.field_of(key.member).name);
+  if (key.position == 0) return column;
+  return fmt::format("rtrim(substr({}, {}, {}))", column, key.position, key.width);
+}
+
+/// The engine puts the rows in order by bytes, the blank date first, and the store need only check it; it
+/// sorts again by Big5 only where a key holds Chinese characters or a NULL stands beside a blank.
+std::string order_of(const Selection& selection) {
+  if (selection.order.empty()) return "";
+  std::string order = " ORDER BY ";
+  for (const KeyPart& key : selection.order)
+    order.append(subject_of(*selection.schema, key))
+        .append(key.descending ? " DESC NULLS LAST, " : " NULLS FIRST, ");
+  return order.append("id");
+}
+
 /// Builds a statement that ends in the conditions of a selection.
 class Builder {
  public:
@@ -54,9 +72,7 @@ class Builder {
   void pick(const KeyPart& key, const Match& match) {
     const Field& field = selection_.schema->field_of(key.member);
     const std::string column = identifier(field.name);
-    const std::string subject =
-        key.position == 0 ? column
-                          : fmt::format("rtrim(substr({}, {}, {}))", column, key.position, key.width);
+    const std::string subject = subject_of(*selection_.schema, key);
     const std::string test = test_of(subject, field, match);
     // NULL, which other programs may write, counts as blank.
     if (match.accepts(field.blank()))
@@ -191,11 +207,16 @@ Statement select(const Dialect& dialect, const Selection& selection, std::span<c
                  std::string_view end) {
   std::string verb = "SELECT id";
   for (const int column : columns) verb.append(", \"").append(selection.schema->fields[column].name) += '"';
-  return picking(dialect, selection, verb, end);
+  return picking(dialect, selection, verb, end.empty() ? order_of(selection) : std::string(end));
 }
 
 Statement count(const Dialect& dialect, const Selection& selection) {
   return picking(dialect, selection, "SELECT count(*)");
+}
+
+Statement count_by(const Dialect& dialect, const Selection& selection, const KeyPart& key) {
+  const std::string subject = subject_of(*selection.schema, key);
+  return picking(dialect, selection, "SELECT count(*), " + subject, " GROUP BY " + subject);
 }
 
 Statement exists(const Dialect& dialect, const Selection& selection) {

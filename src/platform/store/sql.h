@@ -12,10 +12,12 @@ Parameter parameter(const Value& value);
 Parameter parameter(const Record& row, Member member);
 
 /// The id, then these columns.
-/// `end` follows the conditions: " ORDER BY id".
+/// `end` follows the conditions in place of the selection's order: " ORDER BY id".
 Statement select(const Dialect& dialect, const Selection& selection, std::span<const int> columns,
                  std::string_view end = "");
 Statement count(const Dialect& dialect, const Selection& selection);
+/// The count, and then the key, of each group.
+Statement count_by(const Dialect& dialect, const Selection& selection, const KeyPart& key);
 /// Gives one row or none.
 Statement exists(const Dialect& dialect, const Selection& selection);
 Statement set(const Dialect& dialect, const Selection& selection, int column, const Value& value);

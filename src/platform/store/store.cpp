@@ -239,6 +239,14 @@ int Store::count(const Selection& selection) {
   return rows;
 }
 
+std::map<Text, int> Store::count_by(const Selection& selection, const KeyPart& key) {
+  std::map<Text, int> counts;
+  // NULL, which other programs may write, counts as blank, and so with the blanks.
+  state_->read(*selection.schema, sql::count_by(state_->dialect, selection, key),
+               [&](const Cells& cells) { counts[Text(cells.text(1))] += static_cast<int>(cells.whole(0)); });
+  return counts;
+}
+
 bool Store::exists(const Selection& selection) {
   bool found = false;
   state_->read(*selection.schema, sql::exists(state_->dialect, selection),

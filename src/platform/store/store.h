@@ -127,6 +127,9 @@ class Store {
   /// The rows picked, in no particular order.
   std::vector<std::shared_ptr<Record>> records(const Selection& selection);
   int count(const Selection& selection);
+  /// How many of the rows picked hold each text of the key, in one statement; a text that none holds is
+  /// absent.
+  std::map<Text, int> count_by(const Selection& selection, const KeyPart& key);
   bool exists(const Selection& selection);
   void insert(const Schema& schema, std::span<Record* const> rows);
   /// Inserts rows that come from another store just as they are, under their own ids.

@@ -7,8 +7,6 @@
 #include <ostream>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "platform/text/failure.h"
 #include "platform/text/text.h"
 
@@ -119,12 +117,23 @@ std::string Number::text() const {
 }
 
 std::string Number::text(int width, int decimals) const {
+  Spelling room;
+  return big5::right_aligned(spell(room, decimals), width);
+}
+
+std::string_view Number::spell(Spelling& room, int decimals) const {
   decimals = std::clamp(decimals, 0, most_digits);
   const Wide value = scaled(decimals);
-  std::string digits = fmt::format("{:0{}}", value < 0 ? -value : value, decimals + 1);
-  if (decimals > 0) digits.insert(digits.size() - decimals, 1, '.');
-  if (value < 0) digits.insert(0, 1, '-');
-  return big5::right_aligned(digits, width);
+  Wide rest = value < 0 ? -value : value;
+  char* const end = room.data() + room.size();
+  char* start = end;
+  // At least one digit before the point.
+  for (int written = 0; rest != 0 || written <= decimals; rest /= 10) {
+    *--start = static_cast<char>('0' + static_cast<int>(rest % 10));
+    if (++written == decimals) *--start = '.';
+  }
+  if (value < 0) *--start = '-';
+  return {start, end};
 }
 
 Number operator+(Number left, Number right) {

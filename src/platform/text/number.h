@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -37,6 +38,10 @@ class Number {
   std::string text() const;
   /// Rounded to `decimals` and right-aligned; `width` is a minimum.
   std::string text(int width, int decimals = 0) const;
+  /// Room for the digits of any number, sign and point included.
+  using Spelling = std::array<char, 48>;
+  /// As `text(0, decimals)`, written at the end of `room`, for a file that takes millions of numbers.
+  std::string_view spell(Spelling& room, int decimals) const;
 
   friend Number operator+(Number left, Number right);
   friend Number operator*(Number left, Number right);

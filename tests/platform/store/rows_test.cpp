@@ -5,6 +5,7 @@ namespace ostrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Pair;
 
 ON_BOTH_ENGINES(Rows);
 
@@ -48,6 +49,20 @@ TEST_P(Rows, OrderByBig5AndThenByEntry) {
   EXPECT_THAT(codes(everyone().order_by({&Pupil::name})), ElementsAre("c", "d", "b", "a"));
   EXPECT_THAT(codes(everyone().order_by({descending(&Pupil::name)})), ElementsAre("a", "d", "b", "c"));
   EXPECT_THAT(codes(everyone().where(&Pupil::code, at_least("b"))), ElementsAre("d", "c", "b"));
+}
+
+TEST_P(Rows, OrderedByTheEngineComeInTheStoresOrderAndCountInGroups) {
+  std::vector rows{pupil("b"), pupil("a"), pupil("c", "x"), pupil("d", "許")};
+  rows[0].born = Date::roc(100, 1, 1);
+  rows[3].born = Date::roc(99, 1, 1);
+  store->insert_all(rows);
+  database->execute(R"(INSERT INTO "table" VALUES (5, NULL, NULL, NULL, NULL, NULL, NULL))");
+  // The blank date first, NULL or not; a blank text and NULL alike, and then by entry.
+  EXPECT_THAT(codes(everyone().order_by({&Pupil::born})), ElementsAre("a", "c", "", "d", "b"));
+  EXPECT_THAT(codes(everyone().order_by({descending(&Pupil::name)})), ElementsAre("d", "c", "b", "a", ""));
+  EXPECT_THAT(everyone().count_by(&Pupil::name), ElementsAre(Pair("", 3), Pair("x", 1), Pair("許", 1)));
+  EXPECT_THAT(everyone().where(&Pupil::born, not_blank()).count_by(slice(&Pupil::code, 1, 1)),
+              ElementsAre(Pair("b", 1), Pair("d", 1)));
 }
 
 TEST_P(Rows, ArePickedAlikeByTheEngineAndInMemory) {
