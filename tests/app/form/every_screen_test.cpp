@@ -37,8 +37,10 @@ bool framed(const QWidget& window) {
 void wait_for_frame(QWidget& window) {
   if (!under_window_manager() || !window.isWindow()) return;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  // A window that the manager leaves unframed is measured as if it were framed.
-  (void)QTest::qWaitFor([&] { return framed(window); }, 2000);
+  // A window that the manager leaves unframed is measured as if it were framed. Under load the manager may
+  // frame it before it moves it into the room, so one that stays outside is still measured where it ends.
+  const QRect room = window.screen()->availableGeometry();
+  (void)QTest::qWaitFor([&] { return framed(window) && room.contains(window.frameGeometry()); }, 4000);
 }
 
 /// The window, frame and all, and the room that it may take.
