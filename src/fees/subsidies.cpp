@@ -190,7 +190,7 @@ void hand_over_receipts(Office& office, const Text& jurisdiction) {
                         {"pname", row.pname.trimmed().str()},
                         {"neadoc", row.neadoc.trimmed().str()},
                         {"amount", with_thousands(row.fee)},
-                        {"amount_words", row.fee == 0 ? "零" : NTCONVERT2(row.fee)}});
+                        {"amount_words", amount_in_words(row.fee)}});
   if (!any_found(office.clerk, receipts, fmt::format("{}補助的學生", jurisdiction.trimmed()))) return;
   const auto body = std::ranges::find(jurisdictions, jurisdiction.view()) - jurisdictions.begin();
   hand_over_document(office, {.name = fmt::format("fee_inv{}", body % 3 + 1), .template_name = "fee_inv"},

@@ -23,6 +23,22 @@ TEST(Numerals, SpellWholeNumbersWithoutZeros) {
   EXPECT_EQ(NTCONVERT2(2030), "貳仟參拾");
 }
 
+TEST(Wording, AnAmountSpeaksEveryUnitAndEachRunOfZerosOnce) {
+  const std::pair<int, std::string_view> cases[]{{0, "零"},
+                                                 {12, "壹拾貳"},
+                                                 {115, "壹佰壹拾伍"},
+                                                 {2005, "貳仟零伍"},
+                                                 {10500, "壹萬零伍佰"},
+                                                 {20000, "貳萬"},
+                                                 {100005, "壹拾萬零伍"},
+                                                 {1010000, "壹佰零壹萬"},
+                                                 {36500, "參萬陸仟伍佰"},
+                                                 {300000000, "參億"},
+                                                 {100000005, "壹億零伍"},
+                                                 {-70, "負柒拾"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(amount_in_words(number), text) << number;
+}
+
 TEST(Wording, DatesAndHeadingsWorkOnBothSidesOfTheYear100) {
   EXPECT_EQ(roc_date::report_line(Date::roc(95, 3, 5)), "中華民國95年03月05日編製");
   EXPECT_EQ(roc_date::digits(Date::roc(95, 3, 5)), "950305");
