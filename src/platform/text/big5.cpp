@@ -110,6 +110,8 @@ std::string right_aligned(std::string_view text, int width, char fill) {
 }
 
 std::string mid(std::string_view text, int position, int width) {
+  if (position >= 1 && plain_ascii(text))
+    return fit(text.substr(std::min<std::size_t>(position - 1, text.size())), width);
   int at = 1;
   while (!text.empty() && at < position) at += take(text).width();
   return at > position && width > 0 ? ' ' + fit(text, width - 1) : fit(text, width);
