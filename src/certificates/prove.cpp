@@ -36,11 +36,15 @@ WorkFields make_fields() {
 
 std::string course_text(const Stusco& row, int grade, int kind) {
   const CreditText& credits = row.credit_text(grade);
-  return row.d_clano.padded(5) + row.d_mslt.padded(1) + credits.half(Semester::first).padded(2) +
-         score_slot(row.score(grade, Semester::first)) +
-         score_slot(row.retake_score(grade, Semester::first)) + credits.half(Semester::second).padded(2) +
-         score_slot(row.score(grade, Semester::second)) +
-         score_slot(row.retake_score(grade, Semester::second)) + std::to_string(kind);
+  std::string text = row.d_clano.padded(5);
+  text.reserve(24);
+  text += row.d_mslt.padded(1);
+  for (const Semester semester : both_semesters) {
+    text += credits.half(semester).padded(2);
+    text += score_slot(row.score(grade, semester));
+    text += score_slot(row.retake_score(grade, semester));
+  }
+  return text += std::to_string(kind);
 }
 
 const SlotColumns& columns() {

@@ -45,15 +45,19 @@ struct Build {
 
   std::string course_text(const Stusco& row, int grade, int kind) const {
     const CreditText& credits = row.credit_text(grade);
-    std::string text = row.d_clano.padded(5) + row.d_mslt.padded(1) +
-                       credits.half(Semester::first).padded(2) +
-                       score_slot(shown(row.score(grade, Semester::first))) +
-                       score_slot(shown(row.retake_score(grade, Semester::first)));
-    text += has_second(grade) ? credits.half(Semester::second).padded(2) +
-                                    score_slot(shown(row.score(grade, Semester::second))) +
-                                    score_slot(shown(row.retake_score(grade, Semester::second)))
-                              : std::string(8, ' ');
-    return text + std::to_string(kind);
+    std::string text = row.d_clano.padded(5);
+    text.reserve(24);
+    text += row.d_mslt.padded(1);
+    for (const Semester semester : both_semesters) {
+      if (semester == Semester::second && !has_second(grade)) {
+        text.append(8, ' ');
+        continue;
+      }
+      text += credits.half(semester).padded(2);
+      text += score_slot(shown(row.score(grade, semester)));
+      text += score_slot(shown(row.retake_score(grade, semester)));
+    }
+    return text += std::to_string(kind);
   }
 
   std::string aggregate_part(const Stusco& row, int grade, Semester semester) const {

@@ -101,6 +101,11 @@ std::string_view cut(std::string_view text, int width) {
 }
 
 std::string fit(std::string_view text, int width) {
+  if (plain_ascii(text)) {
+    std::string result(text.substr(0, std::max(0, width)));
+    result.resize(std::max(0, width), ' ');
+    return result;
+  }
   std::string result(cut(text, width));
   return result.append(std::max(0, width - big5::width(result)), ' ');
 }
