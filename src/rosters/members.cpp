@@ -57,10 +57,10 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
 void MemberWalk::each_record(
     const std::function<void(const RosterStudent&, std::span<const Stusco> record)>& visit) const {
   if (!records_) throw std::logic_error("a member walk without scores");
+  const auto number = [](const RosterStudent* student) -> const Text& { return student->member.sc_stno; };
   std::vector<const RosterStudent*> by_number;
   for (const RosterStudent& student : students_) by_number.push_back(&student);
-  std::ranges::stable_sort(
-      by_number, {}, [](const RosterStudent* student) -> const Text& { return student->member.sc_stno; });
+  std::ranges::stable_sort(by_number, {}, number);
   std::vector<bool> handed(students_.size());
   const auto hand = [&](const RosterStudent& student, std::span<const Stusco> record) {
     const std::size_t place = &student - students_.data();
@@ -69,9 +69,7 @@ void MemberWalk::each_record(
     visit(student, record);
   };
   records_->each_run([&](std::span<const Stusco> record) {
-    const auto [first, last] = std::ranges::equal_range(
-        by_number, record.front().d_no, {},
-        [](const RosterStudent* student) -> const Text& { return student->member.sc_stno; });
+    const auto [first, last] = std::ranges::equal_range(by_number, record.front().d_no, {}, number);
     for (auto each = first; each != last; ++each) hand(**each, record);
   });
   for (const RosterStudent& student : students_) hand(student, {});
