@@ -63,7 +63,14 @@ std::vector<Studata> chosen_records(Office& office, const RegistryChoice& choice
 }
 
 Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order, ShownFields shown)
-    : term_(office.term), order_(order), students_(std::move(students)), marks_(office.store) {
+    : term_(office.term),
+      order_(order),
+      students_(std::move(students)),
+      records_(office.store.from<Stusco>()
+                   .where(&Stusco::d_no, one_of(students_, &Studata::st_no))
+                   .order_by(Stusco::by_student())
+                   .only(score_fields(shown))),
+      marks_(office.store) {
   Store& store = office.store;
   // The store sorts, which spares copying the rows around.
   personal_ =
@@ -90,11 +97,6 @@ Cohort::Cohort(Office& office, std::vector<Studata> students, ClassOrder order, 
                  .where(&Stue::c_non, one_of(students_, &Studata::st_no))
                  .order_by({&Stue::c_non, &Stue::c_eno})
                  .only({&Stue::c_non, &Stue::c_eno, &Stue::c_edate, &Stue::c_edoc})
-                 .all();
-  records_ = store.from<Stusco>()
-                 .where(&Stusco::d_no, one_of(students_, &Studata::st_no))
-                 .order_by(Stusco::by_student())
-                 .only(score_fields(shown))
                  .all();
   for (const Corse& course : store.from<Corse>().only({&Corse::cr_no, &Corse::cr_kind}).all())
     kinds_.emplace(course.cr_no, course.cr_kind);
@@ -135,8 +137,19 @@ std::span<const Stue> Cohort::changes(const Studata& student) const {
   return rows_with(changes_, &Stue::c_non, student.st_no);
 }
 
-std::span<const Stusco> Cohort::record(const Studata& student) const {
-  return rows_with(records_, &Stusco::d_no, student.st_no);
+void Cohort::each_record(
+    const std::function<void(std::size_t student, std::span<const Stusco> record)>& visit) const {
+  std::vector<bool> handed(students_.size());
+  const auto hand = [&](std::size_t place, std::span<const Stusco> record) {
+    if (handed[place]) return;
+    handed[place] = true;
+    visit(place, record);
+  };
+  records_.each_run([&](std::span<const Stusco> record) {
+    for (const Studata& student : rows_with(students_, &Studata::st_no, record.front().d_no))
+      hand(&student - students_.data(), record);
+  });
+  for (std::size_t place = 0; place < students_.size(); ++place) hand(place, {});
 }
 
 int Cohort::course_kind(const Text& course) const {

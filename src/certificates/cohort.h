@@ -37,6 +37,7 @@ enum class ClassOrder { this_semester_then_second, first_then_second, second_the
 /// The rows of the students' own tables, read as sets for a build.
 class Cohort {
  public:
+  /// The students in number order, as `chosen_records` gives them.
   Cohort(Office& office, std::vector<Studata> students, ClassOrder order, ShownFields shown);
   Cohort(const Cohort&) = delete;
 
@@ -51,8 +52,11 @@ class Cohort {
   FoundClass class_of(const Studata& student) const;
   /// The change records applied to the student's number, by change code and then in order of entry.
   std::span<const Stue> changes(const Studata& student) const;
-  /// In course-code order.
-  std::span<const Stusco> record(const Studata& student) const;
+  /// Hands over each student's score record in course-code order, with the student's place in students():
+  /// every student once, with an empty record where there is none. The records are read here a student at
+  /// a time, as a cohort's records are many and wide, so `visit` must not use the store.
+  void each_record(
+      const std::function<void(std::size_t student, std::span<const Stusco> record)>& visit) const;
   /// 0 for a course that the course table lacks.
   int course_kind(const Text& course) const;
   std::array<int, 3> pass_marks(const Studata& student) const;
@@ -68,8 +72,8 @@ class Cohort {
   std::vector<Deptno> departments_;
   std::vector<Class> classes_;
   std::vector<Stue> changes_;
-  std::vector<Stusco> records_;
-  std::map<Text, int> kinds_;
+  Query<Stusco> records_;
+  std::unordered_map<Text, int> kinds_;
   PassMarks marks_;
 };
 

@@ -36,11 +36,15 @@ WorkFields make_fields() {
 
 std::string course_text(const Stusco& row, int grade, int kind) {
   const CreditText& credits = row.credit_text(grade);
-  return row.d_clano.padded(5) + row.d_mslt.padded(1) + credits.half(Semester::first).padded(2) +
-         score_slot(row.score(grade, Semester::first)) +
-         score_slot(row.retake_score(grade, Semester::first)) + credits.half(Semester::second).padded(2) +
-         score_slot(row.score(grade, Semester::second)) +
-         score_slot(row.retake_score(grade, Semester::second)) + std::to_string(kind);
+  std::string text = row.d_clano.padded(5);
+  text.reserve(24);
+  text += row.d_mslt.padded(1);
+  for (const Semester semester : both_semesters) {
+    text += credits.half(semester).padded(2);
+    text += score_slot(row.score(grade, semester));
+    text += score_slot(row.retake_score(grade, semester));
+  }
+  return text += std::to_string(kind);
 }
 
 const SlotColumns& columns() {
@@ -103,18 +107,21 @@ WorkTable prvtmp(const Office& office) {
 std::vector<WorkRow> build_prvtmp(Office& office, const RegistryChoice& choice) {
   constexpr ShownFields shown{};
   Cohort cohort(office, chosen_records(office, choice, shown), ClassOrder::this_semester_then_second, shown);
-  std::vector<WorkRow> rows;
+  const std::vector<Studata>& students = cohort.students();
+  WorkRow heading(prvtmp_fields());
+  write_heading(heading, office);
+  heading.set("ttls", office.settings.get(setting::s_ttle3c));
+  heading.set("ttl", office.settings.get(setting::s_ttl));
+  std::vector<WorkRow> rows(students.size(), heading);
   Warnings missing, crowded;
-  for (const Studata& student : cohort.students()) {
-    WorkRow& row = rows.emplace_back(prvtmp_fields());
-    write_heading(row, office);
-    row.set("ttls", office.settings.get(setting::s_ttle3c));
-    row.set("ttl", office.settings.get(setting::s_ttl));
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    const Studata& student = students[place];
     const Perdata* personal = cohort.personal(student);
     if (!personal) {
       missing.add(padded(student, &Studata::st_no));
       continue;
     }
+    WorkRow& row = rows[place];
     write_student(row, cohort, student, *personal);
     for (int grade = 1; grade <= 3; ++grade)
       row.set(fmt::format("st_yr{}", grade), whole_year(student.year_of_grade(grade), cohort.year()));
@@ -122,13 +129,22 @@ std::vector<WorkRow> build_prvtmp(Office& office, const RegistryChoice& choice) 
     row.set("st_gdoc1", Text(student.st_gdoc1));
     write_class(row, cohort.class_of(student), student, true);
     write_changes(row, cohort.changes(student));
-    const std::span<const Stusco> record = cohort.record(student);
-    if (write_courses(row, cohort, record))
-      crowded.add(fmt::format("{} {}", padded(student, &Studata::st_no), personal->p_name.str()));
+  }
+  std::vector<bool> overflowing(students.size());
+  cohort.each_record([&](std::size_t place, std::span<const Stusco> record) {
+    const Studata& student = students[place];
+    if (!cohort.personal(student)) return;
+    WorkRow& row = rows[place];
+    overflowing[place] = write_courses(row, cohort, record);
     write_aggregates(row, record);
     write_earned(
         row, credits::earned_by_grade(record, cohort.pass_marks(student), {.certified_without_score = true}),
         true);
+  });
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    if (overflowing[place])
+      crowded.add(fmt::format("{} {}", padded(students[place], &Studata::st_no),
+                              cohort.personal(students[place])->p_name.str()));
   }
   missing.tell(office.clerk, "個人資料檔中找不到學號：", Icon::stop);
   crowded.tell(

@@ -103,16 +103,20 @@ WorkTable pprvtmp(const Office& office) {
 std::vector<WorkRow> build_pprvtmp(Office& office, const RegistryChoice& choice, bool without_date) {
   constexpr ShownFields shown{.ranks = true, .year_scores = true};
   Cohort cohort(office, chosen_records(office, choice, shown), ClassOrder::first_then_second, shown);
-  std::vector<WorkRow> rows;
+  const std::vector<Studata>& students = cohort.students();
+  WorkRow heading(pprvtmp_fields());
+  write_heading(heading, office, !without_date);
+  // A student whose courses go past the fields of a row goes on in rows of his own.
+  std::vector<std::vector<WorkRow>> by_student(students.size(), {heading});
   Warnings missing;
-  for (const Studata& student : cohort.students()) {
-    WorkRow& row = rows.emplace_back(pprvtmp_fields());
-    write_heading(row, office, !without_date);
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    const Studata& student = students[place];
     const Perdata* personal = cohort.personal(student);
     if (!personal) {
       missing.add(padded(student, &Studata::st_no));
       continue;
     }
+    WorkRow& row = by_student[place].front();
     write_student(row, cohort, student, *personal);
     for (int grade = 1; grade <= 3; ++grade) {
       row.set(fmt::format("st_yr{}", grade), whole_year(student.year_of_grade(grade), cohort.year()));
@@ -127,8 +131,12 @@ std::vector<WorkRow> build_pprvtmp(Office& office, const RegistryChoice& choice,
     row.set("st_gdoc1", Text(student.st_gdoc1));
     write_class(row, cohort.class_of(student), student, false);
     write_changes(row, cohort.changes(student));
-    write_record(rows, office, student, cohort.record(student));
   }
+  cohort.each_record([&](std::size_t place, std::span<const Stusco> record) {
+    if (cohort.personal(students[place])) write_record(by_student[place], office, students[place], record);
+  });
+  std::vector<WorkRow> rows;
+  for (std::vector<WorkRow>& of_student : by_student) std::ranges::move(of_student, std::back_inserter(rows));
   missing.tell(office.clerk, "個人資料檔中找不到學號：", Icon::stop);
   return rows;
 }

@@ -104,21 +104,26 @@ std::vector<WorkRow> build_tprvtmp(Office& office, const TranscriptOptions& opti
   Cohort cohort(office, chosen_records(office, options.choice, fields), ClassOrder::second_then_first,
                 fields);
   const Shown shown{options};
-  std::vector<WorkRow> rows;
+  const std::vector<Studata>& students = cohort.students();
+  WorkRow heading(tprvtmp_fields());
+  write_heading(heading, office);
+  std::vector<WorkRow> rows(students.size(), heading);
   Warnings missing;
-  for (const Studata& student : cohort.students()) {
-    WorkRow& row = rows.emplace_back(tprvtmp_fields());
-    write_heading(row, office);
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    const Studata& student = students[place];
     const Perdata* personal = cohort.personal(student);
     if (!personal) {
       missing.add(padded(student, &Studata::st_no));
       continue;
     }
-    write_transcript_student(row, cohort, student, *personal, options.semesters);
-    write_record(row, cohort.record(student), shown);
-    write_transcript_averages(row, options.semesters,
-                              [](const AreaScores& academic) { return academic.avg4sems(); });
+    write_transcript_student(rows[place], cohort, student, *personal, options.semesters);
   }
+  cohort.each_record([&](std::size_t place, std::span<const Stusco> record) {
+    if (!cohort.personal(students[place])) return;
+    write_record(rows[place], record, shown);
+    write_transcript_averages(rows[place], options.semesters,
+                              [](const AreaScores& academic) { return academic.avg4sems(); });
+  });
   missing.tell(office.clerk, "個人資料檔中找不到學號：", Icon::stop);
   return rows;
 }

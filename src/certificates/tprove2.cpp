@@ -45,15 +45,19 @@ struct Build {
 
   std::string course_text(const Stusco& row, int grade, int kind) const {
     const CreditText& credits = row.credit_text(grade);
-    std::string text = row.d_clano.padded(5) + row.d_mslt.padded(1) +
-                       credits.half(Semester::first).padded(2) +
-                       score_slot(shown(row.score(grade, Semester::first))) +
-                       score_slot(shown(row.retake_score(grade, Semester::first)));
-    text += has_second(grade) ? credits.half(Semester::second).padded(2) +
-                                    score_slot(shown(row.score(grade, Semester::second))) +
-                                    score_slot(shown(row.retake_score(grade, Semester::second)))
-                              : std::string(8, ' ');
-    return text + std::to_string(kind);
+    std::string text = row.d_clano.padded(5);
+    text.reserve(24);
+    text += row.d_mslt.padded(1);
+    for (const Semester semester : both_semesters) {
+      if (semester == Semester::second && !has_second(grade)) {
+        text.append(8, ' ');
+        continue;
+      }
+      text += credits.half(semester).padded(2);
+      text += score_slot(shown(row.score(grade, semester)));
+      text += score_slot(shown(row.retake_score(grade, semester)));
+    }
+    return text += std::to_string(kind);
   }
 
   std::string aggregate_part(const Stusco& row, int grade, Semester semester) const {
@@ -109,17 +113,20 @@ std::vector<WorkRow> build_tprvtmp2(Office& office, const TranscriptOptions& opt
   const Build build{options};
   credits::GradeScope scope{.last_grade = build.last_grade, .last_grade_first_only = build.first_only};
   if (options.square_root) scope.transform = [](const Score& score) { return rooted(score).value(); };
-  std::vector<WorkRow> rows;
+  const std::vector<Studata>& students = cohort.students();
+  WorkRow heading(tprvtmp2_fields());
+  write_heading(heading, office);
+  heading.set("ttl", office.settings.get(setting::s_ttl));
+  std::vector<WorkRow> rows(students.size(), heading);
   Warnings missing, crowded;
-  for (const Studata& student : cohort.students()) {
-    WorkRow& row = rows.emplace_back(tprvtmp2_fields());
-    write_heading(row, office);
-    row.set("ttl", office.settings.get(setting::s_ttl));
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    const Studata& student = students[place];
     const Perdata* personal = cohort.personal(student);
     if (!personal) {
       missing.add(padded(student, &Studata::st_no));
       continue;
     }
+    WorkRow& row = rows[place];
     const Cohort::FoundClass found =
         write_transcript_student(row, cohort, student, *personal, options.semesters);
     row.set("st_gpap1", Text(student.st_gpap1));
@@ -128,13 +135,23 @@ std::vector<WorkRow> build_tprvtmp2(Office& office, const TranscriptOptions& opt
       row.set("cl_no", Text(found.row->cl_no));
       row.set("cl_exp", found.row->cl_exp);
     }
+  }
+  std::vector<bool> overflowing(students.size());
+  cohort.each_record([&](std::size_t place, std::span<const Stusco> record) {
+    const Studata& student = students[place];
+    if (!cohort.personal(student)) return;
+    WorkRow& row = rows[place];
     bool too_many = false;
-    write_record(row, cohort, build, cohort.record(student), too_many);
-    if (too_many) crowded.add(fmt::format("{} {}", padded(student, &Studata::st_no), personal->p_name.str()));
-    write_earned(row, credits::earned_by_grade(cohort.record(student), cohort.pass_marks(student), scope),
-                 false);
+    write_record(row, cohort, build, record, too_many);
+    overflowing[place] = too_many;
+    write_earned(row, credits::earned_by_grade(record, cohort.pass_marks(student), scope), false);
     write_transcript_averages(row, options.semesters,
                               [](const AreaScores& academic) { return academic.avg4sems_r(5, 2); });
+  });
+  for (std::size_t place = 0; place < students.size(); ++place) {
+    if (overflowing[place])
+      crowded.add(fmt::format("{} {}", padded(students[place], &Studata::st_no),
+                              cohort.personal(students[place])->p_name.str()));
   }
   missing.tell(office.clerk, "個人資料檔中找不到學號：", Icon::stop);
   crowded.tell(

@@ -75,8 +75,8 @@ WorkRow::WorkRow(const WorkFields& fields) : fields_(&fields) {
   for (const Field& field : fields.all()) values_.push_back(field.blank());
 }
 
-void WorkRow::set(int column, const Value& value) {
-  values_[column] = fields_->all()[column].fitted(value);
+void WorkRow::set(int column, Value value) {
+  values_[column] = fields_->all()[column].fitted(std::move(value));
 }
 
 const Value& WorkRow::get(std::string_view name) const {

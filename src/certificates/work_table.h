@@ -61,9 +61,9 @@ class WorkRow {
   explicit WorkRow(const WorkFields& fields);
 
   /// Stores it as the field keeps it: a text cut at its width, at a whole character.
-  void set(std::string_view name, const Value& value) { set(fields_->column(name), value); }
+  void set(std::string_view name, Value value) { set(fields_->column(name), std::move(value)); }
   /// The same by the field's place, for a builder that looks its fields up once.
-  void set(int column, const Value& value);
+  void set(int column, Value value);
   const Value& get(std::string_view name) const;
   bool has(std::string_view name) const { return fields_->has(name); }
   Text text(std::string_view name) const;

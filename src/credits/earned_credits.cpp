@@ -41,7 +41,8 @@ CreditsByGrade earned_by_grade(std::span<const Stusco> record,
   CreditsByGrade sums;
   for (const Stusco& row : record) {
     if (row.is_aggregate()) continue;
-    const bool granted = scope.certified_without_score && row.type() == course_type::certified;
+    const int type = row.type();
+    const bool granted = scope.certified_without_score && type == course_type::certified;
     for (int grade = 1; grade <= scope.last_grade; ++grade) {
       if (row.credit_text(grade).blank()) continue;
       GradeCredits& sum = sums[grade - 1];
@@ -49,8 +50,9 @@ CreditsByGrade earned_by_grade(std::span<const Stusco> record,
         if (grade == scope.last_grade && scope.last_grade_first_only && semester == Semester::second)
           continue;
         if (!granted && !earns(row, grade, semester, pass_marks[grade - 1], scope)) continue;
-        sum.earned[semester] += row.credits(grade, semester);
-        if (row.type() == course_type::required) sum.required[semester] += row.credits(grade, semester);
+        const int credits = row.credits(grade, semester);
+        sum.earned[semester] += credits;
+        if (type == course_type::required) sum.required[semester] += credits;
       }
     }
   }

@@ -20,7 +20,7 @@ std::string year_of(const DatedDocument& document) {
   return date.blank() ? std::string() : std::to_string(date.roc_year());
 }
 
-Graduate row_for(const RosterStudent& student, const GraduateRun& run, GraduateOutput output) {
+Graduate row_for(const RosterStudent& student, GraduateOutput output) {
   const Studata& registry = *student.registry;
   const Perdata& personal = *student.personal;
   const bool completer = output == GraduateOutput::completers;
@@ -43,22 +43,26 @@ Graduate row_for(const RosterStudent& student, const GraduateRun& run, GraduateO
       .origin = output == GraduateOutput::continuing ? origin_of(registry) : Origin{},
       .t_page = student.home.t_page,
       .cl_exp = student.home.cl_exp};
-  const credits::WalkedStudent walked = student.walked();
-  if (completer) {
+  return row;
+}
+
+/// What the row takes of the student's score record.
+void add_record(Graduate& row, const credits::WalkedStudent& walked, const GraduateRun& run,
+                GraduateOutput output) {
+  if (output == GraduateOutput::completers) {
     for (int each = 0; each < std::ssize(row.scores); ++each) {
       const Stusco* aggregate = walked.course(aggregate::scored[each]);
       if (aggregate && aggregate::scored[each] != std::string_view(aggregate::physical))
         row.scores[each] = aggregate->d_scot1;
     }
   }
-  if (output != GraduateOutput::day) return row;
+  if (output != GraduateOutput::day) return;
   if (run.with_scores) {
     for (int each = 0; each < std::ssize(row.scores); ++each)
       if (const Stusco* aggregate = walked.course(fmt::format("A{}", each + 1)))
         row.scores[each] = aggregate->d_grasco;
   }
   if (run.with_credits) row.credits = credits::earned_credits(walked).earned.total();
-  return row;
 }
 
 /// Sorted as a list of places, since a row is large to move.
@@ -166,10 +170,19 @@ std::vector<Graduate> graduates(Office& office, const GraduateRun& run, const st
   const Text s_e_out = office.settings.get(setting::s_e_out);
   Warnings warnings;
   std::vector<Graduate> rows;
-  for (const RosterStudent& student : walk.students()) {
+  std::vector<std::optional<std::size_t>> row_of(walk.students().size());
+  for (std::size_t place = 0; place < walk.students().size(); ++place) {
+    const RosterStudent& student = walk.students()[place];
     if (!on_file(student, warnings) || student.registry->has_left(s_e_out)) continue;
     if (output == GraduateOutput::day && extended_study(student.registry->st_neano)) continue;
-    rows.push_back(row_for(student, run, output));
+    row_of[place] = rows.size();
+    rows.push_back(row_for(student, output));
+  }
+  if (with_scores) {
+    walk.each_record([&](const RosterStudent& student, std::span<const Stusco> record) {
+      if (const auto row = row_of[&student - walk.students().data()])
+        add_record(rows[*row], student.walked(record), run, output);
+    });
   }
   warnings.tell(office.clerk, left_out_heading, Icon::stop);
   return found(by_department(std::move(rows)), "可列入名冊的畢業生");

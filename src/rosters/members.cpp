@@ -41,8 +41,7 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
             .only({&Stusco::d_mslt, &Stusco::d_wt1, &Stusco::d_wt2, &Stusco::d_wt3, &Stusco::d_scou1,
                    &Stusco::d_scou2, &Stusco::d_scou3, &Stusco::d_scol1, &Stusco::d_scol2, &Stusco::d_scol3,
                    &Stusco::d_scoub1, &Stusco::d_scoub2, &Stusco::d_scoub3, &Stusco::d_scolb1,
-                   &Stusco::d_scolb2, &Stusco::d_scolb3, &Stusco::d_scot1, &Stusco::d_grasco})
-            .all();
+                   &Stusco::d_scolb2, &Stusco::d_scolb3, &Stusco::d_scot1, &Stusco::d_grasco});
     pass_marks_.emplace(store);
   }
   for (const Class& each : classes) {
@@ -50,10 +49,30 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
     for (const Scou& member : of_class) {
       const Studata* registry = first_with(registry_, &Studata::st_no, member.sc_stno);
       students_.push_back({each, member, registry, first_with(personal_, &Perdata::p_no, member.sc_stno),
-                           pass_marks_ ? pass_marks_->identity_of(registry) : nullptr,
-                           std::ranges::equal_range(records_, member.sc_stno, {}, &Stusco::d_no)});
+                           pass_marks_ ? pass_marks_->identity_of(registry) : nullptr});
     }
   }
+}
+
+void MemberWalk::each_record(
+    const std::function<void(const RosterStudent&, std::span<const Stusco> record)>& visit) const {
+  if (!records_) throw std::logic_error("a member walk without scores");
+  const auto number = [](const RosterStudent* student) -> const Text& { return student->member.sc_stno; };
+  std::vector<const RosterStudent*> by_number;
+  for (const RosterStudent& student : students_) by_number.push_back(&student);
+  std::ranges::stable_sort(by_number, {}, number);
+  std::vector<bool> handed(students_.size());
+  const auto hand = [&](const RosterStudent& student, std::span<const Stusco> record) {
+    const std::size_t place = &student - students_.data();
+    if (handed[place]) return;
+    handed[place] = true;
+    visit(student, record);
+  };
+  records_->each_run([&](std::span<const Stusco> record) {
+    const auto [first, last] = std::ranges::equal_range(by_number, record.front().d_no, {}, number);
+    for (auto each = first; each != last; ++each) hand(**each, record);
+  });
+  for (const RosterStudent& student : students_) hand(student, {});
 }
 
 bool on_file(const RosterStudent& student, Warnings& warnings, std::string_view registry_missing) {

@@ -14,28 +14,35 @@ struct RosterStudent {
   const Studata* registry;         ///< or null
   const Perdata* personal;         ///< or null
   const Ent2* identity = nullptr;  ///< whose pass marks apply, when the walk reads scores
-  std::span<const Stusco> record;  ///< in course-code order, when the walk reads scores
 
-  credits::WalkedStudent walked() const { return {member, registry, personal, identity, record}; }
+  /// With the score record that `MemberWalk::each_record` hands over.
+  credits::WalkedStudent walked(std::span<const Stusco> record = {}) const {
+    return {member, registry, personal, identity, record};
+  }
 };
 
 /// The members of the classes, class by class in the order given and in seat order, with their registry
 /// and personal records, read as sets and only in the fields that the rosters print.
 class MemberWalk {
  public:
-  /// `with_scores` reads the pass marks and the score records as well, in the fields that a graduate roster
-  /// shows and counts.
+  /// `with_scores` reads the pass marks as well, and readies `each_record`.
   MemberWalk(Store& store, Semester semester, std::span<const Class> classes, credits::MemberChoice choice,
              bool with_scores = false);
   MemberWalk(const MemberWalk&) = delete;
 
   const std::vector<RosterStudent>& students() const { return students_; }
 
+  /// Hands over each student's score record in course-code order, in the fields that a graduate roster
+  /// shows and counts: every student once, with an empty record where there is none. The records are read
+  /// here a student at a time, as they are many and wide, so `visit` must not use the store.
+  void each_record(
+      const std::function<void(const RosterStudent&, std::span<const Stusco> record)>& visit) const;
+
  private:
   std::vector<Scou> members_;
   std::vector<Studata> registry_;
   std::vector<Perdata> personal_;
-  std::vector<Stusco> records_;
+  std::optional<Query<Stusco>> records_;
   std::optional<PassMarks> pass_marks_;
   std::vector<RosterStudent> students_;
 };

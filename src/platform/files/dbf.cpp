@@ -26,17 +26,19 @@ DbfBytes dbf_bytes_of(std::span<const Field> declared, int rows, const std::file
                       const AddRow& add_row) {
   const std::vector<Field> fields = storable_fields(declared, file);
   CellEncoder encoder(path_text(file));
-  std::string body;
+  // The header's room comes first, so that the rows are never moved; its stamp, a hash of them, after.
+  const std::size_t head = DbfHeader::stamped(fields, rows, 0).size();
+  std::string bytes(head, '\0');
   int record = 1;
   for (const Field& field : fields) record += field.width;
-  body.reserve(static_cast<std::size_t>(record) * rows + 1);
+  bytes.reserve(head + static_cast<std::size_t>(record) * rows + 1);
   for (int row = 0; row < rows; ++row) {
-    body += ' ';
-    add_row(body, row, fields, encoder);
+    bytes += ' ';
+    add_row(bytes, row, fields, encoder);
   }
-  body += DbfHeader::end_mark;
-  body.insert(0, DbfHeader::bytes(fields, rows, body));
-  return {std::move(body), encoder.losses()};
+  bytes += DbfHeader::end_mark;
+  bytes.replace(0, head, DbfHeader::bytes(fields, rows, std::string_view(bytes).substr(head)));
+  return {std::move(bytes), encoder.losses()};
 }
 
 /// A text as it stands, without a copy on its way into the cells.

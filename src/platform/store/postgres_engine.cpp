@@ -48,7 +48,9 @@ class PostgresCells final : public Cells {
  public:
   PostgresCells(const Result& result, int row) : result_(result.get()), row_(row) {}
 
-  std::string_view text(int column) const override { return PQgetvalue(result_, row_, column); }
+  std::string_view text(int column) const override {
+    return {PQgetvalue(result_, row_, column), static_cast<std::size_t>(PQgetlength(result_, row_, column))};
+  }
   std::string str(int column) const { return std::string(text(column)); }
   std::int64_t whole(int column) const override { return whole_in(text(column)); }
   Number number(int column) const override { return Number::leading(text(column)); }

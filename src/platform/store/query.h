@@ -82,6 +82,36 @@ class Query {
     return rows;
   }
 
+  /// The rows a run at a time, a run being those that agree in the first key of the order, each run in the
+  /// order and the runs as the engine sorts them. Only a run is held, so a set too large to hold whole costs
+  /// no fresh memory. `visit` must not use the store.
+  void each_run(const std::function<void(std::span<const Row>)>& visit) const {
+    const std::span<const KeyPart> run_key = std::span(selection_.order).first(!selection_.order.empty());
+    std::vector<Row> run;
+    const auto last_begins_another = [&] {
+      return run.size() >= 2 && compare(run.back(), run[run.size() - 2], run_key) != 0;
+    };
+    const auto hand_over = [&](bool but_the_last) {
+      std::optional<Row> next;
+      if (but_the_last) {
+        next = std::move(run.back());
+        run.pop_back();
+      }
+      sort_rows(run, selection_.order);
+      visit(run);
+      run.clear();
+      if (next) run.push_back(std::move(*next));
+    };
+    store_->read(selection_, [&]() -> Record& {
+      if (last_begins_another()) hand_over(true);
+      Row& row = run.emplace_back();
+      row.stored_in = selection_.schema;
+      return row;
+    });
+    if (last_begins_another()) hand_over(true);
+    if (!run.empty()) hand_over(false);
+  }
+
   std::optional<Row> first() const {
     std::vector<Row> rows = all();
     if (rows.empty()) return std::nullopt;

@@ -41,7 +41,7 @@ class SqliteCells final : public Cells {
   std::string_view text(int column) const override {
     sqlite3_value* value = sqlite3_column_value(statement_, column);
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return text ? text : "";
+    return text ? std::string_view(text, sqlite3_value_bytes(value)) : "";
   }
 
   std::int64_t whole(int column) const override {

@@ -6,13 +6,13 @@ Value Field::blank() const {
   return fitted(Text());
 }
 
-Value Field::fitted(const Value& value) const {
+Value Field::fitted(Value value) const {
   switch (type) {
     case FieldType::text: {
       // Most texts fit already, and are kept without a copy of their characters.
       if (const Text* text = std::get_if<Text>(&value)) {
         // No character takes more room in Big5 than in UTF-8, so one of no more bytes than that fits.
-        if (std::ssize(text->view()) <= width) return *text;
+        if (std::ssize(text->view()) <= width) return value;
         const std::string_view kept = big5::cut(text->view(), width);
         return kept.size() == text->view().size() ? *text : Text(kept);
       }

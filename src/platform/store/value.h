@@ -24,7 +24,7 @@ struct Field {
 
   Value blank() const;
   /// The value as this field keeps it: converted to its type, a text cut to the width, a number rounded.
-  Value fitted(const Value& value) const;
+  Value fitted(Value value) const;
   /// As the operator reads it: a number with the field's decimals, an ROC date, "T" or "F".
   std::string shown(const Value& value) const;
 };

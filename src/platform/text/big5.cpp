@@ -101,6 +101,11 @@ std::string_view cut(std::string_view text, int width) {
 }
 
 std::string fit(std::string_view text, int width) {
+  if (plain_ascii(text)) {
+    std::string result(text.substr(0, std::max(0, width)));
+    result.resize(std::max(0, width), ' ');
+    return result;
+  }
   std::string result(cut(text, width));
   return result.append(std::max(0, width - big5::width(result)), ' ');
 }
@@ -110,6 +115,8 @@ std::string right_aligned(std::string_view text, int width, char fill) {
 }
 
 std::string mid(std::string_view text, int position, int width) {
+  if (position >= 1 && plain_ascii(text))
+    return fit(text.substr(std::min<std::size_t>(position - 1, text.size())), width);
   int at = 1;
   while (!text.empty() && at < position) at += take(text).width();
   return at > position && width > 0 ? ' ' + fit(text, width - 1) : fit(text, width);

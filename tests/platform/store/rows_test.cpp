@@ -65,6 +65,26 @@ TEST_P(Rows, OrderedByTheEngineComeInTheStoresOrderAndCountInGroups) {
               ElementsAre(Pair("b", 1), Pair("d", 1)));
 }
 
+TEST_P(Rows, ComeARunAtATimeOfThoseThatAgreeInTheFirstKey) {
+  std::vector rows{pupil("b", "2"), pupil("a", "1"), pupil("c"),
+                   pupil("b", "1"), pupil("a", "2"), pupil("d")};
+  store->insert_all(rows);
+  const auto runs = [](const Query<Pupil>& query) {
+    std::vector<std::vector<std::string>> runs;
+    query.each_run([&](std::span<const Pupil> run) {
+      std::vector<std::string>& rows = runs.emplace_back();
+      for (const Pupil& row : run) rows.push_back(row.code.str() + row.name.str());
+    });
+    return runs;
+  };
+  EXPECT_THAT(
+      runs(everyone().order_by({&Pupil::code, &Pupil::name})),
+      ElementsAre(ElementsAre("a1", "a2"), ElementsAre("b1", "b2"), ElementsAre("c"), ElementsAre("d")));
+  EXPECT_THAT(runs(everyone().where(&Pupil::code, "b").order_by({&Pupil::code, &Pupil::name})),
+              ElementsAre(ElementsAre("b1", "b2")));
+  EXPECT_THAT(runs(everyone().where(&Pupil::code, "x").order_by({&Pupil::code})), ElementsAre());
+}
+
 TEST_P(Rows, ArePickedAlikeByTheEngineAndInMemory) {
   const Date day = Date::roc(100, 3, 5);
   std::vector<Pupil> rows{
