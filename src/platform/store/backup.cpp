@@ -31,7 +31,7 @@ struct WithoutIndexes {
   Catalog catalog;
 };
 
-/// Some thousand steps of the engine: a few milliseconds of its work.
+/// Some sixty thousand steps of the engine: about a millisecond of its work.
 constexpr int steps_between = 1 << 16;
 
 /// Stops the engine's work on the connection once the flag is set.
