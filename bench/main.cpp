@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/answers.h"
 #include "bench/openings.h"
 #include "framework/corvel/look.h"
 
@@ -78,10 +79,14 @@ bool run_jobs(Schools& schools) {
   return std::ranges::all_of(lines, &Line::passes);
 }
 
-/// The filter "screens" picks the openings alone.
+/// The filter "screens" picks the openings alone, and "answers" the screens of the long jobs.
 bool run(const std::filesystem::path& folder) {
   Schools schools(folder);
   const std::string filter = benchmark::GetBenchmarkFilter();
+  if (filter == "answers") {
+    for (const std::string& engine : Schools::engines()) print_answers(schools, engine);
+    return true;
+  }
   const bool passed = filter == "screens" || run_jobs(schools);
   if (filter.empty() || filter == "screens")
     for (const std::string& engine : Schools::engines()) print_openings(schools, engine);

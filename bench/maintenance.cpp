@@ -91,25 +91,35 @@ void merge_unchanged(Run& run) {
   });
 }
 
-/// Deflates the file as the archive does, and throws the result away.
-void deflate_file(const fs::path& file) {
+/// Deflates the file as the archive does, with the check sum that a member carries, onto the end of `out`.
+void deflate_file(const fs::path& file, std::ofstream& out) {
   z_stream stream{};
   deflateInit2(&stream, ZipArchive::level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
   std::ifstream in(file, std::ios::binary);
   std::vector<char> input(1 << 20), output(1 << 20);
+  uLong sum = crc32(0, nullptr, 0);
   int flush = Z_NO_FLUSH;
   while (flush != Z_FINISH) {
     in.read(input.data(), std::ssize(input));
     stream.next_in = reinterpret_cast<Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(in.gcount());
+    sum = crc32(sum, stream.next_in, stream.avail_in);
     flush = in ? Z_NO_FLUSH : Z_FINISH;
     do {
       stream.next_out = reinterpret_cast<Bytef*>(output.data());
       stream.avail_out = static_cast<uInt>(output.size());
       deflate(&stream, flush);
+      out.write(output.data(), std::ssize(output) - stream.avail_out);
     } while (stream.avail_out == 0);
   }
   deflateEnd(&stream);
+  out.write(reinterpret_cast<const char*>(&sum), 4);
+}
+
+/// The members' bytes, one after the other, into a file of their own: the archive less its headers.
+void pack_bare(const std::vector<fs::path>& files, const fs::path& archive) {
+  std::ofstream out(archive, std::ios::binary);
+  for (const fs::path& file : files) deflate_file(file, out);
 }
 
 /// Writes the rows of the SQLite file `from` into the empty store file `into` by the engine alone: the least
@@ -124,9 +134,10 @@ void insert_bare(const fs::path& from, const fs::path& into, const Catalog& cata
   sqlite3_exec(database.get(), (script + " COMMIT;").c_str(), nullptr, nullptr, nullptr);
 }
 
-/// On SQLite against the engine's copy of the store and the compression of that copy alone; on PostgreSQL
-/// against the bare reads, the bare inserts of the same rows into an SQLite file and its compression. A run
-/// of the same day finds the day's archive made, and has the same floor.
+/// On SQLite against the engine's copy of the store and the compression of that copy and of the folder's
+/// other files into one file, with their check sums; on PostgreSQL against the bare reads, the bare inserts
+/// of the same rows into an SQLite file and the same compression. A run of the same day finds the day's
+/// archive made, and has the same floor.
 void back_up_everything(Run& run, bool same_day) {
   const fs::path archive = run.root / "backup-bench.zip";
   const std::string source = path_text(run.root / "data") + "/*.*";
@@ -139,6 +150,9 @@ void back_up_everything(Run& run, bool same_day) {
   run.timed([&] { maintenance::back_up_data(run.office, source, archive); });
   fs::remove(archive);
   const fs::path copy = private_temporary_file(".db"), rewritten = private_temporary_file(".db");
+  std::vector<fs::path> packed{copy};
+  for (const auto& file : maintenance::source_files(run.office, source))
+    if (!file.name.starts_with("ostrel.db")) packed.push_back(file.path);
   const bool sqlite = run.store.back_up(path_text(copy));
   if (!sqlite) {
     back_up_store(run.store, copy);
@@ -150,8 +164,9 @@ void back_up_everything(Run& run, bool same_day) {
     } else {
       insert_bare(copy, rewritten, run.store.catalog());
     }
-    deflate_file(copy);
+    pack_bare(packed, archive);
   });
+  fs::remove(archive);
   fs::remove(copy);
   fs::remove(rewritten);
 }

@@ -100,15 +100,23 @@ void back_up_data(Office& office, std::string_view source, const fs::path& archi
   snapshot.owner_only();
   // The copy of the store takes about a third of the time, the archive the rest.
   constexpr double copied_share = 0.3;
+  double reached = 0;
   const auto part = [&](double from, double to) {
-    return going_on
-               ? GoingOn([&going_on, from, to](double done) { return going_on(from + (to - from) * done); })
-               : GoingOn();
+    return going_on ? GoingOn([&going_on, &reached, from, to](double done) {
+      reached = from + (to - from) * done;
+      return going_on(reached);
+    })
+                    : GoingOn();
   };
-  back_up_store(office.store, snapshot.path(), part(0, copied_share));
+  copy_into_file(office.store, snapshot.path(), part(0, copied_share));
+  // Checked while it is packed, and the archive put in place only once the copy has passed.
+  IntegrityCheck checking(snapshot.path());
   zip.add_file("data/ostrel.db", snapshot.path());
   add_all(zip, files, "data/", archive);
-  zip.write(office.store, part(copied_share, 1));
+  zip.write(office.store, part(copied_share, 1), [&] {
+    checking.verdict(going_on ? std::function<bool()>([&] { return going_on(reached); })
+                              : std::function<bool()>());
+  });
 }
 
 void back_up_folder(Office& office, std::string_view source, const fs::path& archive,

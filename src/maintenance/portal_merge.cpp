@@ -203,13 +203,7 @@ class Merge {
         return;
       }
     }
-    out += encoder_.cell(*field.field, field.member.get(local), 0);
-  }
-
-  std::string encoded(const Column& field, const Record& local) {
-    std::string bytes;
-    append_encoded(bytes, field, local);
-    return bytes;
+    encoder_.append_value(out, *field.field, field.member.get(local), 0);
   }
 
   /// Whether the field differed and is written.

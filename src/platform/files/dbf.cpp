@@ -138,7 +138,7 @@ std::string write_dbf(Store& store, const Selection& selection, StagedFile& stag
       chunk.clear();
       if (meanwhile) meanwhile();
     };
-    store.scan(selection, [&](const Record& row) {
+    store.scan_in_pieces(selection, [&](const Record& row) {
       chunk += ' ';
       ++rows;
       for (std::size_t column = 0; column < fields.size(); ++column)

@@ -55,20 +55,26 @@ void ZipArchive::SourceCloser::operator()(void* source) const {
 
 ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
   if (std::error_code missing; !std::filesystem::exists(file, missing)) return;
-  earlier_bytes_ = read_file(file);
+  // Only its directory is read now; the members that are kept are copied from the file as it is written.
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* bytes = zip_source_buffer_create(earlier_bytes_.data(), earlier_bytes_.size(), 0, &error);
-  if (!bytes) throw std::bad_alloc();
+  const auto unreadable = [&] {
+    const Failure failure =
+        zip_error_system_type(&error) == ZIP_ET_SYS
+            ? cannot_read(file, std::error_code(zip_error_code_system(&error), std::generic_category()))
+            : failure_of(file, &error);
+    zip_error_fini(&error);
+    return failure;
+  };
+  zip_source_t* bytes = zip_source_file_create(path_text(file).c_str(), 0, -1, &error);
+  if (!bytes) throw unreadable();
   zip_t* earlier = zip_open_from_source(bytes, ZIP_RDONLY, &error);
   if (!earlier) {
     zip_source_free(bytes);
     const int code = zip_error_code_zip(&error);
     if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
       throw Failure(fmt::format("{} 不是完整的 ZIP 壓縮檔，未寫入", path_text(file)));
-    const Failure failure = failure_of(file, &error);
-    zip_error_fini(&error);
-    throw failure;
+    throw unreadable();
   }
   earlier_.reset(earlier);
 }
@@ -116,7 +122,7 @@ struct Following {
 
 }  // namespace
 
-void ZipArchive::write(Store& store, const GoingOn& going_on) {
+void ZipArchive::write(Store& store, const GoingOn& going_on, const std::function<void()>& before_placing) {
   zip_t* earlier = opened(earlier_.get());
   const zip_int64_t kept = earlier ? zip_get_num_entries(earlier, 0) : 0;
   if (kept == 0 && added_.empty()) return;
@@ -163,6 +169,7 @@ void ZipArchive::write(Store& store, const GoingOn& going_on) {
     throw failure_of(file_, zip_get_error(anew));
   }
   (void)building.release();
+  if (before_placing) before_placing();
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
   StagedFile staged(file_, store, StagedFile::Held{});

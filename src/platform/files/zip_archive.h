@@ -13,9 +13,9 @@
 namespace ostrel {
 
 /// A ZIP archive that gains members or has them replaced. It is built anew in memory, the earlier members
-/// that are kept copied as they are deflated, and nothing reaches the disk until `write`, which stages the
-/// whole archive under a fresh name beside it and renames it into place: a failure leaves the archive as it
-/// was, or none at all.
+/// that are kept copied from the file as they are deflated, and nothing reaches the disk until `write`, which
+/// stages the whole archive under a fresh name beside it and renames it into place: a failure leaves the
+/// archive as it was, or none at all.
 class ZipArchive {
  public:
   /// Of deflate. On a store of 220 MB, 1 takes 2.4 s for 59 MB, 6 takes 6.9 s for 52 MB and 9 takes 20 s for
@@ -36,8 +36,9 @@ class ZipArchive {
   /// archive is held alone in the store, and the staged copies that a stopped program left beside it are
   /// removed. The staged copy is held in the store, not noted, so that other PCs may write meanwhile; a start
   /// that looks for it removes it. An archive is mailed out with the store in it: the owner alone may read
-  /// it. An archive without members is not written.
-  void write(Store& store, const GoingOn& going_on = {});
+  /// it. An archive without members is not written. `before_placing` is called once the members are packed;
+  /// a failure there leaves the archive as it was.
+  void write(Store& store, const GoingOn& going_on = {}, const std::function<void()>& before_placing = {});
 
  private:
   struct Closer {
@@ -50,8 +51,7 @@ class ZipArchive {
   void add_member(void* archive, const std::string& name, const std::filesystem::path& file) const;
 
   std::filesystem::path file_;
-  std::string earlier_bytes_;
-  std::unique_ptr<void, Closer> earlier_;  ///< read from the bytes above, when there was an archive
+  std::unique_ptr<void, Closer> earlier_;  ///< when there was an archive
   std::vector<std::pair<std::string, std::filesystem::path>> added_;
 };
 

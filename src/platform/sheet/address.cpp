@@ -21,10 +21,14 @@ std::string CellAddress::name() const {
 }
 
 std::string column_letters(int column) {
-  std::string letters;
-  for (; column > 0; column = (column - 1) / 26)
-    letters.insert(0, 1, static_cast<char>('A' + (column - 1) % 26));
-  return letters;
+  std::array<char, 8> room;
+  return std::string(column_letters(column, room));
+}
+
+std::string_view column_letters(int column, std::array<char, 8>& room) {
+  std::size_t first = room.size();
+  for (; column > 0; column = (column - 1) / 26) room[--first] = static_cast<char>('A' + (column - 1) % 26);
+  return std::string_view(room.data() + first, room.size() - first);
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <optional>
 #include <string>
@@ -42,5 +43,7 @@ struct CellRange {
 
 /// 1 is "A", 27 is "AA".
 std::string column_letters(int column);
+/// The same spelled into `room`, without a string of its own, for a writer that spells every cell's address.
+std::string_view column_letters(int column, std::array<char, 8>& room);
 
 }  // namespace ostrel

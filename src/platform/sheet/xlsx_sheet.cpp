@@ -200,8 +200,9 @@ class SheetPart {
   }
 
   void open_cell(std::string_view row_name, int column, int style) {
+    std::array<char, 8> letters;
     out_.raw(R"(<c r=")")
-        .raw(column_letters(column))
+        .raw(column_letters(column, letters))
         .raw(row_name)
         .raw(R"(" s=")")
         .number(static_cast<long long>(style))

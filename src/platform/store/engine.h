@@ -66,6 +66,11 @@ class Engine {
   /// Runs a rollback, unless a failure has ended the transaction already.
   virtual void undo(const char* script) noexcept = 0;
   virtual void read(const Statement& statement, const std::function<void(const Cells&)>& take) = 0;
+  /// The same for a read of many rows, which an engine that would otherwise hand them over whole hands over a
+  /// piece at a time inside a transaction, so that the first come early and the memory stays bounded.
+  virtual void read_in_pieces(const Statement& statement, const std::function<void(const Cells&)>& take) {
+    read(statement, take);
+  }
   /// Returns the number of rows written. `new_ids` receives the id of each row of an INSERT.
   virtual int write(const Statement& statement, std::vector<RowId>* new_ids) = 0;
   /// False also when a failure has spoilt the transaction or ended it.

@@ -57,16 +57,9 @@ std::string missing_columns(const Dialect& dialect, const Schema& schema, const 
 }
 
 std::string missing_indexes(const Schema& schema, const Existing& existing) {
-  constexpr std::size_t longest_name = 63;  // PostgreSQL's
   std::string script;
-  for (const auto& keys : schema.indexes) {
-    std::vector<std::string> columns;
-    for (const KeyPart& key : keys) columns.push_back(schema.field_of(key.member).name);
-    const auto name = fmt::format("{}_by_{}", schema.name, fmt::join(columns, "_")).substr(0, longest_name);
-    if (existing.has(schema.name, name)) continue;
-    script += fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} (\"{}\");", identifier(name),
-                          identifier(schema.name), fmt::join(columns, "\", \""));
-  }
+  for (const auto& [name, statement] : index_statements(schema))
+    if (!existing.has(schema.name, name)) script += statement + ";";
   return script;
 }
 
@@ -98,6 +91,20 @@ std::set<std::pair<std::string, std::string>> lacking(const Catalog& catalog, co
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> index_statements(const Schema& schema) {
+  constexpr std::size_t longest_name = 63;  // PostgreSQL's
+  std::vector<std::pair<std::string, std::string>> statements;
+  for (const auto& keys : schema.indexes) {
+    std::vector<std::string> columns;
+    for (const KeyPart& key : keys) columns.push_back(schema.field_of(key.member).name);
+    auto name = fmt::format("{}_by_{}", schema.name, fmt::join(columns, "_")).substr(0, longest_name);
+    std::string statement = fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} (\"{}\")", identifier(name),
+                                        identifier(schema.name), fmt::join(columns, "\", \""));
+    statements.emplace_back(std::move(name), std::move(statement));
+  }
+  return statements;
+}
 
 std::set<std::pair<std::string, std::string>> migrate(Engine& engine, const Catalog& catalog,
                                                       Store::Mode mode) {

@@ -12,4 +12,7 @@ namespace ostrel {
 std::set<std::pair<std::string, std::string>> migrate(Engine& engine, const Catalog& catalog,
                                                       Store::Mode mode);
 
+/// The name of each index of the table and the statement that makes it.
+std::vector<std::pair<std::string, std::string>> index_statements(const Schema& schema);
+
 }  // namespace ostrel

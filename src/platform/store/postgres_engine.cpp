@@ -148,6 +148,23 @@ class PostgresEngine final : public Engine {
     for (int row = 0, rows = PQntuples(result.get()); row < rows; ++row) take(PostgresCells(result, row));
   }
 
+  void read_in_pieces(const Statement& statement, const std::function<void(const Cells&)>& take) override {
+    if (!in_transaction()) return read(statement, take);
+    constexpr int rows_a_piece = 5000;
+    once({"DECLARE ostrel_pieces NO SCROLL CURSOR FOR " + statement.sql, statement.parameters});
+    try {
+      for (int rows = rows_a_piece; rows == rows_a_piece;) {
+        const Result piece = once({fmt::format("FETCH {} FROM ostrel_pieces", rows_a_piece)});
+        rows = PQntuples(piece.get());
+        for (int row = 0; row < rows; ++row) take(PostgresCells(piece, row));
+      }
+    } catch (...) {
+      if (in_transaction()) PQclear(PQexec(link(), "CLOSE ostrel_pieces"));
+      throw;
+    }
+    once({"CLOSE ostrel_pieces"});
+  }
+
   int write(const Statement& statement, std::vector<RowId>* new_ids) override {
     int written = 0;
     const auto tally = [&](const Result& result) {

@@ -141,6 +141,12 @@ class SqliteEngine final : public Engine {
     }
     // 64 MB. A file that is no database is reported by the first real statement.
     sqlite3_exec(opened, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    if (mode == Store::Mode::scratch) {
+      // What a rollback needs of a file that starts empty is little, and is kept in memory.
+      sqlite3_exec(opened, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr,
+                   nullptr);
+      return;
+    }
     // With a write-ahead log a reader keeps the moment it began while others commit, so a long run reads
     // one state of the store without a copy of it and without keeping anyone waiting. The mode stays with
     // the file; a store in memory, or one that cannot be written, keeps its journal.
@@ -426,7 +432,7 @@ class SqliteEngine final : public Engine {
       int operator()(std::int64_t whole) { return sqlite3_bind_int64(to, ++place, whole); }
       int operator()(Number number) { return sqlite3_bind_double(to, ++place, number.to_double()); }
       int operator()(const std::string& text) {
-        return sqlite3_bind_text(to, ++place, text.c_str(), -1, SQLITE_STATIC);
+        return sqlite3_bind_text(to, ++place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
       }
     } next{statement};
     for (const Parameter& parameter : parameters) check(std::visit(next, parameter));

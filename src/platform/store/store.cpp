@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <future>
 #include <map>
 #include <set>
 #include <utility>
@@ -129,10 +130,16 @@ struct Store::State {
     return *engine;
   }
 
-  void read(const Schema& schema, const Statement& statement,
-            const std::function<void(const Cells&)>& take) const {
+  void read(const Schema& schema, const Statement& statement, const std::function<void(const Cells&)>& take,
+            bool in_pieces = false) const {
     if (store.on_statement) store.on_statement(statement);
-    explained("讀取資料表", schema.name, [&] { sound_engine().read(statement, take); });
+    explained("讀取資料表", schema.name, [&] {
+      if (in_pieces) {
+        sound_engine().read_in_pieces(statement, take);
+      } else {
+        sound_engine().read(statement, take);
+      }
+    });
   }
 
   int write(const Schema& schema, const Statement& statement, std::vector<RowId>* new_ids = nullptr) {
@@ -193,15 +200,19 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
   read(selection, next_row, "");
 }
 
-void Store::read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end) {
+void Store::read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end,
+                 bool in_pieces) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
   state_->check_readable(schema, columns);
-  state_->read(schema, sql::select(state_->dialect, selection, columns, end), [&](const Cells& cells) {
-    Record& row = next_row();
-    row.id = cells.whole(0);
-    for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
-  });
+  state_->read(
+      schema, sql::select(state_->dialect, selection, columns, end),
+      [&](const Cells& cells) {
+        Record& row = next_row();
+        row.id = cells.whole(0);
+        for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
+      },
+      in_pieces);
 }
 
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit) {
@@ -212,8 +223,12 @@ void Store::scan_in_entry_order(const Selection& selection, const std::function<
   scan(selection, visit, " ORDER BY id");
 }
 
+void Store::scan_in_pieces(const Selection& selection, const std::function<void(const Record&)>& visit) {
+  scan(selection, visit, "", true);
+}
+
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit,
-                 std::string_view end) {
+                 std::string_view end, bool in_pieces) {
   const std::shared_ptr<Record> row = selection.schema->make_row();
   bool filled = false;
   read(
@@ -222,7 +237,7 @@ void Store::scan(const Selection& selection, const std::function<void(const Reco
         if (std::exchange(filled, true)) visit(*row);
         return *row;
       },
-      end);
+      end, in_pieces);
   if (filled) visit(*row);
 }
 
@@ -284,21 +299,34 @@ std::int64_t Store::copy_rows(const Schema& schema, Store& target, const std::fu
   const std::string table = sql::identifier(schema.name);
   const std::string chunk = fmt::format("SELECT {} FROM {} WHERE id > $1 ORDER BY id LIMIT {}",
                                         fmt::join(names, ", "), table, rows_at_once);
-  Statement insert = sql::insert(target.state_->dialect, schema, {}, sql::Ids::kept);
+  const Statement insert = sql::insert(target.state_->dialect, schema, {}, sql::Ids::kept);
+  struct Chunk {
+    Statement insert;
+    RowId last = 0;
+  };
+  const auto read_after = [&](RowId last) {
+    Chunk read{insert, last};
+    read.insert.times = 0;
+    read.insert.parameters.reserve(rows_at_once * (schema.members.size() + 1));
+    state_->read(schema, {chunk, {last}}, [&](const Cells& cells) {
+      read.last = cells.whole(0);
+      read.insert.parameters.emplace_back(read.last);
+      for (int place = 0; const Member member : schema.members)
+        read.insert.parameters.push_back(raw_cell(member, cells, ++place));
+      ++read.insert.times;
+    });
+    return read;
+  };
   std::int64_t rows = 0;
   Transaction transaction(target);
-  for (RowId last = 0;; insert.parameters.clear(), insert.times = 0) {
-    state_->read(schema, {chunk, {last}}, [&](const Cells& cells) {
-      last = cells.whole(0);
-      insert.parameters.emplace_back(last);
-      for (int place = 0; const Member member : schema.members)
-        insert.parameters.push_back(raw_cell(member, cells, ++place));
-      ++insert.times;
-    });
-    if (insert.times == 0) break;
-    target.state_->write(schema, insert);
-    rows += static_cast<std::int64_t>(insert.times);
+  // The source reads the next chunk on a thread of its own while the target writes this one: each
+  // connection is used by one thread at a time.
+  for (Chunk written = read_after(0); written.insert.times > 0;) {
+    std::future<Chunk> next = std::async(std::launch::async, read_after, written.last);
+    target.state_->write(schema, written.insert);
+    rows += static_cast<std::int64_t>(written.insert.times);
     if (goes_on && !goes_on()) throw Cancelled();
+    written = next.get();
   }
   target.state_->control(fmt::format(fmt::runtime(target.state_->dialect.after_restore), table));
   transaction.commit();

@@ -39,7 +39,9 @@ using Hold = std::shared_ptr<void>;
 ///     store.update(student, [&](Studata& row) { row.st_clno = seat; });
 class Store {
  public:
-  enum class Mode { read_write, read_only };
+  /// A `scratch` store is an SQLite file that one run fills alone and throws away if it fails, such as the
+  /// copy that a backup packs: it keeps no journal on disk and never waits for the disk.
+  enum class Mode { read_write, read_only, scratch };
 
   /// `location` is a postgresql:// URL, the path of an SQLite file, or ":memory:". A store opened
   /// read-only must exist and is left as it is.
@@ -122,6 +124,9 @@ class Store {
   void read(const Selection& selection, const std::function<Record&()>& next_row);
   /// Shows each row picked, in no particular order, and keeps none. `visit` must not use the store.
   void scan(const Selection& selection, const std::function<void(const Record&)>& visit);
+  /// The same for a read of a long table, which the engine hands over a piece at a time rather than whole:
+  /// the memory stays bounded and the first rows come early.
+  void scan_in_pieces(const Selection& selection, const std::function<void(const Record&)>& visit);
   /// The same in order of entry, sorted by the engine.
   void scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit);
   /// The rows picked, in no particular order.
@@ -176,9 +181,10 @@ class Store {
   friend class Transaction;
   friend class Rehearsal;
 
-  void read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end);
-  void scan(const Selection& selection, const std::function<void(const Record&)>& visit,
-            std::string_view end);
+  void read(const Selection& selection, const std::function<Record&()>& next_row, std::string_view end,
+            bool in_pieces = false);
+  void scan(const Selection& selection, const std::function<void(const Record&)>& visit, std::string_view end,
+            bool in_pieces = false);
 
   struct State;
   std::unique_ptr<State> state_;

@@ -1,6 +1,7 @@
 #include "platform/store/snapshot.h"
 
 #include <fstream>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -75,10 +76,34 @@ TEST_P(Snapshots, ABackupIsAnSqliteFileOfWhatWasCommittedAndADamagedOneFailsItsC
     EXPECT_THAT(codes(copy.from<Pupil>()), ElementsAre("a"));
   }
 
+  IntegrityCheck sound(file);
+  EXPECT_NO_THROW(sound.verdict());
   std::string bytes = bytes_of(file);
   for (std::size_t at = 4096; at < bytes.size(); at += 7) bytes[at] = '\x5a';
   write_bytes(file, bytes);
   EXPECT_THROW(check_integrity(file), Failure);
+  IntegrityCheck damaged(file);
+  EXPECT_THROW(damaged.verdict([] { return true; }), Failure);
+}
+
+TEST_P(Snapshots, ALongTableReadInPiecesGivesEveryRowOnceAndTheNextReadFollows) {
+  database->execute(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12001)
+                       INSERT INTO "table" (id, code, "order") SELECT i, 'x', i FROM n)");
+  Snapshot snapshot(*store);
+  const auto orders = [&] {
+    std::set<int> seen;
+    snapshot.store().scan_in_pieces({.schema = &schema_of<Pupil>()}, [&](const Record& row) {
+      seen.insert(static_cast<const Pupil&>(row).order);
+    });
+    return seen;
+  };
+  const std::set<int> seen = orders();
+  EXPECT_EQ(seen.size(), 12001U);
+  EXPECT_EQ(*seen.rbegin(), 12001);
+  EXPECT_THROW(snapshot.store().scan_in_pieces({.schema = &schema_of<Pupil>()},
+                                               [](const Record&) { throw Failure("stopped"); }),
+               Failure);
+  EXPECT_EQ(orders().size(), 12001U);
 }
 
 TEST_P(Snapshots, ABackupIsOneFileThatReadsWhereItLies) {
