@@ -46,14 +46,24 @@ constexpr int block_base(int number) {
   return (number - 1) * block_width + 9;
 }
 
+/// The heading rows above the blocks, as every printed page's header: a page repeats the row labels of the
+/// first columns beside its blocks, and the first page's heading cells there would stand over the blocks
+/// of the others.
+std::string page_header(const Sheet& sheet, const Heading& heading) {
+  return fmt::format("&L學校代碼：{}&C&\"標楷體,Bold\"&16{}&12 {}&R{}", header_text(heading.code),
+                     header_text(sheet.text(1, 1).trimmed().str()), header_text(heading.school),
+                     header_text(heading.year));
+}
+
 /// Only the pages that hold a department print, and a page that is not full keeps its heading where it
 /// stands but prints no rules, headings or sums in the blocks that no department fills.
-void print_filled_pages(Sheet& sheet, int departments) {
+void print_filled_pages(Sheet& sheet, const Heading& heading, int departments) {
   if (departments == 0) return;
   int last_column = block_base(departments) + block_width;
   for (const PageHead& head : page_heads)
     if (head.group <= departments) last_column = std::max(last_column, head.date);
-  sheet.print_area = CellRange{1, 1, last_page_row, last_column};
+  sheet.print_area = CellRange{first_block_row, 1, last_page_row, last_column};
+  sheet.page.header = page_header(sheet, heading);
   for (int number = departments + 1; number <= template_blocks; ++number) {
     const int column = block_base(number) + 1;
     if (column > last_column) break;
@@ -85,7 +95,7 @@ void fill_department_blocks(Sheet& sheet, const EntryTally& tally, const Heading
       sheet.set_row(14 + method * 4 + identity, column + 2, six_counts(cell));
     });
   }
-  print_filled_pages(sheet, static_cast<int>(tally.groups.size()));
+  print_filled_pages(sheet, heading, static_cast<int>(tally.groups.size()));
 }
 
 /// 綜高格式: one block for the whole school.

@@ -119,7 +119,7 @@ TEST_F(EntryMethodsTest, TheVocationalSheetPrintsEachHeadingThatHeadsADepartment
   const Workbook book = entry_method_sheet(office, EntryFormat::vocational, options);
   const Sheet& sheet = book.sheet();
   EXPECT_THAT(sheet.column_breaks(), ElementsAre(17, 38, 59));
-  EXPECT_EQ(sheet.print_area, (CellRange{1, 1, 43, 37}));
+  EXPECT_EQ(sheet.print_area, (CellRange{6, 1, 43, 37}));
   EXPECT_FALSE(sheet.page.fit) << "a sheet fitted to its paper ignores its page breaks";
   EXPECT_GE(sheet.style(16, 18).size * sheet.page.scale / 100, 8);
   // The second heading has one department; the two blocks beside it print nothing, not even a rule.
@@ -133,6 +133,34 @@ TEST_F(EntryMethodsTest, TheVocationalSheetPrintsEachHeadingThatHeadsADepartment
   }
   EXPECT_EQ(sheet.text(1, 33), "測試高工(教務處)");
   EXPECT_EQ(sheet.text(43, 37), "中華民國116年03月10日編製");
+}
+
+TEST_F(EntryMethodsTest, EveryPrintedPageOfTheDepartmentsCarriesItsHeadingAndTheRowLabels) {
+  for (int department = 304; department <= 309; ++department) {
+    const std::string code = fmt::format("15{}111", department);
+    add(Class{.cl_no = code, .cl_mark1 = "A"});
+    member(code.c_str(), "01", {fmt::format("5{}", department * 10).c_str()});
+  }
+  clerk.will_say_no();
+  write_xlsx(entry_method_sheet(office, EntryFormat::vocational, options), folder / "entry.xlsx");
+  // Each page's text, without blanks: which of the heading and the labels it shows, then its departments.
+  const std::string pages = fmt::format(
+      "cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo entry.pdf | awk '/^Pages/ {{print "
+      "$2}}')); "
+      "do pdftotext -f $page -l $page entry.pdf - | tr -d ' \\n\\f　' >page; "
+      "for word in 學校代碼：999401 新生入學方式統計表 測試高工 中華民國115學年 班級數 甄選入學 其他 "
+      "身心障礙生 合計 "
+      "編製; do grep -q $word page && printf '%s ' $word; done; grep -o '([^)]*科)' page | sort | tr -d "
+      "'\\n'; echo; "
+      "done >pages",
+      folder.path().string(), office_command("$PWD/profile", "--convert-to pdf entry.xlsx"));
+  ASSERT_EQ(std::system(pages.c_str()), 0);
+  const std::string labels =
+      "學校代碼：999401 新生入學方式統計表 測試高工 中華民國115學年 班級數 甄選入學 其他 身心障礙生 合計 "
+      "編製 ";
+  EXPECT_EQ(bytes_of(folder / "pages"), labels + "(機械科)\n" + labels + "(??303科)(??304科)(??305科)\n" +
+                                            labels + "(??306科)(??307科)(??308科)\n" + labels +
+                                            "(??309科)\n");
 }
 
 TEST_F(EntryMethodsTest,

@@ -49,12 +49,15 @@ std::string school_title(Office& office, std::string_view title) {
 }
 
 void head_pages(Office& office, Sheet& sheet, std::string_view title, std::optional<Term> term) {
-  std::string heading = fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(),
-                                    term_title(term.value_or(office.term), title));
-  // An ampersand begins a code of the page's header.
-  for (std::size_t at = heading.find('&'); at != std::string::npos; at = heading.find('&', at + 2))
-    heading.insert(at, 1, '&');
-  sheet.page.header = "&C&B&16" + heading;
+  sheet.page.header =
+      "&C&B&16" + header_text(fmt::format("{}{}", office.settings.get(setting::s_ttl).trimmed(),
+                                          term_title(term.value_or(office.term), title)));
+}
+
+std::string header_text(std::string text) {
+  for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 2))
+    text.insert(at, 1, '&');
+  return text;
 }
 
 void hand_over(Office& office, const Workbook& book, std::string_view name) {

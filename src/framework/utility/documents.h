@@ -26,6 +26,9 @@ void write_heading(Office& office, Sheet& sheet, std::string_view title, int dat
 /// The school, the term in words and the title, as one line of a heading.
 std::string school_title(Office& office, std::string_view title);
 
+/// The text as a page's header shows it, where an ampersand begins a code.
+std::string header_text(std::string text);
+
 /// For a sheet whose first rows are its column headings: the school, the term and the title head every page
 /// it prints on. The term is the office's unless the sheet is of another.
 void head_pages(Office& office, Sheet& sheet, std::string_view title,

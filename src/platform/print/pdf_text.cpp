@@ -84,8 +84,8 @@ struct Edit {
   std::string text;
 };
 
-constexpr bool is_radical(char32_t code) {
-  return code >= 0x2E80 && code <= 0x2FDF;
+constexpr bool holds_radicals(char32_t first, char32_t last) {
+  return last >= 0x2E80 && first <= 0x2FDF;
 }
 
 std::optional<char32_t> hex_of(std::string_view digits) {
@@ -113,7 +113,8 @@ std::vector<std::pair<std::size_t, std::size_t>> tokens_of(std::string_view text
 
 class CmapEditor {
  public:
-  CmapEditor(std::string_view pdf, std::vector<Edit>& edits) : pdf_(pdf), edits_(edits) {}
+  CmapEditor(std::string_view pdf, const StandIns& printed, std::vector<Edit>& edits)
+      : pdf_(pdf), printed_(printed), edits_(edits) {}
 
   /// Edits the mappings of one CMap; returns how much longer it becomes.
   long edit(std::size_t begin, std::size_t end, bool may_grow) {
@@ -138,7 +139,17 @@ class CmapEditor {
  private:
   enum class Section { none, characters, ranges };
 
-  /// A character's token keeps its length; a run of a range that holds a radical becomes a list.
+  char32_t meant(char32_t code) const {
+    const auto found = printed_.find(code);
+    return found != printed_.end() ? found->second : whole_character(code);
+  }
+
+  bool any_meant_otherwise(char32_t first, char32_t last) const {
+    const auto stand_in = printed_.lower_bound(first);
+    return (stand_in != printed_.end() && stand_in->first <= last) || holds_radicals(first, last);
+  }
+
+  /// A character's token keeps its length; a run of a range that holds a stand-in becomes a list.
   long edit_line(std::size_t begin, std::size_t end, bool may_grow) {
     const auto tokens = tokens_of(pdf_, begin, end);
     if (tokens.size() < 2) return 0;
@@ -147,8 +158,7 @@ class CmapEditor {
     for (std::size_t at = section_ == Section::ranges ? 2 : 1; at < tokens.size(); ++at) {
       const auto [open, close] = tokens[at];
       const auto code = hex_of(pdf_.substr(open + 1, close - open - 2));
-      if (code && is_radical(*code) && whole_character(*code) != *code)
-        edits_.push_back({open, close, hex_token(whole_character(*code))});
+      if (code && meant(*code) != *code) edits_.push_back({open, close, hex_token(meant(*code))});
     }
     return 0;
   }
@@ -160,10 +170,10 @@ class CmapEditor {
     const auto low = token(0), high = token(1), first = token(2);
     if (!low || !high || !first || *high < *low) return 0;
     const char32_t last = *first + (*high - *low);
-    if (last < 0x2E80 || *first > 0x2FDF || !may_grow) return 0;
+    if (!any_meant_otherwise(*first, last) || !may_grow) return 0;
     std::string list = "[";
     for (char32_t code = *first; code <= last; ++code)
-      list += (code == *first ? "" : " ") + hex_token(whole_character(code));
+      list += (code == *first ? "" : " ") + hex_token(meant(code));
     list += "]";
     const auto [open, close] = tokens[2];
     edits_.push_back({open, close, list});
@@ -171,6 +181,7 @@ class CmapEditor {
   }
 
   std::string_view pdf_;
+  const StandIns& printed_;
   std::vector<Edit>& edits_;
   Section section_ = Section::none;
 };
@@ -240,7 +251,7 @@ char32_t whole_character(char32_t code) {
   return found != std::end(radicals) && found->first == code ? found->second : code;
 }
 
-std::string with_whole_characters(std::string pdf) {
+std::string with_whole_characters(std::string pdf, const StandIns& printed) {
   std::vector<Edit> edits;
   bool grew = false;
   for (std::size_t begin = pdf.find("begincmap"); begin != std::string::npos;
@@ -248,7 +259,7 @@ std::string with_whole_characters(std::string pdf) {
     const std::size_t end = pdf.find("endcmap", begin);
     if (end == std::string::npos) break;
     const auto length = length_digits(pdf, begin);
-    CmapEditor editor(pdf, edits);
+    CmapEditor editor(pdf, printed, edits);
     const long grown = editor.edit(begin, end, length.has_value());
     if (grown == 0) continue;
     std::size_t old_length = 0;

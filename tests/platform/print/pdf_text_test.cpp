@@ -67,5 +67,17 @@ TEST(PdfText, AFontsMapGivesTheCharactersInPlaceOfTheirRadicals) {
   EXPECT_THAT(with_whole_characters(run), Not(HasSubstr("<2F")));
 }
 
+TEST(PdfText, AFontsMapGivesThePrintedCharactersInPlaceOfTheirStandIns) {
+  const StandIns printed{{U'∕', U'／'}, {U'〜', U'～'}};
+  const std::string mended = with_whole_characters(
+      pdf_with("1 beginbfchar\n<0003> <2215>\nendbfchar\n"
+               "2 beginbfrange\n<0004> <0005> <301B>\n<0006> <0006> <2F74>\nendbfrange\n"),
+      printed);
+  EXPECT_THAT(mended, HasSubstr("<0003> <FF0F>\n"));
+  EXPECT_THAT(mended, HasSubstr("<0004> <0005> [<301B> <FF5E>]\n"));
+  EXPECT_THAT(mended, HasSubstr("<0006> <0006> [<7ACB>]\n"));
+  expect_offsets_hold(mended);
+}
+
 }  // namespace
 }  // namespace ostrel::testing

@@ -76,7 +76,7 @@ void give_up(QPainter& painter, QPagedPaintDevice& device) {
 }
 
 void print_pages(const Printout& printout, QPagedPaintDevice& device, std::string_view doing, QWidget* parent,
-                 const QPageRanges& chosen = {}) {
+                 const QPageRanges& chosen = {}, PaintedCharacters* painted = nullptr) {
   const Failure refused(fmt::format("無法列印「{}」，請檢查列表機", printout.layout().title));
   std::vector<int> wanted;
   for (int page = 1, pages = printout.page_count(); page <= pages; ++page)
@@ -87,7 +87,9 @@ void print_pages(const Printout& printout, QPagedPaintDevice& device, std::strin
     for (int done = 0; done < std::ssize(wanted); ++done) {
       progress.at(done);
       if (!(painter.isActive() ? device.newPage() : painter.begin(&device))) throw refused;
-      paint(painter, printout.page(wanted[done]), device.logicalDpiX());
+      const Page page = printout.page(wanted[done]);
+      paint(painter, page, device.logicalDpiX());
+      if (painted) painted->add(page);
     }
   } catch (const Cancelled&) {
     give_up(painter, device);
@@ -147,9 +149,11 @@ void write_pdf(const Printout& printout, const std::filesystem::path& file, QWid
   QPdfWriter writer(&buffer);
   writer.setTitle(QString::fromStdString(printout.layout().title));
   writer.setPageLayout(paper_of(printout.layout()));
-  print_pages(printout, writer, "存成 PDF", parent);
+  PaintedCharacters painted;
+  print_pages(printout, writer, "存成 PDF", parent, {}, &painted);
   replace_file(file,
-               with_whole_characters({buffer.data().constData(), static_cast<std::size_t>(buffer.size())}));
+               with_whole_characters({buffer.data().constData(), static_cast<std::size_t>(buffer.size())},
+                                     painted.stand_ins()));
 }
 
 QImage page_image(const Printout& printout, int page, double dots_per_inch) {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include "platform/print/code39.h"
@@ -179,6 +180,43 @@ void paint(QPainter& painter, const Page& page, double dots_per_inch) {
     }
   }
   painter.restore();
+}
+
+void PaintedCharacters::add(const Page& page) {
+  for (const Mark& mark : page.marks) {
+    if (mark.kind != Mark::Kind::text || mark.text.empty()) continue;
+    QFont font = font_of(mark.pen);
+    font.setPixelSize(100);  // a font's glyphs are the same at every size
+    auto in_font = std::ranges::find(fonts_, font, &std::pair<QFont, std::set<char32_t>>::first);
+    if (in_font == fonts_.end()) in_font = fonts_.insert(in_font, {font, {}});
+    for (const char32_t each : QString::fromStdString(mark.text).toUcs4()) in_font->second.insert(each);
+  }
+}
+
+/// The PDF names a glyph by the lowest character of the basic plane that the font draws with it.
+StandIns PaintedCharacters::stand_ins() const {
+  constexpr int plane = 0x10000;
+  std::vector<QChar> characters(plane);
+  for (int code = 0; code < plane; ++code)
+    if (!QChar::isSurrogate(static_cast<char32_t>(code))) characters[code] = QChar(code);
+  std::set<char32_t> painted;
+  for (const auto& [font, in_font] : fonts_) painted.insert(in_font.begin(), in_font.end());
+  StandIns stand_ins;
+  for (const auto& [font, in_font] : fonts_) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::vector<quint32> glyphs(plane);
+    int count = plane;
+    if (!raw.glyphIndexesForChars(characters.data(), plane, glyphs.data(), &count)) continue;
+    std::map<quint32, char32_t> lowest;
+    for (int code = 1; code < count; ++code)
+      if (glyphs[code] != 0) lowest.try_emplace(glyphs[code], code);
+    for (const char32_t each : in_font) {
+      if (each >= static_cast<char32_t>(count) || glyphs[each] == 0) continue;
+      const char32_t named = lowest.at(glyphs[each]);
+      if (named != each && !painted.contains(named)) stand_ins.try_emplace(named, each);
+    }
+  }
+  return stand_ins;
 }
 
 }  // namespace ostrel

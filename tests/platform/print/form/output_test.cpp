@@ -79,12 +79,14 @@ TEST(Output, PdfAndPrinterGetEveryPageOnTheLayoutsPaper) {
 
 TEST(Output, ASavedPdfIsSearchedAndCopiedInTheCharactersPrinted) {
   const TempFolder folder;
-  write_bytes(folder / "school.toml", "form.text = '私立青禾高級工商職業學校：立高長民'");
+  write_bytes(folder / "school.toml",
+              "form.text = '私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉'");
   write_pdf(Printout(read_layout(folder / "school.toml"), std::vector<PrintRow>(1)), folder / "saved.pdf");
   ASSERT_EQ(
       std::system(fmt::format("cd '{}' && pdftotext saved.pdf saved.txt", folder.path().string()).c_str()),
       0);
-  EXPECT_THAT(bytes_of(folder / "saved.txt"), HasSubstr("私立青禾高級工商職業學校：立高長民"));
+  EXPECT_THAT(bytes_of(folder / "saved.txt"),
+              HasSubstr("私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉"));
 }
 
 /// Looks at the progress window whenever it lets events through, as the operator would, and presses its
