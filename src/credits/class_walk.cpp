@@ -40,8 +40,17 @@ std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<cons
   return members;
 }
 
+Grades grades_of(std::span<const Class> classes) {
+  std::vector<int> grades;
+  for (const Class& each : classes)
+    if (const int grade = each.cl_no.grade(); grade >= 1 && grade <= 4) grades.push_back(grade);
+  if (grades.empty()) return {};
+  const auto [lowest, highest] = std::ranges::minmax(grades);
+  return {lowest, highest};
+}
+
 ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes,
-                     const MemberChoice& choice)
+                     const Order<Stusco>& fields, const MemberChoice& choice)
     : members_(chosen_members(store, semester, classes, choice)), pass_marks_(store) {
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers)
@@ -53,7 +62,7 @@ ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> cla
                   .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add,
                          &Perdata::zip1})
                   .all();
-  records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
+  records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).only(fields).all();
 }
 
 std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
