@@ -51,7 +51,9 @@ Grades grades_of(std::span<const Class> classes) {
 
 ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes,
                      const Order<Stusco>& fields, const MemberChoice& choice)
-    : members_(chosen_members(store, semester, classes, choice)), pass_marks_(store) {
+    : members_(chosen_members(store, semester, classes, choice)),
+      records_(store.from<Stusco>().order_by(Stusco::by_student()).only(fields)),
+      pass_marks_(store) {
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers)
                   .order_by(Studata::by_number())
@@ -62,17 +64,23 @@ ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> cla
                   .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add,
                          &Perdata::zip1})
                   .all();
-  records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).only(fields).all();
 }
 
 std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
+  std::vector<const Scou*> met;
+  for (const Scou& member : members_)
+    if (member.sc_no == of.cl_no) met.push_back(&member);
+  class_records_.clear();
+  if (!met.empty()) {
+    class_records_ =
+        records_.where(&Stusco::d_no, one_of(met, [](const Scou* member) { return member->sc_stno; })).all();
+  }
   std::vector<WalkedStudent> students;
-  for (const Scou& member : members_) {
-    if (member.sc_no != of.cl_no) continue;
-    const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member.sc_stno);
-    students.push_back({member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member.sc_stno),
+  for (const Scou* member : met) {
+    const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member->sc_stno);
+    students.push_back({*member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member->sc_stno),
                         pass_marks_.identity_of(registry),
-                        rows_with<Stusco>(records_, &Stusco::d_no, member.sc_stno)});
+                        rows_with<Stusco>(class_records_, &Stusco::d_no, member->sc_stno)});
   }
   return students;
 }

@@ -31,8 +31,9 @@ struct WalkedStudent {
   const Stusco* course(const Text& code) const;
 };
 
-/// The members of some classes with their records, read as sets. Of the score records it reads the fields
-/// that the callers' rules use alone, besides the student's number and the course code: any other is blank.
+/// The members of some classes with their records. The memberships, registry and personal records are read
+/// as sets; the score records, which are many and wide, a class at a time as it is met, and only in the
+/// fields that the callers' rules use, besides the student's number and the course code: any other is blank.
 ///
 ///     const ClassWalk walk(store, term.semester, classes, credit_fields(grades_of(classes)), in_seat_order);
 ///     for (const Class& each : classes)
@@ -43,14 +44,15 @@ class ClassWalk {
             const MemberChoice& choice = {});
   ClassWalk(const ClassWalk&) = delete;
 
-  /// They point into the walk.
+  /// They point into the walk; their records hold until the next call.
   std::vector<WalkedStudent> members(const Class& of) const;
 
  private:
   std::vector<Scou> members_;
   std::vector<Studata> registry_;
   std::vector<Perdata> personal_;
-  std::vector<Stusco> records_;
+  Query<Stusco> records_;
+  mutable std::vector<Stusco> class_records_;
   PassMarks pass_marks_;
 };
 

@@ -20,7 +20,7 @@ struct FailedYearCourse {
 
 struct ListedStudent {
   const Class& of;
-  WalkedStudent student;
+  WalkedStudent student;  ///< without the record, which the walk holds only while it meets the class
   Text year_average;
   std::vector<FailedYearCourse> failed;
 };
@@ -63,9 +63,11 @@ std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk,
         const Stusco* row = student.course(code);
         return row ? row->year_score(grade) : Score();
       };
-      if (year_cell(aggregate::promotion).trimmed() == std::to_string(static_cast<int>(status)))
-        listed.push_back(
-            {each, student, year_cell(aggregate::academic), failed_courses(student, grade, with_physical)});
+      if (year_cell(aggregate::promotion).trimmed() != std::to_string(static_cast<int>(status))) continue;
+      listed.push_back({each,
+                        {student.member, student.registry, student.personal, student.identity},
+                        year_cell(aggregate::academic),
+                        failed_courses(student, grade, with_physical)});
     }
   }
   return listed;
