@@ -149,7 +149,7 @@ void print_credit_accumulation(Office& office, const std::vector<Class>& classes
     sheet.set("A1", school_title(office, fmt::format("學分累計名單【{}】", each.cl_name)));
     const CreditScope so_far{1, std::min(each.cl_no.grade(), graduating_grade)};
     const int required = required_credits(office.store, each, so_far).total();
-    const std::vector<WalkedStudent> members = walk.members(each);
+    const ClassMembers members = walk.members(each);
     int row = first_line;
     for (const WalkedStudent& student : members) {
       if (!student.registry) continue;

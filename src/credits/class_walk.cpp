@@ -66,21 +66,20 @@ ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> cla
                   .all();
 }
 
-std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
+ClassMembers ClassWalk::members(const Class& of) const {
   std::vector<const Scou*> met;
   for (const Scou& member : members_)
     if (member.sc_no == of.cl_no) met.push_back(&member);
-  class_records_.clear();
-  if (!met.empty()) {
-    class_records_ =
-        records_.where(&Stusco::d_no, one_of(met, [](const Scou* member) { return member->sc_stno; })).all();
-  }
-  std::vector<WalkedStudent> students;
+  ClassMembers students;
+  if (met.empty()) return students;
+  students.records_ =
+      records_.where(&Stusco::d_no, one_of(met, [](const Scou* member) { return member->sc_stno; })).all();
   for (const Scou* member : met) {
     const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member->sc_stno);
-    students.push_back({*member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member->sc_stno),
-                        pass_marks_.identity_of(registry),
-                        rows_with<Stusco>(class_records_, &Stusco::d_no, member->sc_stno)});
+    students.students_.push_back({*member, registry,
+                                  first_with<Perdata>(personal_, &Perdata::p_no, member->sc_stno),
+                                  pass_marks_.identity_of(registry),
+                                  rows_with<Stusco>(students.records_, &Stusco::d_no, member->sc_stno)});
   }
   return students;
 }

@@ -31,6 +31,24 @@ struct WalkedStudent {
   const Stusco* course(const Text& code) const;
 };
 
+/// The members of one class in the walk's order, with the score records they point into. Moving it keeps
+/// them; copying would not, so it is not copied.
+class ClassMembers {
+ public:
+  ClassMembers() = default;
+  ClassMembers(ClassMembers&&) = default;
+  ClassMembers& operator=(ClassMembers&&) = default;
+
+  auto begin() const { return students_.begin(); }
+  auto end() const { return students_.end(); }
+  std::size_t size() const { return students_.size(); }
+
+ private:
+  friend class ClassWalk;
+  std::vector<Stusco> records_;
+  std::vector<WalkedStudent> students_;
+};
+
 /// The members of some classes with their records. The memberships, registry and personal records are read
 /// as sets; the score records, which are many and wide, a class at a time as it is met, and only in the
 /// fields that the callers' rules use, besides the student's number and the course code: any other is blank.
@@ -44,15 +62,14 @@ class ClassWalk {
             const MemberChoice& choice = {});
   ClassWalk(const ClassWalk&) = delete;
 
-  /// They point into the walk; their records hold until the next call.
-  std::vector<WalkedStudent> members(const Class& of) const;
+  /// They point into the walk and into the result, which holds their score records.
+  ClassMembers members(const Class& of) const;
 
  private:
   std::vector<Scou> members_;
   std::vector<Studata> registry_;
   std::vector<Perdata> personal_;
   Query<Stusco> records_;
-  mutable std::vector<Stusco> class_records_;
   PassMarks pass_marks_;
 };
 
