@@ -83,7 +83,8 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
   Workbook book = from_template(office, "ntg21lst");
   Sheet &courses = book.sheet(1), &summary = book.sheet(2);
   CourseLines lines(office.store, courses);
-  const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  const ClassWalk walk(office.store, office.term.semester, classes, credit_fields(grades_of(classes)),
+                       in_seat_order);
   int listed = 0;
   Warnings unregistered;
   for (const Class& each : classes) {
@@ -121,7 +122,8 @@ void print_half_failed(Office& office, const std::vector<Class>& classes) {
 void print_retake_score_list(Office& office, const std::vector<Class>& classes) {
   Workbook book = from_template(office, "rescolst");
   CourseLines lines(office.store, book.sheet());
-  const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  const ClassWalk walk(office.store, office.term.semester, classes, credit_fields(grades_of(classes)),
+                       in_seat_order);
   for (const Class& each : classes) {
     book.sheet().set("A1", school_title(office, "學分重修名單"));
     const int grade = each.cl_no.grade();
@@ -139,14 +141,15 @@ void print_retake_score_list(Office& office, const std::vector<Class>& classes) 
 
 void print_credit_accumulation(Office& office, const std::vector<Class>& classes) {
   Workbook book = from_template(office, "clwtlst");
-  const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  const Grades grades{1, std::min(grades_of(classes).last, graduating_grade)};
+  const ClassWalk walk(office.store, office.term.semester, classes, credit_fields(grades), in_seat_order);
   std::size_t listed = 0;
   for (const Class& each : classes) {
     Sheet& sheet = book.next_sheet(each.cl_name);
     sheet.set("A1", school_title(office, fmt::format("學分累計名單【{}】", each.cl_name)));
     const CreditScope so_far{1, std::min(each.cl_no.grade(), graduating_grade)};
     const int required = required_credits(office.store, each, so_far).total();
-    const std::vector<WalkedStudent> members = walk.members(each);
+    const ClassMembers members = walk.members(each);
     int row = first_line;
     for (const WalkedStudent& student : members) {
       if (!student.registry) continue;

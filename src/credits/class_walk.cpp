@@ -40,9 +40,20 @@ std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<cons
   return members;
 }
 
+Grades grades_of(std::span<const Class> classes) {
+  std::vector<int> grades;
+  for (const Class& each : classes)
+    if (const int grade = each.cl_no.grade(); grade >= 1 && grade <= 4) grades.push_back(grade);
+  if (grades.empty()) return {};
+  const auto [lowest, highest] = std::ranges::minmax(grades);
+  return {lowest, highest};
+}
+
 ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> classes,
-                     const MemberChoice& choice)
-    : members_(chosen_members(store, semester, classes, choice)), pass_marks_(store) {
+                     const Order<Stusco>& fields, const MemberChoice& choice)
+    : members_(chosen_members(store, semester, classes, choice)),
+      records_(store.from<Stusco>().order_by(Stusco::by_student()).only(fields)),
+      pass_marks_(store) {
   const Match numbers = one_of(members_, &Scou::sc_stno);
   registry_ = store.where(&Studata::st_no, numbers)
                   .order_by(Studata::by_number())
@@ -53,17 +64,22 @@ ClassWalk::ClassWalk(Store& store, Semester semester, std::span<const Class> cla
                   .only({&Perdata::p_name, &Perdata::p_sex, &Perdata::p_id, &Perdata::p_tel, &Perdata::p_add,
                          &Perdata::zip1})
                   .all();
-  records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).all();
 }
 
-std::vector<WalkedStudent> ClassWalk::members(const Class& of) const {
-  std::vector<WalkedStudent> students;
-  for (const Scou& member : members_) {
-    if (member.sc_no != of.cl_no) continue;
-    const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member.sc_stno);
-    students.push_back({member, registry, first_with<Perdata>(personal_, &Perdata::p_no, member.sc_stno),
-                        pass_marks_.identity_of(registry),
-                        rows_with<Stusco>(records_, &Stusco::d_no, member.sc_stno)});
+ClassMembers ClassWalk::members(const Class& of) const {
+  std::vector<const Scou*> met;
+  for (const Scou& member : members_)
+    if (member.sc_no == of.cl_no) met.push_back(&member);
+  ClassMembers students;
+  if (met.empty()) return students;
+  students.records_ =
+      records_.where(&Stusco::d_no, one_of(met, [](const Scou* member) { return member->sc_stno; })).all();
+  for (const Scou* member : met) {
+    const Studata* registry = first_with<Studata>(registry_, &Studata::st_no, member->sc_stno);
+    students.students_.push_back({*member, registry,
+                                  first_with<Perdata>(personal_, &Perdata::p_no, member->sc_stno),
+                                  pass_marks_.identity_of(registry),
+                                  rows_with<Stusco>(students.records_, &Stusco::d_no, member->sc_stno)});
   }
   return students;
 }

@@ -22,7 +22,7 @@ struct WalkedStudent {
   const Studata* registry;         ///< or null; only `st_no`, `st_entno3` and `st_ntg` are read
   const Perdata* personal;         ///< or null; only name, sex, ID number, telephone and address are read
   const Ent2* identity;            ///< whose pass marks apply, or null
-  std::span<const Stusco> record;  ///< in course-code order
+  std::span<const Stusco> record;  ///< in course-code order, in the fields that the walk was given
 
   const Text& number() const { return member.sc_stno; }
   Text name() const { return personal ? personal->p_name : Text(); }
@@ -31,26 +31,53 @@ struct WalkedStudent {
   const Stusco* course(const Text& code) const;
 };
 
-/// The members of some classes with their records, read as sets.
+/// The members of one class in the walk's order, with the score records they point into. Moving it keeps
+/// them; copying would not, so it is not copied.
+class ClassMembers {
+ public:
+  ClassMembers() = default;
+  ClassMembers(ClassMembers&&) = default;
+  ClassMembers& operator=(ClassMembers&&) = default;
+
+  auto begin() const { return students_.begin(); }
+  auto end() const { return students_.end(); }
+  std::size_t size() const { return students_.size(); }
+
+ private:
+  friend class ClassWalk;
+  std::vector<Stusco> records_;
+  std::vector<WalkedStudent> students_;
+};
+
+/// The members of some classes with their records. The memberships, registry and personal records are read
+/// as sets; the score records, which are many and wide, a class at a time as it is met, and only in the
+/// fields that the callers' rules use, besides the student's number and the course code: any other is blank.
 ///
-///     const ClassWalk walk(store, term.semester, classes, {.order = Scou::by_seat()});
+///     const ClassWalk walk(store, term.semester, classes, credit_fields(grades_of(classes)), in_seat_order);
 ///     for (const Class& each : classes)
 ///       for (const WalkedStudent& student : walk.members(each)) ...
 class ClassWalk {
  public:
-  ClassWalk(Store& store, Semester semester, std::span<const Class> classes, const MemberChoice& choice = {});
+  ClassWalk(Store& store, Semester semester, std::span<const Class> classes, const Order<Stusco>& fields,
+            const MemberChoice& choice = {});
   ClassWalk(const ClassWalk&) = delete;
 
-  /// They point into the walk.
-  std::vector<WalkedStudent> members(const Class& of) const;
+  /// They point into the walk and into the result, which holds their score records.
+  ClassMembers members(const Class& of) const;
 
  private:
   std::vector<Scou> members_;
   std::vector<Studata> registry_;
   std::vector<Perdata> personal_;
-  std::vector<Stusco> records_;
+  Query<Stusco> records_;
   PassMarks pass_marks_;
 };
+
+/// From the lowest grade of some classes to the highest; a grade that no score record has counts for none.
+struct Grades {
+  int first = 0, last = 0;
+};
+Grades grades_of(std::span<const Class> classes);
 
 /// The memberships alone.
 std::vector<Scou> chosen_members(Store& store, Semester semester, std::span<const Class> classes,

@@ -16,6 +16,17 @@ bool earns(const Stusco& row, int grade, Semester semester, int pass_mark, const
 
 }  // namespace
 
+Order<Stusco> credit_fields(Grades grades) {
+  Order<Stusco> fields{&Stusco::d_mslt};
+  for (int grade = grades.first; grade <= grades.last; ++grade) {
+    fields.push_back(Stusco::credit_text_field(grade));
+    for (const Semester semester : both_semesters)
+      fields.insert(fields.end(),
+                    {Stusco::score_field(grade, semester), Stusco::retake_score_field(grade, semester)});
+  }
+  return fields;
+}
+
 CreditSums earned_credits(const WalkedStudent& student, const CreditScope& scope) {
   CreditSums sums;
   for (const Stusco& row : student.record) {

@@ -27,6 +27,10 @@ struct CreditSums {
   int earned_required = 0;
 };
 
+/// The fields of the score record that the credit rules read in these grades: the course's type, and each
+/// semester's credits, score and make-up or retake score.
+Order<Stusco> credit_fields(Grades grades);
+
 /// A semester earns its credits when its score, or its make-up or retake score, reaches the student's
 /// pass mark of that grade.
 CreditSums earned_credits(const WalkedStudent& student, const CreditScope& scope = {});

@@ -39,9 +39,10 @@ std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark) {
 }
 
 void walk_run(Office& office, std::span<const Class> classes, const FailedRunOptions& options,
+              const Order<Stusco>& fields,
               const std::function<void(const Class&, const WalkedStudent&)>& meet) {
   using enum MemberChoice::Quit;
-  const ClassWalk walk(office.store, options.semester, classes,
+  const ClassWalk walk(office.store, options.semester, classes, fields,
                        {.quit = options.with_leavers ? taken : left_out, .mark = options.student_mark});
   for (const Class& each : classes) {
     office.clerk.progress(padded(each, &Class::cl_name) + "處理中...");

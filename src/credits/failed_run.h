@@ -57,8 +57,10 @@ class RunFile {
 /// Those that carry the mark, or all when it is blank; when none is left the run ends with NothingFound.
 std::vector<Class> with_mark(std::vector<Class> classes, const Text& mark);
 
-/// Meets the students of the run class by class, and says on the status line where it is.
+/// Meets the students of the run class by class, with the fields of their score records that `meet` reads,
+/// and says on the status line where it is.
 void walk_run(Office& office, std::span<const Class> classes, const FailedRunOptions& options,
+              const Order<Stusco>& fields,
               const std::function<void(const Class&, const WalkedStudent&)>& meet);
 
 /// A row of either file that says whose it is. The student has personal data.

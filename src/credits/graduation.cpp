@@ -54,7 +54,8 @@ MemberChoice members_marked(const Text& mark) {
 /// A row for each registered student, which `fill` completes.
 template <class Row>
 std::vector<Row> student_rows(Office& office, std::span<const Class> classes, const Text& mark, auto fill) {
-  const ClassWalk walk(office.store, office.term.semester, classes, members_marked(mark));
+  const ClassWalk walk(office.store, office.term.semester, classes, credit_fields({1, graduating_grade}),
+                       members_marked(mark));
   std::vector<Row> rows;
   Warnings unregistered;
   for (const Class& home : classes) {

@@ -22,6 +22,15 @@ bool needs_makeup(const Stusco& row, int grade, Semester semester, int pass_mark
   return score < pass_mark && (!options.lower_limit || score >= *options.lower_limit);
 }
 
+/// What `needs_makeup` and the rows read: the type, and the credits and score of the run's semester.
+Order<Stusco> makeup_fields(std::span<const Class> classes, Semester semester) {
+  Order<Stusco> fields{&Stusco::d_mslt};
+  const Grades grades = grades_of(classes);
+  for (int grade = grades.first; grade <= grades.last; ++grade)
+    fields.insert(fields.end(), {Stusco::credit_text_field(grade), Stusco::score_field(grade, semester)});
+  return fields;
+}
+
 Text identity_note(const WalkedStudent& student, int pass_mark) {
   if (!student.registry || student.registry->st_entno3.blank()) return {};
   return fmt::format("{}{:2}", (student.identity ? student.identity->et_name : Text()).padded(6), pass_mark);
@@ -32,7 +41,8 @@ std::vector<NtgscoB> candidates(Office& office, std::span<const Class> classes, 
   const std::vector<Corse> courses = office.store.from<Corse>().all();
   const Keyed by_code(courses, &Corse::cr_no);
   std::vector<NtgscoB> rows;
-  walk_run(office, classes, run, [&](const Class& home, const WalkedStudent& student) {
+  const Order<Stusco> fields = makeup_fields(classes, run.semester);
+  walk_run(office, classes, run, fields, [&](const Class& home, const WalkedStudent& student) {
     if (!student.personal) return;
     const int grade = home.cl_no.grade();
     const int pass_mark = student.pass_mark(grade);

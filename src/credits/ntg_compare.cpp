@@ -44,7 +44,8 @@ struct Comparison {
                                               .order_by(Grasco::by_course())
                                               .all();
     const Keyed by_class(standards, &Grasco::cl_no);
-    walk_run(office, classes, run, [&](const Class& home, const WalkedStudent& student) {
+    const Order<Stusco> fields = credit_fields({1, std::min(grades_of(classes).last, graduating_grade)});
+    walk_run(office, classes, run, fields, [&](const Class& home, const WalkedStudent& student) {
       if (!is_registered(student, unregistered)) return;
       std::vector<Shortfall> found;
       for (const Grasco& standard : by_class.all(home.cl_no)) find_shortfalls(student, standard, found);

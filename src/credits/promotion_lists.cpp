@@ -20,7 +20,7 @@ struct FailedYearCourse {
 
 struct ListedStudent {
   const Class& of;
-  WalkedStudent student;
+  WalkedStudent student;  ///< without the record, which the walk holds only while it meets the class
   Text year_average;
   std::vector<FailedYearCourse> failed;
 };
@@ -44,6 +44,15 @@ std::vector<FailedYearCourse> failed_courses(const WalkedStudent& student, int g
   return failed;
 }
 
+/// What `can_fail` and the lists read: the credits and the year score of the class's grade.
+Order<Stusco> year_fields(std::span<const Class> classes) {
+  Order<Stusco> fields;
+  const Grades grades = grades_of(classes);
+  for (int grade = grades.first; grade <= grades.last; ++grade)
+    fields.insert(fields.end(), {Stusco::credit_text_field(grade), Stusco::year_score_field(grade)});
+  return fields;
+}
+
 std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk,
                                          const std::vector<Class>& classes, bool with_physical) {
   std::vector<ListedStudent> listed;
@@ -54,9 +63,11 @@ std::vector<ListedStudent> students_with(Status status, const ClassWalk& walk,
         const Stusco* row = student.course(code);
         return row ? row->year_score(grade) : Score();
       };
-      if (year_cell(aggregate::promotion).trimmed() == std::to_string(static_cast<int>(status)))
-        listed.push_back(
-            {each, student, year_cell(aggregate::academic), failed_courses(student, grade, with_physical)});
+      if (year_cell(aggregate::promotion).trimmed() != std::to_string(static_cast<int>(status))) continue;
+      listed.push_back({each,
+                        {student.member, student.registry, student.personal, student.identity},
+                        year_cell(aggregate::academic),
+                        failed_courses(student, grade, with_physical)});
     }
   }
   return listed;
@@ -93,7 +104,7 @@ void print_promotion_details(Office& office, const std::vector<Class>& classes,
   }
 
   const int division = office.settings.get(setting::s_dir);
-  const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  const ClassWalk walk(office.store, office.term.semester, classes, year_fields(classes), in_seat_order);
   const std::vector<ListedStudent> listed =
       students_with(options.status, walk, classes, division < 4 || division > 6);
   found(listed, students_looked_for(options.status));
@@ -119,7 +130,7 @@ void print_promotion_fees(Office& office, const std::vector<Class>& classes,
   Workbook book = from_template(office, "ntg_fee");
   const std::vector<Corse> courses = office.store.from<Corse>().all();
   const Keyed by_code(courses, &Corse::cr_no);
-  const ClassWalk walk(office.store, office.term.semester, classes, in_seat_order);
+  const ClassWalk walk(office.store, office.term.semester, classes, year_fields(classes), in_seat_order);
 
   std::vector<FeeAccount> accounts;
   for (const ListedStudent& each :

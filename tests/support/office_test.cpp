@@ -75,6 +75,8 @@ OfficeTest::OfficeTest(Data data, const std::string& location)
   office.settings.set_all({setting::s_year.as(115), setting::s_ul.as(1), setting::s_exam.as(1)});
   office.follow_settings();
   office.today = [] { return Date::roc(115, 10, 15); };
+  // A job that uses a field it did not read then writes nines where the test expects the field.
+  office.store.marks_unread = true;
 }
 
 void OfficeTest::break_writes_to(std::string table, int after) {

@@ -56,6 +56,19 @@ void fill(Record& row, Member member, const Cells& cells, int place) {
   }
 }
 
+/// Nines to the field's width, a day no school keeps, or true: what no rule could take for a blank.
+void mark_unread(Record& row, Member member, const Field& field) {
+  const int nines = std::clamp(field.width - (field.decimals > 0 ? field.decimals + 1 : 0), 1, 9);
+  const int whole = std::stoi(std::string(nines, '9'));
+  switch (member.kind) {
+    case Member::Kind::text: member.in<Text>(row) = Text(std::string(std::max(field.width, 1), '9')); break;
+    case Member::Kind::number: member.in<Number>(row) = whole; break;
+    case Member::Kind::date: member.in<Date>(row) = Date::gregorian(2099, 9, 9); break;
+    case Member::Kind::flag: member.in<bool>(row) = true; break;
+    case Member::Kind::whole: member.in<int>(row) = whole; break;
+  }
+}
+
 /// What `fill` and then `sql::parameter` would make of a cell, without the row between them.
 Parameter raw_cell(Member member, const Cells& cells, int place) {
   switch (member.kind) {
@@ -204,6 +217,10 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
                  bool in_pieces) {
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
+  std::vector<int> unread;
+  if (marks_unread)
+    for (int column = 0; column < std::ssize(schema.members); ++column)
+      if (!std::ranges::binary_search(columns, column)) unread.push_back(column);
   state_->check_readable(schema, columns);
   state_->read(
       schema, sql::select(state_->dialect, selection, columns, end),
@@ -211,6 +228,7 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
         Record& row = next_row();
         row.id = cells.whole(0);
         for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
+        for (const int column : unread) mark_unread(row, schema.members[column], schema.fields[column]);
       },
       in_pieces);
 }

@@ -109,6 +109,9 @@ class Store {
   std::function<void(const std::string& table)> before_write;
   /// Called with every statement that reads or writes rows; lets benchmarks see what a job asks for.
   std::function<void(const Statement& statement)> on_statement;
+  /// Fills the fields that a read leaves out (`Query::only`) with nines rather than blanks, so that a test
+  /// shows a job that uses a field it did not read.
+  bool marks_unread = false;
   /// Called about ten times a second while a statement waits for another PC's work, up to the engine's
   /// patience. False gives up, and the statement fails as if the patience had run out.
   std::function<bool(std::chrono::milliseconds waited)> while_waiting;

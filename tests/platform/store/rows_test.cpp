@@ -29,6 +29,26 @@ TEST_P(Rows, AreFittedToTheirFieldsAndReadBackExactly) {
   EXPECT_EQ(store->insert(Pupil{}).id, 2) << "an id is never used again";
 }
 
+// Marked, a field that a job uses without reading it shows in the job's output.
+TEST_P(Rows, ReadInSomeFieldsLeaveTheOthersBlankOrMarkedWithNines) {
+  store->insert(Pupil{.code = "a", .name = "一", .order = 3, .score = 80, .born = Date::roc(99, 2, 28)});
+  const Query<Pupil> some = everyone().order_by({&Pupil::code}).only({&Pupil::name});
+  const Pupil blank = *some.first();
+  EXPECT_EQ(blank.code, "a");
+  EXPECT_EQ(blank.name, "一");
+  EXPECT_EQ(blank.order, 0);
+  EXPECT_TRUE(blank.born.blank());
+
+  store->marks_unread = true;
+  const Pupil marked = *some.first();
+  EXPECT_EQ(marked.name, "一");
+  EXPECT_EQ(marked.order, 999);
+  EXPECT_EQ(marked.score, 999);
+  EXPECT_EQ(marked.born, Date::gregorian(2099, 9, 9));
+  EXPECT_TRUE(marked.left);
+  EXPECT_EQ(everyone().first()->order, 3) << "a whole read has nothing to mark";
+}
+
 TEST_P(Rows, KeepTheirIdsWhenTheTableIsCompactedOutsideATransaction) {
   std::vector rows{pupil("a", "一"), pupil("b", "二"), pupil("c", "三")};
   store->insert_all(rows);
