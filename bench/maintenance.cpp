@@ -137,16 +137,16 @@ void insert_bare(const fs::path& from, const fs::path& into, const Catalog& cata
 /// On SQLite against the engine's copy of the store and the compression of that copy and of the folder's
 /// other files into one file, with their check sums; on PostgreSQL against the bare reads, the bare inserts
 /// of the same rows into an SQLite file and the same compression. A run of the same day finds the day's
-/// archive made, and has the same floor.
+/// archive made, and has the same floor. Both are timed straight after a backup, whose archive a fresh run
+/// removes, so that they differ in the day's archive alone.
 void back_up_everything(Run& run, bool same_day) {
   const fs::path archive = run.root / "backup-bench.zip";
   const std::string source = path_text(run.root / "data") + "/*.*";
   fs::remove(archive);
-  if (same_day) {
-    auto recording = std::exchange(run.store.on_statement, nullptr);
-    maintenance::back_up_data(run.office, source, archive);
-    run.store.on_statement = std::move(recording);
-  }
+  auto recording = std::exchange(run.store.on_statement, nullptr);
+  maintenance::back_up_data(run.office, source, archive);
+  run.store.on_statement = std::move(recording);
+  if (!same_day) fs::remove(archive);
   run.timed([&] { maintenance::back_up_data(run.office, source, archive); });
   fs::remove(archive);
   const fs::path copy = private_temporary_file(".db"), rewritten = private_temporary_file(".db");

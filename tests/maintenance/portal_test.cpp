@@ -1,9 +1,6 @@
-#include <csignal>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "basic/web_folder.h"
@@ -13,6 +10,7 @@
 #include "platform/files/open_file.h"
 #include "platform/store/file_notes.h"
 #include "tests/support/failures.h"
+#include "tests/support/held_file.h"
 #include "tests/support/office_test.h"
 
 namespace ostrel::maintenance {
@@ -23,8 +21,10 @@ using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::SizeIs;
 namespace fs = std::filesystem;
 
 // clang-format off
@@ -258,43 +258,6 @@ TEST_F(PortalTest, RowsAreAppendedInTheOrderInWhichTheLocalTableHoldsThem) {
               ElementsAre("510001|30101", "410001|30101", "310001|30101", "410001|30100"));
 }
 
-/// Another program that holds a file locked, in one of the system's ways, until it is killed.
-class HeldByAnotherProgram {
- public:
-  enum class Way { whole_file, record, record_by_lockf };
-
-  HeldByAnotherProgram(const fs::path& file, Way way) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    child_ = ::fork();
-    if (child_ == 0) {
-      const int held = ::open(file.c_str(), O_RDWR);
-      struct flock range {};
-      range.l_type = F_WRLCK;
-      range.l_whence = SEEK_SET;
-      const bool locked = way == Way::whole_file ? ::flock(held, LOCK_EX) == 0
-                          : way == Way::record   ? ::fcntl(held, F_SETLK, &range) == 0
-                                                 : ::lockf(held, F_TLOCK, 0) == 0;
-      const char said = locked ? 'y' : 'n';
-      (void)!::write(ready[1], &said, 1);
-      for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char said = 'n';
-    EXPECT_EQ(::read(ready[0], &said, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(said, 'y');
-  }
-  HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
-  ~HeldByAnotherProgram() {
-    ::kill(child_, SIGKILL);
-    ::waitpid(child_, nullptr, 0);
-  }
-
- private:
-  pid_t child_;
-};
-
 TEST_F(PortalTest, AFileThatAnotherProgramHoldsIsWaitedForThenLeftAsItIsAndNamed) {
   std::vector<std::string> tables = every_table();
   tables.emplace_back("sir");
@@ -317,8 +280,16 @@ TEST_F(PortalTest, AFileThatAnotherProgramHoldsIsWaitedForThenLeftAsItIsAndNamed
       EXPECT_THAT([&] { copy_to_portal(office, portal, std::vector{table}); },
                   FailsSaying(table + ".dbf：檔案正在使用中"));
       EXPECT_GE(std::chrono::steady_clock::now() - started, OpenFile::longest_wait);
+      // Meanwhile the clerk is asked again and again, so that the screen goes on answering.
+      EXPECT_THAT(clerk.waited_for, AllOf(SizeIs(Gt(1)), Each(file)));
+      // A clerk who gives the wait up is told the same.
+      clerk.waited_for.clear();
+      clerk.gives_up_waiting = true;
       EXPECT_THAT([&] { (void)upload(table == "sir" ? sir_only : merge_only); },
                   FailsSaying(table + ".dbf：檔案正在使用中"));
+      EXPECT_THAT(clerk.waited_for, ElementsAre(file));
+      clerk.waited_for.clear();
+      clerk.gives_up_waiting = false;
       EXPECT_EQ(bytes_of(file), before);
     }
   }

@@ -32,6 +32,11 @@ class ScriptedClerk : public Clerk {
   Answer answer(const Question& question) override;
   std::optional<std::filesystem::path> choose(const PathRequest& request) override;
   bool open_document(const std::filesystem::path& file) override;
+  /// Each time it is asked, the file goes on the list; `gives_up_waiting` says no.
+  bool keeps_waiting_for(const std::filesystem::path& file, std::chrono::milliseconds) override {
+    waited_for.push_back(file);
+    return !gives_up_waiting;
+  }
 
   std::vector<Message> messages;
   std::deque<Answer> answers;
@@ -39,6 +44,8 @@ class ScriptedClerk : public Clerk {
   std::vector<std::filesystem::path> documents;
   std::vector<std::pair<Printout, PrintTo>> printouts;
   bool has_spreadsheet_program = true;
+  std::vector<std::filesystem::path> waited_for;
+  bool gives_up_waiting = false;
 
  protected:
   void send_to_print(const Printout& printout, PrintTo destination) override {

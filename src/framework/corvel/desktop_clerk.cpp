@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -164,8 +165,22 @@ void DesktopClerk::send_to_print(const Printout& printout, PrintTo destination) 
 }
 
 bool DesktopClerk::keeps_waiting(std::chrono::milliseconds waited) {
+  return waits("其他電腦正在寫入資料庫，正在等候它完成", waited);
+}
+
+bool DesktopClerk::keeps_waiting_for(const std::filesystem::path& file, std::chrono::milliseconds waited) {
+  return waits(fmt::format("其他程式正在使用檔案 {}，正在等候它結束", path_text(file)), waited);
+}
+
+bool DesktopClerk::waits(std::string_view why, std::chrono::milliseconds waited) {
   using namespace std::chrono_literals;
-  if (waited < 1s) return true;  // too short to be noticed
+  // A wait on one of the jobs' own threads goes on to its end: only the window's thread may show a window.
+  if (QThread::currentThread() != QApplication::instance()->thread()) return true;
+  if (waited < 1s) {
+    // Too short to be noticed; a work window over the screen goes on answering, as only it can be pressed.
+    if (QApplication::activeModalWidget()) QApplication::processEvents();
+    return true;
+  }
   if (!waiting_) {
     waiting_ = new QProgressDialog(QApplication::activeWindow());
     waiting_->setWindowTitle(qt(usual_title));
@@ -178,9 +193,9 @@ bool DesktopClerk::keeps_waiting(std::chrono::milliseconds waited) {
     QObject::connect(waits_end, &QTimer::timeout, [this] { stop_waiting(); });
   }
   waiting_->setLabelText(
-      qt(fmt::format("其他電腦正在寫入資料庫，正在等候它完成…(已等候 {} 秒)\n"
+      qt(fmt::format("{}…(已等候 {} 秒)\n"
                      "按「放棄」可取消這項作業。",
-                     waited / 1s)));
+                     why, waited / 1s)));
   waiting_->show();
   waiting_->findChild<QTimer*>("waits_end")->start(500);
   // The window is modal, so its button is all that the clerk can press meanwhile.

@@ -17,11 +17,14 @@ class DesktopClerk : public Clerk {
   bool open_document(const std::filesystem::path& file) override;
   void not_opened(const std::filesystem::path& file) override;
   bool keeps_waiting(std::chrono::milliseconds waited) override;
+  bool keeps_waiting_for(const std::filesystem::path& file, std::chrono::milliseconds waited) override;
 
  protected:
   void send_to_print(const Printout& printout, PrintTo destination) override;
 
  private:
+  /// A modal window that says why, once the wait is long enough to be seen.
+  bool waits(std::string_view why, std::chrono::milliseconds waited);
   /// Once the waits have stopped coming for a while.
   void stop_waiting();
 

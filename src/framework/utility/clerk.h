@@ -81,6 +81,11 @@ class Clerk {
   void print(const Printout& printout, PrintTo destination);
   /// While the store waits for another PC's work: true waits on. Asked again and again, each time briefly.
   virtual bool keeps_waiting(std::chrono::milliseconds /*waited*/) { return true; }
+  /// The same while a file waits for another program that holds it locked.
+  virtual bool keeps_waiting_for(const std::filesystem::path& /*file*/,
+                                 std::chrono::milliseconds /*waited*/) {
+    return true;
+  }
 
   std::function<void(std::string_view)> status_line;
 

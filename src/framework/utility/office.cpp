@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/store/backup.h"
@@ -10,6 +11,9 @@
 
 namespace ostrel {
 namespace {
+
+/// Whose clerk is asked while a file waits.
+const Office* answering = nullptr;
 
 std::filesystem::path laid_out(const std::filesystem::path& root) {
   // An installation in use that has lost its settings file is asked about as one whose file is empty.
@@ -52,6 +56,17 @@ Office::Office(const std::filesystem::path& root, Clerk& clerk, const std::strin
   finish_staged_files(store);
   remove_left_backups(store, app_root);
   follow_settings();
+  // Files are the program's, not one store's: their waits go to the office opened last.
+  OpenFile::while_waiting = [&clerk](const std::filesystem::path& file, std::chrono::milliseconds waited) {
+    return clerk.keeps_waiting_for(file, waited);
+  };
+  answering = this;
+}
+
+Office::~Office() {
+  if (answering != this) return;
+  OpenFile::while_waiting = nullptr;
+  answering = nullptr;
 }
 
 std::filesystem::path Office::path(std::string_view typed, std::string_view extension) const {

@@ -13,7 +13,11 @@ namespace ostrel {
 /// What every screen and job works with: one installation, the term at hand and the clerk.
 struct Office {
   /// Lays the installation out if need be. The tables are where its settings say, unless `location` does.
+  /// The waits of its store and of files that other programs hold go to its clerk.
   Office(const std::filesystem::path& root, Clerk& clerk, const std::string& location = {});
+  Office(const Office&) = delete;
+  Office& operator=(const Office&) = delete;
+  ~Office();
 
   /// The file that a typed or stored path means; `extension` is added to one that has none.
   std::filesystem::path path(std::string_view typed, std::string_view extension = {}) const;

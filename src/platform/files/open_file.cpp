@@ -85,11 +85,18 @@ void OpenFile::flush() {
 }
 
 void OpenFile::lock() {
-  const auto deadline = std::chrono::steady_clock::now() + longest_wait;
+  constexpr auto answer_every = 50ms;
+  const auto started = std::chrono::steady_clock::now();
+  auto answered = started;
   while (!os::try_lock(file_.get(), mode_ == Mode::read)) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      throw cannot_write(name_, make_error_code(std::errc::device_or_resource_busy));
+    const auto now = std::chrono::steady_clock::now();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - started);
+    bool gives_up = waited > longest_wait;
+    if (!gives_up && while_waiting && now - answered >= answer_every) {
+      answered = now;
+      gives_up = !while_waiting(name_, waited);
     }
+    if (gives_up) throw cannot_write(name_, make_error_code(std::errc::device_or_resource_busy));
     std::this_thread::sleep_for(2ms);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,10 +36,15 @@ class OpenFile {
   void write(std::int64_t offset, std::string_view bytes);
   /// Returns when what was written is on the disk.
   void flush();
-  /// Until the file is closed, readers wait for a writer and a writer for everyone. A long wait is a Failure.
+  /// Until the file is closed, readers wait for a writer and a writer for everyone. A long wait is a Failure,
+  /// and so is one that `while_waiting` gives up.
   void lock();
   /// How long `lock` waits; tests shorten it.
   static inline std::chrono::milliseconds longest_wait = std::chrono::seconds(10);
+  /// Called some twenty times a second while `lock` waits for another program, with the file and the time
+  /// waited, so that the program goes on answering; false gives up. The office gives it to its clerk.
+  static inline std::function<bool(const std::filesystem::path& file, std::chrono::milliseconds waited)>
+      while_waiting;
 
  private:
   std::filesystem::path name_;

@@ -12,8 +12,12 @@
 #include <QTimer>
 
 #include "framework/utility/runs.h"
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
+#include "tests/support/failures.h"
 #include "tests/support/folders.h"
 #include "tests/support/form/screen_test.h"
+#include "tests/support/held_file.h"
 
 namespace ostrel::testing {
 namespace {
@@ -71,6 +75,32 @@ TEST(DesktopClerkTest, ALongWaitShowsAWindowWhoseButtonGivesItUp) {
   ASSERT_NE(waiting_window(), nullptr);
   QTest::qWait(700);
   EXPECT_EQ(waiting_window(), nullptr) << "the window goes once the waits stop";
+}
+
+// The timer fires only while the wait lets the program answer; were it frozen, the lock would fail only after
+// its whole wait, with nothing seen.
+TEST(DesktopClerkTest, AFileThatAnotherProgramHoldsIsWaitedForInAWindowThatAnswers) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "sltcor.dbf";
+  write_bytes(file, "");
+  const HeldByAnotherProgram held(file, HeldByAnotherProgram::Way::record);
+  DesktopClerk clerk;
+  OpenFile::while_waiting = [&](const std::filesystem::path& waiting_for, std::chrono::milliseconds waited) {
+    return clerk.keeps_waiting_for(waiting_for, waited);
+  };
+  std::string seen;
+  QTimer looking;
+  QObject::connect(&looking, &QTimer::timeout, [&] {
+    if (QProgressDialog* window = waiting_window(); window && seen.empty()) {
+      seen = window->labelText().toStdString();
+      QTest::mouseClick(window->findChild<QPushButton*>(), Qt::LeftButton);
+    }
+  });
+  looking.start(50);
+  OpenFile open(file, OpenFile::Mode::update);
+  EXPECT_THAT([&] { open.lock(); }, FailsSaying(path_text(file) + "：檔案正在使用中"));
+  OpenFile::while_waiting = nullptr;
+  EXPECT_THAT(seen, ::testing::HasSubstr("其他程式正在使用檔案 " + path_text(file)));
 }
 
 // Where no program takes a kind of file, the desktop's opener only says so in its exit status.
