@@ -36,13 +36,14 @@ WorkFields make_fields() {
 
 std::string course_text(const Stusco& row, int grade, int kind) {
   const CreditText& credits = row.credit_text(grade);
-  std::string text = row.d_clano.padded(5);
+  std::string text;
   text.reserve(24);
-  text += row.d_mslt.padded(1);
+  row.d_clano.append_padded(text, 5);
+  row.d_mslt.append_padded(text, 1);
   for (const Semester semester : both_semesters) {
-    text += credits.half(semester).padded(2);
-    text += score_slot(row.score(grade, semester));
-    text += score_slot(row.retake_score(grade, semester));
+    credits.append_half(text, semester);
+    append_score_slot(text, row.score(grade, semester));
+    append_score_slot(text, row.retake_score(grade, semester));
   }
   return text += std::to_string(kind);
 }

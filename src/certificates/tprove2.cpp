@@ -41,21 +41,26 @@ struct Build {
   bool first_only = options.semesters % 2 == 1;
 
   bool has_second(int grade) const { return !(grade == last_grade && first_only); }
-  Score shown(const Score& score) const { return options.square_root ? rooted(score) : score; }
 
   std::string course_text(const Stusco& row, int grade, int kind) const {
     const CreditText& credits = row.credit_text(grade);
-    std::string text = row.d_clano.padded(5);
+    std::string text;
     text.reserve(24);
-    text += row.d_mslt.padded(1);
+    row.d_clano.append_padded(text, 5);
+    row.d_mslt.append_padded(text, 1);
     for (const Semester semester : both_semesters) {
       if (semester == Semester::second && !has_second(grade)) {
         text.append(8, ' ');
         continue;
       }
-      text += credits.half(semester).padded(2);
-      text += score_slot(shown(row.score(grade, semester)));
-      text += score_slot(shown(row.retake_score(grade, semester)));
+      credits.append_half(text, semester);
+      if (options.square_root) {
+        append_score_slot(text, rooted(row.score(grade, semester)));
+        append_score_slot(text, rooted(row.retake_score(grade, semester)));
+      } else {
+        append_score_slot(text, row.score(grade, semester));
+        append_score_slot(text, row.retake_score(grade, semester));
+      }
     }
     return text += std::to_string(kind);
   }

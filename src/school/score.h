@@ -31,6 +31,10 @@ struct CreditText : Encoded {
   static CreditText of(int first, int second);
 
   Text half(Semester semester) const { return mid(semester == Semester::first ? 1 : 4, 2); }
+  /// `half(semester)` in its two characters, added to the end of `to`.
+  void append_half(std::string& to, Semester semester) const {
+    to += big5::mid(view(), semester == Semester::first ? 1 : 4, 2);
+  }
   int credits(Semester semester) const { return half(semester).number().to_int(); }
   int total() const { return credits(Semester::first) + credits(Semester::second); }
   /// Blank, or nothing but the "/".
