@@ -35,7 +35,9 @@ struct CreditText : Encoded {
   void append_half(std::string& to, Semester semester) const {
     to += big5::mid(view(), semester == Semester::first ? 1 : 4, 2);
   }
-  int credits(Semester semester) const { return half(semester).number().to_int(); }
+  int credits(Semester semester) const {
+    return Number::leading(big5::mid(view(), semester == Semester::first ? 1 : 4, 2)).to_int();
+  }
   int total() const { return credits(Semester::first) + credits(Semester::second); }
   /// Blank, or nothing but the "/".
   bool empty() const { return blank() || trimmed() == "/"; }

@@ -205,12 +205,14 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
   const Schema& schema = *selection.schema;
   const std::vector<int> columns = columns_read(selection);
   state_->check_readable(schema, columns);
+  std::vector<Member> members;
+  for (const int column : columns) members.push_back(schema.members[column]);
   state_->read(
       schema, sql::select(state_->dialect, selection, columns, end),
       [&](const Cells& cells) {
         Record& row = next_row();
         row.id = cells.whole(0);
-        for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
+        for (int place = 0; const Member member : members) fill(row, member, cells, ++place);
       },
       in_pieces);
 }
