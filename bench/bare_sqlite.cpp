@@ -64,8 +64,9 @@ class BareSqlite final : public Bare {
     std::vector<std::string_view> cells(sqlite3_column_count(running));
     while (sqlite3_step(running) == SQLITE_ROW) {
       for (int column = 0; column < std::ssize(cells); ++column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(running, column));
-        cells[column] = text ? std::string_view(text, sqlite3_column_bytes(running, column)) : "";
+        sqlite3_value* value = sqlite3_column_value(running, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        cells[column] = text ? std::string_view(text, sqlite3_value_bytes(value)) : "";
       }
       visit(cells);
     }

@@ -214,10 +214,12 @@ void write_class(WorkRow& row, const Cohort::FoundClass& found, const Studata& s
 }
 
 void write_changes(WorkRow& row, std::span<const Stue> changes) {
-  for (int number = 1; const Stue& change : changes.first(std::min<std::size_t>(changes.size(), 5))) {
-    row.set(fmt::format("edate{}", number), change.c_edate);
-    row.set(fmt::format("ecode{}", number), change.c_eno);
-    row.set(fmt::format("edoc{}", number++), Text(change.c_edoc));
+  static const std::array<std::vector<std::string>, 3> names{numbered("edate", 1, 5), numbered("ecode", 1, 5),
+                                                             numbered("edoc", 1, 5)};
+  for (std::size_t each = 0; each < std::min<std::size_t>(changes.size(), 5); ++each) {
+    row.set(names[0][each], changes[each].c_edate);
+    row.set(names[1][each], changes[each].c_eno);
+    row.set(names[2][each], Text(changes[each].c_edoc));
   }
 }
 

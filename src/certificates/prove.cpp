@@ -34,17 +34,18 @@ WorkFields make_fields() {
   return fields.text("gra_twt", 3).text("gra_bwt", 3).text("gra_swt", 3);
 }
 
-std::string course_text(const Stusco& row, int grade, int kind) {
+/// Spelt into `text`, whose room serves the next cell too.
+void spell_course(std::string& text, const Stusco& row, int grade, int kind) {
   const CreditText& credits = row.credit_text(grade);
-  std::string text = row.d_clano.padded(5);
-  text.reserve(24);
-  text += row.d_mslt.padded(1);
+  text.clear();
+  row.d_clano.append_padded(text, 5);
+  row.d_mslt.append_padded(text, 1);
   for (const Semester semester : both_semesters) {
-    text += credits.half(semester).padded(2);
-    text += score_slot(row.score(grade, semester));
-    text += score_slot(row.retake_score(grade, semester));
+    credits.append_half(text, semester);
+    append_score_slot(text, row.score(grade, semester));
+    append_score_slot(text, row.retake_score(grade, semester));
   }
-  return text += std::to_string(kind);
+  text += std::to_string(kind);
 }
 
 const SlotColumns& columns() {
@@ -56,6 +57,7 @@ const SlotColumns& columns() {
 bool write_courses(WorkRow& row, const Cohort& cohort, std::span<const Stusco> record) {
   std::array<int, 3> used{};
   bool overflow = false;
+  std::string cell;
   for (const Stusco& course : record) {
     if (course.is_aggregate()) continue;
     for (int grade = 1; grade <= 3; ++grade) {
@@ -64,8 +66,8 @@ bool write_courses(WorkRow& row, const Cohort& cohort, std::span<const Stusco> r
         overflow = true;
         continue;
       }
-      row.set(columns().courses[used[grade - 1] - 1][grade - 1],
-              Text(course_text(course, grade, cohort.course_kind(course.d_clano))));
+      spell_course(cell, course, grade, cohort.course_kind(course.d_clano));
+      row.set(columns().courses[used[grade - 1] - 1][grade - 1], Text(cell));
     }
   }
   return overflow;

@@ -3,8 +3,17 @@
 namespace ostrel::certificates {
 
 std::string score_slot(const Score& score) {
-  if (score.width() > 3 && score.locked()) return score.value().text(3);
-  return score.padded(3);
+  std::string slot;
+  append_score_slot(slot, score);
+  return slot;
+}
+
+void append_score_slot(std::string& to, const Score& score) {
+  if (score.width() > 3 && score.locked()) {
+    to += score.value().text(3);
+  } else {
+    score.append_padded(to, 3);
+  }
 }
 
 std::string either_half(const CreditText& credits) {

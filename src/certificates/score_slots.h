@@ -7,6 +7,8 @@ namespace ostrel::certificates {
 
 /// A score in a slot of three bytes as stored; a locked score too wide for it ("B100") is its number alone.
 std::string score_slot(const Score& score);
+/// The same, added to the end of `to`.
+void append_score_slot(std::string& to, const Score& score);
 
 /// A grade's credits in a line of the hour system: the first half, or the second when the first is blank.
 std::string either_half(const CreditText& credits);

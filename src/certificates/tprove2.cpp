@@ -41,23 +41,28 @@ struct Build {
   bool first_only = options.semesters % 2 == 1;
 
   bool has_second(int grade) const { return !(grade == last_grade && first_only); }
-  Score shown(const Score& score) const { return options.square_root ? rooted(score) : score; }
 
-  std::string course_text(const Stusco& row, int grade, int kind) const {
+  /// Spelt into `text`, whose room serves the next cell too.
+  void spell_course(std::string& text, const Stusco& row, int grade, int kind) const {
     const CreditText& credits = row.credit_text(grade);
-    std::string text = row.d_clano.padded(5);
-    text.reserve(24);
-    text += row.d_mslt.padded(1);
+    text.clear();
+    row.d_clano.append_padded(text, 5);
+    row.d_mslt.append_padded(text, 1);
     for (const Semester semester : both_semesters) {
       if (semester == Semester::second && !has_second(grade)) {
         text.append(8, ' ');
         continue;
       }
-      text += credits.half(semester).padded(2);
-      text += score_slot(shown(row.score(grade, semester)));
-      text += score_slot(shown(row.retake_score(grade, semester)));
+      credits.append_half(text, semester);
+      if (options.square_root) {
+        append_score_slot(text, rooted(row.score(grade, semester)));
+        append_score_slot(text, rooted(row.retake_score(grade, semester)));
+      } else {
+        append_score_slot(text, row.score(grade, semester));
+        append_score_slot(text, row.retake_score(grade, semester));
+      }
     }
-    return text += std::to_string(kind);
+    text += std::to_string(kind);
   }
 
   std::string aggregate_part(const Stusco& row, int grade, Semester semester) const {
@@ -76,21 +81,22 @@ const SlotColumns& columns() {
 void write_record(WorkRow& row, const Cohort& cohort, const Build& build, std::span<const Stusco> record,
                   bool& crowded) {
   std::array<int, 3> used{};
+  std::string cell;
   for (const Stusco& course : record) {
     const int area = course.d_clano.at(2) - '0';
     for (int grade = 1; grade <= build.last_grade; ++grade) {
       if (course.is_aggregate()) {
         if (area < 1 || area > 6) break;
-        const std::string cell = build.aggregate_part(course, grade, Semester::first) +
-                                 build.aggregate_part(course, grade, Semester::second);
-        row.set(columns().areas[area - 1][grade - 1], Text(cell));
+        row.set(columns().areas[area - 1][grade - 1],
+                Text(build.aggregate_part(course, grade, Semester::first) +
+                     build.aggregate_part(course, grade, Semester::second)));
       } else if (!course.credit_text(grade).blank()) {
         if (++used[grade - 1] > slots) {
           crowded = true;
           continue;
         }
-        row.set(columns().courses[used[grade - 1] - 1][grade - 1],
-                Text(build.course_text(course, grade, cohort.course_kind(course.d_clano))));
+        build.spell_course(cell, course, grade, cohort.course_kind(course.d_clano));
+        row.set(columns().courses[used[grade - 1] - 1][grade - 1], Text(cell));
       }
     }
   }

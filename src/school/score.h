@@ -31,7 +31,13 @@ struct CreditText : Encoded {
   static CreditText of(int first, int second);
 
   Text half(Semester semester) const { return mid(semester == Semester::first ? 1 : 4, 2); }
-  int credits(Semester semester) const { return half(semester).number().to_int(); }
+  /// `half(semester)` in its two characters, added to the end of `to`.
+  void append_half(std::string& to, Semester semester) const {
+    to += big5::mid(view(), semester == Semester::first ? 1 : 4, 2);
+  }
+  int credits(Semester semester) const {
+    return Number::leading(big5::mid(view(), semester == Semester::first ? 1 : 4, 2)).to_int();
+  }
   int total() const { return credits(Semester::first) + credits(Semester::second); }
   /// Blank, or nothing but the "/".
   bool empty() const { return blank() || trimmed() == "/"; }

@@ -87,29 +87,37 @@ class Query {
   /// no fresh memory. `visit` must not use the store.
   void each_run(const std::function<void(std::span<const Row>)>& visit) const {
     const std::span<const KeyPart> run_key = std::span(selection_.order).first(!selection_.order.empty());
-    std::vector<Row> run;
-    const auto last_begins_another = [&] {
-      return run.size() >= 2 && compare(run.back(), run[run.size() - 2], run_key) != 0;
-    };
-    const auto hand_over = [&](bool but_the_last) {
-      std::optional<Row> next;
-      if (but_the_last) {
-        next = std::move(run.back());
-        run.pop_back();
+    // The rows of a run are refilled for the next, as the same fields are read into each; the row that
+    // begins a run is read before the last one is handed over.
+    std::vector<Row> rows;
+    std::size_t filled = 0;
+    const auto hand_over = [&](std::size_t count) {
+      const std::span run(rows.data(), count);
+      if (!in_order(run)) {
+        std::vector<Row> sorted(std::make_move_iterator(run.begin()), std::make_move_iterator(run.end()));
+        sort_rows(sorted, selection_.order);
+        std::ranges::move(sorted, run.begin());
       }
-      sort_rows(run, selection_.order);
       visit(run);
-      run.clear();
-      if (next) run.push_back(std::move(*next));
+    };
+    const auto last_begins_another = [&] {
+      return filled >= 2 && compare(rows[filled - 1], rows[filled - 2], run_key) != 0;
     };
     store_->read(selection_, [&]() -> Record& {
-      if (last_begins_another()) hand_over(true);
-      Row& row = run.emplace_back();
-      row.stored_in = selection_.schema;
-      return row;
+      if (last_begins_another()) {
+        hand_over(filled - 1);
+        std::swap(rows.front(), rows[filled - 1]);
+        filled = 1;
+      }
+      if (filled == rows.size()) rows.emplace_back().stored_in = selection_.schema;
+      return rows[filled++];
     });
-    if (last_begins_another()) hand_over(true);
-    if (!run.empty()) hand_over(false);
+    if (last_begins_another()) {
+      hand_over(filled - 1);
+      std::swap(rows.front(), rows[filled - 1]);
+      filled = 1;
+    }
+    if (filled > 0) hand_over(filled);
   }
 
   std::optional<Row> first() const {
@@ -137,6 +145,15 @@ class Query {
   const Selection& selection() const { return selection_; }
 
  private:
+  /// As the engine sorted them, which is the order asked for unless it compares texts otherwise.
+  bool in_order(std::span<const Row> rows) const {
+    for (std::size_t at = 1; at < rows.size(); ++at) {
+      const auto order = compare(rows[at - 1], rows[at], selection_.order);
+      if (order > 0 || (order == 0 && rows[at - 1].id > rows[at].id)) return false;
+    }
+    return true;
+  }
+
   Query with(auto change) const {
     Query next = *this;
     change(next.selection_);

@@ -222,12 +222,14 @@ void Store::read(const Selection& selection, const std::function<Record&()>& nex
     for (int column = 0; column < std::ssize(schema.members); ++column)
       if (!std::ranges::binary_search(columns, column)) unread.push_back(column);
   state_->check_readable(schema, columns);
+  std::vector<Member> members;
+  for (const int column : columns) members.push_back(schema.members[column]);
   state_->read(
       schema, sql::select(state_->dialect, selection, columns, end),
       [&](const Cells& cells) {
         Record& row = next_row();
         row.id = cells.whole(0);
-        for (int place = 0; const int column : columns) fill(row, schema.members[column], cells, ++place);
+        for (int place = 0; const Member member : members) fill(row, member, cells, ++place);
         for (const int column : unread) mark_unread(row, schema.members[column], schema.fields[column]);
       },
       in_pieces);

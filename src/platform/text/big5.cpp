@@ -101,13 +101,20 @@ std::string_view cut(std::string_view text, int width) {
 }
 
 std::string fit(std::string_view text, int width) {
+  std::string result;
+  append_fitted(result, text, width);
+  return result;
+}
+
+void append_fitted(std::string& to, std::string_view text, int width) {
+  width = std::max(0, width);
   if (plain_ascii(text)) {
-    std::string result(text.substr(0, std::max(0, width)));
-    result.resize(std::max(0, width), ' ');
-    return result;
+    text = text.substr(0, width);
+  } else {
+    text = cut(text, width);
+    width -= big5::width(text) - static_cast<int>(text.size());
   }
-  std::string result(cut(text, width));
-  return result.append(std::max(0, width - big5::width(result)), ' ');
+  to.append(text).append(width - text.size(), ' ');
 }
 
 std::string right_aligned(std::string_view text, int width, char fill) {

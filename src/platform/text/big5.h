@@ -16,6 +16,8 @@ std::string_view cut(std::string_view text, int width);
 
 /// Exactly `width` bytes: cut, then filled with blanks on the right.
 std::string fit(std::string_view text, int width);
+/// As `fit` gives it, added to the end of `to`.
+void append_fitted(std::string& to, std::string_view text, int width);
 
 /// At least `width` bytes: filled on the left, never cut.
 std::string right_aligned(std::string_view text, int width, char fill = ' ');

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +36,17 @@ class CompactString {
     return *this;
   }
   ~CompactString() { release(); }
+
+  /// In place, so that a row refilled cell by cell moves no string through the stack.
+  void assign(std::string_view text) {
+    if (size_ == on_heap || text.size() > most_inline) {
+      *this = CompactString(text);
+      return;
+    }
+    // It may be a piece of these very bytes.
+    std::memmove(bytes_.data(), text.data(), text.size());
+    size_ = static_cast<std::uint8_t>(text.size());
+  }
 
   bool empty() const { return size_ == 0; }
   std::string_view view() const {

@@ -49,7 +49,7 @@ class Text {
   operator std::string_view() const { return view(); }
   std::string_view view() const { return text_.view(); }
   std::string str() const { return std::string(view()); }
-  void assign(std::string_view text) { text_ = CompactString(trim_right(text)); }
+  void assign(std::string_view text) { text_.assign(trim_right(text)); }
 
   bool blank() const { return text_.empty(); }
   int width() const { return big5::width(view()); }
@@ -65,6 +65,8 @@ class Text {
   Text trimmed() const { return trim(view()); }
   /// Exactly `width` bytes.
   std::string padded(int width) const { return big5::fit(view(), width); }
+  /// The same, added to the end of `to`.
+  void append_padded(std::string& to, int width) const { big5::append_fitted(to, view(), width); }
   /// The number that it begins with; 0 when there is none.
   Number number() const { return Number::leading(view()); }
 
