@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -194,6 +195,26 @@ void Screen::done(int result) {
 
 void Screen::without_close_box() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Screen::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  being_placed_ = isWindow();
+}
+
+/// A window manager that frames a dialog after Qt has placed it by a guess of the frame may leave the title
+/// bar a few pixels above the display; the first frame that it gives is brought inside. Later moves are the
+/// clerk's own.
+void Screen::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  const QRect frame = frameGeometry();
+  if (!being_placed_ || frame == geometry()) return;
+  being_placed_ = false;
+  const QRect room = screen()->availableGeometry();
+  if (room.contains(frame) || frame.width() > room.width() || frame.height() > room.height()) return;
+  const QPoint inside(std::clamp(frame.left(), room.left(), room.right() + 1 - frame.width()),
+                      std::clamp(frame.top(), room.top(), room.bottom() + 1 - frame.height()));
+  move(inside);
 }
 
 void Screen::keyPressEvent(QKeyEvent* event) {

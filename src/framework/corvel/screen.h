@@ -87,6 +87,8 @@ class Screen : public QDialog {
 
   void without_close_box();
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
   Office& office_;
   Store& store_;
@@ -106,6 +108,7 @@ class Screen : public QDialog {
   std::optional<bool> beside_;  ///< forward or backward from `next_focus_`, in place of on it
   bool acting_ = false;
   bool closed_ = false;
+  bool being_placed_ = false;  ///< shown as a window, and not yet seen framed inside the display
 };
 
 }  // namespace ostrel
