@@ -1,5 +1,6 @@
 #include "certificates/cohort.h"
 
+#include "credits/earned_credits.h"
 #include "framework/utility/numerals.h"
 #include "framework/utility/runs.h"
 
@@ -28,13 +29,9 @@ Order<Studata> registry_fields(ShownFields shown) {
   return fields;
 }
 
-/// Certificates show the first three grades.
+/// Certificates show the first three grades, and count their credits as the credit rules do.
 Order<Stusco> score_fields(ShownFields shown) {
-  Order<Stusco> fields{&Stusco::d_no,     &Stusco::d_clano,  &Stusco::d_mslt,   &Stusco::d_wt1,
-                       &Stusco::d_wt2,    &Stusco::d_wt3,    &Stusco::d_scou1,  &Stusco::d_scou2,
-                       &Stusco::d_scou3,  &Stusco::d_scol1,  &Stusco::d_scol2,  &Stusco::d_scol3,
-                       &Stusco::d_scoub1, &Stusco::d_scoub2, &Stusco::d_scoub3, &Stusco::d_scolb1,
-                       &Stusco::d_scolb2, &Stusco::d_scolb3};
+  Order<Stusco> fields = credits::credit_fields({1, credits::graduating_grade});
   if (shown.year_scores)
     fields.insert(fields.end(), {&Stusco::d_scot1, &Stusco::d_scot2, &Stusco::d_scot3, &Stusco::d_grasco});
   return fields;

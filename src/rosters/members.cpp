@@ -1,5 +1,6 @@
 #include "rosters/members.h"
 
+#include "credits/earned_credits.h"
 #include "platform/store/record.h"
 
 namespace ostrel::rosters {
@@ -34,14 +35,10 @@ MemberWalk::MemberWalk(Store& store, Semester semester, std::span<const Class> c
           .only({&Perdata::p_name, &Perdata::p_id, &Perdata::p_sex, &Perdata::p_birth, &Perdata::p_ename})
           .all();
   if (with_scores) {
-    // The semesters of the three grades, the first year score and the graduation score.
-    records_ =
-        store.where(&Stusco::d_no, numbers)
-            .order_by(Stusco::by_student())
-            .only({&Stusco::d_mslt, &Stusco::d_wt1, &Stusco::d_wt2, &Stusco::d_wt3, &Stusco::d_scou1,
-                   &Stusco::d_scou2, &Stusco::d_scou3, &Stusco::d_scol1, &Stusco::d_scol2, &Stusco::d_scol3,
-                   &Stusco::d_scoub1, &Stusco::d_scoub2, &Stusco::d_scoub3, &Stusco::d_scolb1,
-                   &Stusco::d_scolb2, &Stusco::d_scolb3, &Stusco::d_scot1, &Stusco::d_grasco});
+    // What the credit rules count of the three grades, the first year score and the graduation score.
+    Order<Stusco> fields = credits::credit_fields({1, credits::graduating_grade});
+    fields.insert(fields.end(), {&Stusco::d_scot1, &Stusco::d_grasco});
+    records_ = store.where(&Stusco::d_no, numbers).order_by(Stusco::by_student()).only(fields);
     pass_marks_.emplace(store);
   }
   for (const Class& each : classes) {
