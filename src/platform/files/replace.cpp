@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,31 @@ void forget_notes(Store& store, std::span<StagedFile* const> files) {
 
 void step(std::string_view name) {
   if (StagedFile::before_step) StagedFile::before_step(name);
+}
+
+/// The system frees a file's blocks when its last descriptor closes: some 25 ms for 60 MB, 60 ms for the copy
+/// of a large store. A large file that is done with is closed on a thread of its own, not the writer's.
+void let_go(std::optional<OpenFile>& done_with) noexcept {
+  constexpr std::int64_t large = 16 << 20;
+  try {
+    if (done_with && done_with->size() >= large) std::thread([closing = std::move(*done_with)] {}).detach();
+  } catch (const std::exception&) {
+    // Closed here, as a small one is.
+  }
+  done_with.reset();
+}
+
+/// Removed at once, its blocks freed as `let_go` frees them.
+void remove_letting_go(const fs::path& file) noexcept {
+  std::optional<OpenFile> open;
+  try {
+    open.emplace(file, OpenFile::Mode::read);
+  } catch (const Failure&) {
+    // Removed, if it can be, as it is.
+  }
+  std::error_code gone;
+  fs::remove(file, gone);
+  let_go(open);
 }
 
 }  // namespace
@@ -89,8 +115,7 @@ void StagedFile::create() {
 StagedFile::~StagedFile() {
   // A committed note whose rename failed is finished at the next start.
   if (in_place_ || committed_) return;
-  std::error_code gone;
-  fs::remove(path_, gone);
+  remove_letting_go(path_);
   try {
     if (store_) store_->remove(note_);
   } catch (const Failure&) {
@@ -243,8 +268,11 @@ void StagedFile::put_in_place() {
   }
   step("rename");
   fs::rename(path_, target_, error);
-  target_held_.reset();
-  if (error) throw cannot_write(target_, error);
+  if (error) {
+    target_held_.reset();
+    throw cannot_write(target_, error);
+  }
+  let_go(target_held_);
   in_place_ = true;
 }
 

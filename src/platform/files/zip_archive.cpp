@@ -169,6 +169,9 @@ void ZipArchive::write(Store& store, const GoingOn& going_on, const std::functio
     throw failure_of(file_, zip_get_error(anew));
   }
   (void)building.release();
+  // Its members are in the buffer; the old file's last descriptor is then the one that its replacement lets
+  // go.
+  earlier_.reset();
   if (before_placing) before_placing();
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
