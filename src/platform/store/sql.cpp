@@ -251,6 +251,19 @@ Statement insert(const Dialect& dialect, const Schema& schema, std::span<Record*
   return statement;
 }
 
+Statement insert_rows(const Schema& schema, std::size_t rows_each) {
+  std::vector<std::string> names{"id"}, rows;
+  for (const Field& field : schema.fields) names.push_back(identifier(field.name));
+  for (std::size_t place = 1; rows.size() < rows_each; place += names.size()) {
+    std::vector<std::string> places;
+    while (places.size() < names.size()) places.push_back(fmt::format("${}", place + places.size()));
+    rows.push_back(fmt::format("({})", fmt::join(places, ", ")));
+  }
+  return {.sql = fmt::format("INSERT INTO {} ({}) VALUES {}", identifier(schema.name), fmt::join(names, ", "),
+                             fmt::join(rows, ", ")),
+          .times = 0};
+}
+
 Statement update(const Schema& schema, std::span<const int> columns, std::span<const Store::Revision> rows) {
   std::vector<std::string> changes;
   for (const int column : columns)

@@ -25,6 +25,8 @@ Statement remove(const Dialect& dialect, const Selection& selection);
 
 enum class Ids { fresh, kept };
 Statement insert(const Dialect& dialect, const Schema& schema, std::span<Record* const> rows, Ids ids);
+/// The SQL alone of one statement that inserts `rows_each` rows with their ids.
+Statement insert_rows(const Schema& schema, std::size_t rows_each);
 /// Writes these columns of each row.
 Statement update(const Schema& schema, std::span<const int> columns, std::span<const Store::Revision> rows);
 

@@ -319,32 +319,42 @@ std::int64_t Store::copy_rows(const Schema& schema, Store& target, const std::fu
   const std::string table = sql::identifier(schema.name);
   const std::string chunk = fmt::format("SELECT {} FROM {} WHERE id > $1 ORDER BY id LIMIT {}",
                                         fmt::join(names, ", "), table, rows_at_once);
-  const Statement insert = sql::insert(target.state_->dialect, schema, {}, sql::Ids::kept);
+  // Some twenty rows a statement, whose work the engine does once for them all, such as keeping its count of
+  // ids; with many more, parsing the statement would cost more than it saves.
+  const std::size_t each = schema.members.size() + 1, rows_each = std::max<std::size_t>(1, 1000 / each);
   struct Chunk {
-    Statement insert;
+    Statement many, rest;  ///< `rows_each` rows an insert, then one a time
     RowId last = 0;
+    std::size_t rows = 0;
   };
-  const auto read_after = [&](RowId last) {
-    Chunk read{insert, last};
-    read.insert.times = 0;
-    read.insert.parameters.reserve(rows_at_once * (schema.members.size() + 1));
+  const auto read_after = [&, many = sql::insert_rows(schema, rows_each),
+                           one = sql::insert_rows(schema, 1)](RowId last) {
+    Chunk read{many, one, last};
+    read.many.parameters.reserve(rows_at_once * each);
     state_->read(schema, {chunk, {last}}, [&](const Cells& cells) {
       read.last = cells.whole(0);
-      read.insert.parameters.emplace_back(read.last);
+      read.many.parameters.emplace_back(read.last);
       for (int place = 0; const Member member : schema.members)
-        read.insert.parameters.push_back(raw_cell(member, cells, ++place));
-      ++read.insert.times;
+        read.many.parameters.push_back(raw_cell(member, cells, ++place));
+      ++read.rows;
     });
+    read.many.times = read.rows / rows_each;
+    read.rest.times = read.rows % rows_each;
+    const auto left = read.many.parameters.end() - static_cast<std::ptrdiff_t>(read.rest.times * each);
+    read.rest.parameters.assign(std::make_move_iterator(left),
+                                std::make_move_iterator(read.many.parameters.end()));
+    read.many.parameters.erase(left, read.many.parameters.end());
     return read;
   };
   std::int64_t rows = 0;
   Transaction transaction(target);
   // The source reads the next chunk on a thread of its own while the target writes this one: each
   // connection is used by one thread at a time.
-  for (Chunk written = read_after(0); written.insert.times > 0;) {
+  for (Chunk written = read_after(0); written.rows > 0;) {
     std::future<Chunk> next = std::async(std::launch::async, read_after, written.last);
-    target.state_->write(schema, written.insert);
-    rows += static_cast<std::int64_t>(written.insert.times);
+    for (const Statement* statement : {&written.many, &written.rest})
+      if (statement->times > 0) target.state_->write(schema, *statement);
+    rows += static_cast<std::int64_t>(written.rows);
     if (goes_on && !goes_on()) throw Cancelled();
     written = next.get();
   }
