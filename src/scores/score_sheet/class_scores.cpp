@@ -110,7 +110,11 @@ ClassScores year_scores_of(Store& store, const Class& of) {
   if (roster.empty()) return block;
 
   const int grade = of.cl_no.grade();
-  const std::vector<Stusco> records = store.where(&Stusco::d_no, one_of(roster, &Scou::sc_stno)).all();
+  const std::vector<Stusco> records =
+      store.where(&Stusco::d_no, one_of(roster, &Scou::sc_stno))
+          .order_by(Stusco::by_student())
+          .only({Stusco::credit_text_field(grade), Stusco::year_score_field(grade)})
+          .all();
   const Keyed record(records, &Stusco::d_no, &Stusco::d_clano);
   const auto staying = std::ranges::find_if_not(roster, &Scou::has_left);
   const Text& reference = (staying == roster.end() ? roster.front() : *staying).sc_stno;
