@@ -60,7 +60,7 @@ void remove_letting_go(const fs::path& file) noexcept {
   std::optional<OpenFile> open;
   try {
     open.emplace(file, OpenFile::Mode::read);
-  } catch (const Failure&) {
+  } catch (const std::exception&) {
     // Removed, if it can be, as it is.
   }
   std::error_code gone;
