@@ -27,6 +27,17 @@ TEST(Replace, ASmallDiskOrAnUncommittedFileLeavesTheOldOneAndNoLitter) {
   EXPECT_EQ(files_in(folder), 1);
 }
 
+// Files this large are closed on a thread of their own once they are done with.
+TEST(Replace, ALargeFileIsReplacedOrGivenUpAsASmallOneIs) {
+  const TempFolder folder;
+  const std::string old_bytes(17 << 20, 'o'), new_bytes(17 << 20, 'n');
+  replace_file(folder / "backup.zip", old_bytes);
+  replace_file(folder / "backup.zip", new_bytes);
+  StagedFile(folder / "backup.zip").write(old_bytes);
+  EXPECT_EQ(read_file(folder / "backup.zip"), new_bytes);
+  EXPECT_EQ(files_in(folder), 1);
+}
+
 TEST(Replace, FailuresNameTheFile) {
   const TempFolder folder;
   replace_file(folder / "made/file", "x");
