@@ -19,7 +19,8 @@ std::string read_file(const std::filesystem::path& file);
 void replace_file(const std::filesystem::path& file, std::string_view bytes);
 
 /// For writers that want a path: they write to `path()`, a fresh name beside the target, and
-/// `commit` puts it in the target's place. Without a commit it is removed and the target untouched.
+/// `commit` puts it in the target's place. Without a commit it is removed and the target untouched. A large
+/// file that is replaced or removed is closed on a thread of its own, which frees its blocks meanwhile.
 class StagedFile {
  public:
   explicit StagedFile(std::filesystem::path target);
