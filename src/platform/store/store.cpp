@@ -244,7 +244,7 @@ void Store::scan_in_entry_order(const Selection& selection, const std::function<
 }
 
 void Store::scan_in_pieces(const Selection& selection, const std::function<void(const Record&)>& visit) {
-  scan(selection, visit, "", true);
+  scan(selection, visit, " ORDER BY id", true);
 }
 
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit,
