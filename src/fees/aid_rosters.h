@@ -29,8 +29,9 @@ inline constexpr int largest_page_size = 10;
 /// Whom a roster lists, and how it pages them.
 struct AidChoice {
   Term term;
-  Text code;          ///< "A", or a range "C/Z" whose blank end means its start
-  int page_size = 0;  ///< rows a page, up to `largest_page_size`; 0 breaks no page by count: every row is on page 1
+  Text code;  ///< "A", or a range "C/Z" whose blank end means its start
+  /// Rows a page, up to `largest_page_size`; 0 breaks no page by count, and every row is on page 1.
+  int page_size = 0;
 };
 
 /// A student of the roster, with what the merge source and the fund's workbook take of him.

@@ -9,7 +9,6 @@
 namespace ostrel::fees {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using testing::row_text;
 
@@ -87,14 +86,11 @@ TEST_F(AidTest, EverySheetOfARosterHasItsHeadingsAndItsOwnPageMark) {
   for (const auto& [aid, identity] : rosters)
     for (const auto& [size, sheets] : sizes) {
       clerk.documents.clear();
-      hand_over_aid_documents(office, aid, office.term,
-                              aid_applicants(store, aid, {.term = office.term, .code = aid_roster(aid).code,
-                                                          .page_size = size}));
-      const fs::path file = clerk.documents.at(0);
-      if (const auto kept = testing::picture_path(fmt::format("{}-{}", identity, size), ".docx"))
-        fs::copy_file(file, *kept);
+      hand_over_aid_documents(
+          office, aid, office.term,
+          aid_applicants(store, aid, {.term = office.term, .code = aid_roster(aid).code, .page_size = size}));
       std::vector<std::string> pages{""};
-      std::istringstream text(testing::document_text(file));
+      std::istringstream text(testing::document_text(clerk.documents.at(0)));
       for (std::string line; std::getline(text, line);)
         line == "==" ? pages.emplace_back() : pages.back() += line + "\n";
       ASSERT_EQ(pages.size(), sheets.size()) << identity << size;

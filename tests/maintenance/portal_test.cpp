@@ -331,8 +331,7 @@ TEST(PortalCopy, GivesEveryTableInOrderOfEntryAndTheSameFilesOnEitherEngine) {
   const testing::TestDatabase server(Engine::postgres);
   const auto on_file = copied_after_an_edit(path_text(folder / "ostrel.db"), folder / "file");
   const auto on_server = copied_after_an_edit(server.location(), folder / "server");
-  for (const auto& [table, bytes] : on_file)
-    EXPECT_TRUE(bytes == on_server.at(table)) << table << " differs";
+  for (const auto& [table, bytes] : on_file) EXPECT_TRUE(bytes == on_server.at(table)) << table << " differs";
   std::vector<std::string> order;
   for (const Perdata& row : read_dbf<Perdata>(folder / "server" / "perdata.dbf"))
     order.push_back(row.p_no.str() + " " + row.p_tel.trimmed().str());

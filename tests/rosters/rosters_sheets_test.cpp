@@ -82,10 +82,10 @@ TEST_F(RosterSheetsTest, EveryPrintedPageOfTheDayFormatHasItsNumber) {
              folder / "newstu.xlsx");
   // Each page's first student and its number, without blanks.
   const std::string pages = fmt::format(
-      "cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo newstu.pdf | awk '/^Pages/ {{print $2}}')); "
-      "do pdftotext -f $page -l $page newstu.pdf - | tr -d ' \\f' | grep -E -m1 '^5[0-9]{{5}}$' | tr '\\n' ' '; "
-      "pdftotext -f $page -l $page newstu.pdf - | tr -d ' \\f' | grep -E '^第[0-9]+頁，共[0-9]+頁$'; "
-      "done >pages",
+      R"(cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo newstu.pdf | awk '/^Pages/ {{print $2}}'));
+         do pdftotext -f $page -l $page newstu.pdf - | tr -d ' \f' >page;
+            grep -E -m1 '^5[0-9]{{5}}$' page | tr '\n' ' '; grep -E '^第[0-9]+頁，共[0-9]+頁$' page;
+         done >pages)",
       folder.path().string(), office_command("$PWD/profile", "--convert-to pdf newstu.xlsx"));
   ASSERT_EQ(std::system(pages.c_str()), 0);
   EXPECT_EQ(bytes_of(folder / "pages"),
