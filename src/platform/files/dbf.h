@@ -26,9 +26,8 @@ Value dbf_value_written(const Field& field, const Value& value, const std::strin
 [[nodiscard]] std::string write_dbf(const Table& table, const std::filesystem::path& file);
 /// Into a staged file, which the caller commits.
 [[nodiscard]] std::string write_dbf(const Table& table, StagedFile& staged);
-/// Into a staged file, which the caller commits, the rows that a selection picks in order of entry, a few at
-/// a time: however long the table, it is never whole in memory. So the same rows give the same file on
-/// either engine, whose own order moves an edited row. Secret fields are written blank.
+/// Into a staged file, which the caller commits, the rows that a selection picks, as the store gives them, a
+/// few at a time: however long the table, it is never whole in memory. Secret fields are written blank.
 /// `meanwhile` is called after each piece, for a screen that goes on answering.
 [[nodiscard]] std::string write_dbf(Store& store, const Selection& selection, StagedFile& staged,
                                     const std::function<void()>& meanwhile = {});

@@ -127,8 +127,8 @@ class Store {
   void read(const Selection& selection, const std::function<Record&()>& next_row);
   /// Shows each row picked, in no particular order, and keeps none. `visit` must not use the store.
   void scan(const Selection& selection, const std::function<void(const Record&)>& visit);
-  /// The same in order of entry, for a read of a long table, which the engine hands over a piece at a time
-  /// rather than whole: the memory stays bounded and the first rows come early.
+  /// The same for a read of a long table, which the engine hands over a piece at a time rather than whole:
+  /// the memory stays bounded and the first rows come early.
   void scan_in_pieces(const Selection& selection, const std::function<void(const Record&)>& visit);
   /// The same in order of entry, sorted by the engine.
   void scan_in_entry_order(const Selection& selection, const std::function<void(const Record&)>& visit);
