@@ -181,8 +181,11 @@ std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vec
 
 void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows) {
   std::vector<std::vector<DocumentFields>> pages;
+  int previous_page = 0;
   for (const Applicant& row : rows) {
-    if (pages.empty() || static_cast<std::size_t>(row.pg) != pages.size()) pages.emplace_back();
+    if (pages.empty() || row.pg != previous_page || std::ssize(pages.back()) == largest_page_size)
+      pages.emplace_back();
+    previous_page = row.pg;
     pages.back().push_back({{"no", std::to_string(row.no)},
                             {"p_no", row.p_no.trimmed().str()},
                             {"p_name", row.p_name.trimmed().str()},

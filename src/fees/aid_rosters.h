@@ -23,11 +23,15 @@ struct AidRoster {
 
 const AidRoster& aid_roster(Aid aid);
 
+/// The most rows that a page of the shipped rosters is laid out to hold.
+inline constexpr int largest_page_size = 10;
+
 /// Whom a roster lists, and how it pages them.
 struct AidChoice {
   Term term;
-  Text code;          ///< "A", or a range "C/Z" whose blank end means its start
-  int page_size = 0;  ///< rows a page; 0 puts every row on page 1
+  Text code;  ///< "A", or a range "C/Z" whose blank end means its start
+  /// Rows a page, up to `largest_page_size`; 0 breaks no page by count, and every row is on page 1.
+  int page_size = 0;
 };
 
 /// A student of the roster, with what the merge source and the fund's workbook take of him.
@@ -47,7 +51,8 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
 std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows);
 
 /// Hands over the roster's documents, in order: the school's own as they stand, or else the shipped ones
-/// filled from the rows, a page for each page of the source.
+/// filled from the rows, a page for each page of the source and, where that holds more than a page can, for
+/// each `largest_page_size` rows of it, so that every sheet that prints has its headings and page number.
 void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows);
 
 /// The low-income scholarship workbook of the school property fund, for the students of this term.

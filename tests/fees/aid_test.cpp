@@ -3,6 +3,7 @@
 #include "fees/school_fund_sheet.h"
 #include "platform/files/dbf.h"
 #include "tests/fees/fees_test.h"
+#include "tests/support/word_documents.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::fees {
@@ -27,6 +28,13 @@ TEST(PreviousSemester, IsTheOneBeforeInTheScoreRecord) {
 
 class AidTest : public FeesTest {
  protected:
+  static int count_of(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+      ++found;
+    return found;
+  }
+
   void score(const Text& student, const char* course, Score second_grade1, Score first_grade3 = {}) {
     add(Stusco{.d_no = student, .d_clano = course, .d_scou3 = first_grade3, .d_scol1 = second_grade1});
   }
@@ -59,6 +67,42 @@ TEST_F(AidTest, NumbersAndPagesRunOnOverTheClasses) {
   EXPECT_EQ(rows[12].no, 13);
   EXPECT_EQ(rows[12].cl_name, "機械三2");
   EXPECT_EQ(pages(applicants(Aid::aboriginal, "A", 0)), std::vector<int>(23, 1));
+}
+
+TEST_F(AidTest, EverySheetOfARosterHasItsHeadingsAndItsOwnPageMark) {
+  const std::vector<std::pair<Aid, const char*>> rosters{
+      {Aid::aboriginal, "A"}, {Aid::low_income, "B"}, {Aid::disabled_parent, "C"}};
+  for (int n = 0; const auto& [aid, identity] : rosters)
+    for (int each = 0; each < 23; ++each) {
+      const Text number = applicant(home.cl_no, ++n, identity);
+      // As long as a name and a document can be, to fill the rows as much as they can be filled.
+      store.where(&Perdata::p_no, number).set(&Perdata::p_name, Text("歐陽長長名"));
+      store.where(&Studata::st_no, number)
+          .set(&Studata::st_neadoc, ApprovalDocument("115/08/01教育部中字第1150012345號"));
+    }
+  // 每頁人數 and the sheets it prints: 0 breaks no page by count, and a sheet holds ten rows at most.
+  const std::vector<std::pair<int, std::vector<int>>> sizes{
+      {0, {10, 10, 3}}, {1, std::vector<int>(23, 1)}, {10, {10, 10, 3}}};
+  for (const auto& [aid, identity] : rosters)
+    for (const auto& [size, sheets] : sizes) {
+      clerk.documents.clear();
+      hand_over_aid_documents(
+          office, aid, office.term,
+          aid_applicants(store, aid, {.term = office.term, .code = aid_roster(aid).code, .page_size = size}));
+      std::vector<std::string> pages{""};
+      std::istringstream text(testing::document_text(clerk.documents.at(0)));
+      for (std::string line; std::getline(text, line);)
+        line == "==" ? pages.emplace_back() : pages.back() += line + "\n";
+      ASSERT_EQ(pages.size(), sheets.size()) << identity << size;
+      for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::string& shown = pages[page];
+        EXPECT_THAT(shown, HasSubstr(office.settings.get(setting::s_ttl).trimmed().str()));
+        EXPECT_THAT(shown, HasSubstr("\n編號|科別|班級|學號|姓名|"));
+        EXPECT_THAT(shown, HasSubstr(fmt::format("第 {} 頁／共 {} 頁", page + 1, sheets.size())));
+        EXPECT_EQ(count_of(shown, "頁／共"), 1);
+        EXPECT_EQ(count_of(shown, "|機械科|"), sheets[page]) << identity << size << " page " << page + 1;
+      }
+    }
 }
 
 TEST_F(AidTest, TheCodeTakesThoseInClassWithARegistryRecord) {

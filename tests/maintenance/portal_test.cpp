@@ -8,10 +8,12 @@
 #include "maintenance/portal_merge.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/open_file.h"
+#include "platform/files/paths.h"
 #include "platform/store/file_notes.h"
 #include "tests/support/failures.h"
 #include "tests/support/held_file.h"
 #include "tests/support/office_test.h"
+#include "tests/support/test_database.h"
 
 namespace ostrel::maintenance {
 namespace {
@@ -299,6 +301,41 @@ TEST_F(PortalTest, AFileThatAnotherProgramHoldsIsWaitedForThenLeftAsItIsAndNamed
   EXPECT_THAT(files, Each(::testing::EndsWith(".dbf")));
   EXPECT_EQ(store.from<FileNote>().count(), 0);
   EXPECT_THAT(upload(merge_only), Contains("perdata 共新增1筆資料，更新0筆資料!\r"));
+}
+
+/// The portal's files of a store that was given three students and then an edit of the first, which
+/// PostgreSQL keeps at the end of the table, by name with the heads' dates blanked.
+std::map<std::string, std::string> copied_after_an_edit(const std::string& location, const fs::path& portal) {
+  Store store(location, catalog());
+  std::vector<Perdata> people;
+  for (const char* number : {"510001", "410001", "310001"}) {
+    people.push_back(store.insert(Perdata{.p_no = number, .p_name = std::string("學生") + number}));
+    store.insert(Stusco{.d_no = number, .d_clano = "30101", .d_scou1 = " 80"});
+  }
+  store.update(people.front(), [](Perdata& row) { row.p_tel = "02-1234567"; });
+  fs::create_directories(portal);
+  std::map<std::string, std::string> files;
+  for (const char* table : portal_tables()) {
+    EXPECT_EQ(write_portal_copy(store, table, portal, store), "");
+    std::string bytes = bytes_of(portal / (std::string(table) + ".dbf"));
+    bytes.replace(1, 3, 3, '\0');
+    files.emplace(table, std::move(bytes));
+  }
+  return files;
+}
+
+TEST(PortalCopy, GivesEveryTableInOrderOfEntryAndTheSameFilesOnEitherEngine) {
+  using Engine = testing::TestDatabase::Engine;
+  if (!testing::TestDatabase::available(Engine::postgres)) GTEST_SKIP() << "needs scripts/with-postgres";
+  testing::TempFolder folder;
+  const testing::TestDatabase server(Engine::postgres);
+  const auto on_file = copied_after_an_edit(path_text(folder / "ostrel.db"), folder / "file");
+  const auto on_server = copied_after_an_edit(server.location(), folder / "server");
+  for (const auto& [table, bytes] : on_file) EXPECT_TRUE(bytes == on_server.at(table)) << table << " differs";
+  std::vector<std::string> order;
+  for (const Perdata& row : read_dbf<Perdata>(folder / "server" / "perdata.dbf"))
+    order.push_back(row.p_no.str() + " " + row.p_tel.trimmed().str());
+  EXPECT_THAT(order, ElementsAre("510001 02-1234567", "410001 ", "310001 "));
 }
 
 TEST(WebFolder, AFileMeansItsFolderAndAnEmptyOneStaysEmpty) {

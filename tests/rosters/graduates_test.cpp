@@ -141,6 +141,14 @@ TEST_F(GraduatesTest, PagesOfTheTwoFormats) {
             "代碼：000000-本校115學年度機械科");
   EXPECT_EQ(sheet.text(46, 1) + sheet.text(47, 1), "合計 18名")
       << "the student on extended study is left out";
+  for (const auto& [scores, credits] :
+       {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    run.with_scores = scores, run.with_credits = credits;
+    EXPECT_THAT(pages_as_written(graduate_day_sheet(office, run, taken(GraduateOutput::day, run))),
+                ElementsAre("&C&9第 &P 頁，共 &N 頁|40"))
+        << scores << credits;
+  }
+  run.with_scores = run.with_credits = false;
 
   Workbook continuing = graduate_continuing_sheet(office, run, taken(GraduateOutput::continuing, run));
   keep(continuing, "grastu_B");

@@ -64,6 +64,7 @@ TEST_F(RosterSheetsTest, TheDayFormatPagesEveryDepartment) {
   EXPECT_EQ(sheet.text(43, 1), "510018");
   EXPECT_EQ(sheet.text(45, 1) + sheet.text(45, 2), "合計 18名");
   EXPECT_EQ(book.sheet(2).text(2, 8), "??399科");
+  EXPECT_THAT(pages_as_written(book), ElementsAre("&C&9第 &P 頁，共 &N 頁|40", "&C&9第 &P 頁，共 &N 頁|"));
 
   Workbook continuing = new_student_continuing_sheet(office, run, listed(NewStudentOutput::continuing));
   keep(continuing, "newstu_b");
@@ -72,6 +73,23 @@ TEST_F(RosterSheetsTest, TheDayFormatPagesEveryDepartment) {
   EXPECT_EQ(continuing.sheet(1).text(29, 1) + continuing.sheet(1).text(29, 2),
             "13010000"
             "0018名");
+}
+
+TEST_F(RosterSheetsTest, EveryPrintedPageOfTheDayFormatHasItsNumber) {
+  for (int seat = 1; seat <= 35; ++seat) student(first, fmt::format("5100{:02}", seat), "學生");
+  student(add(Class{.cl_no = "15302111"}), "520001", "某");
+  write_xlsx(new_student_day_sheet(office, {.term = office.term}, listed(NewStudentOutput::day)),
+             folder / "newstu.xlsx");
+  // Each page's first student and its number, without blanks.
+  const std::string pages = fmt::format(
+      R"(cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo newstu.pdf | awk '/^Pages/ {{print $2}}'));
+         do pdftotext -f $page -l $page newstu.pdf - | tr -d ' \f' >page;
+            grep -E -m1 '^5[0-9]{{5}}$' page | tr '\n' ' '; grep -E '^第[0-9]+頁，共[0-9]+頁$' page;
+         done >pages)",
+      folder.path().string(), office_command("$PWD/profile", "--convert-to pdf newstu.xlsx"));
+  ASSERT_EQ(std::system(pages.c_str()), 0);
+  EXPECT_EQ(bytes_of(folder / "pages"),
+            "510001 第1頁，共4頁\n510018 第2頁，共4頁\n510035 第3頁，共4頁\n520001 第4頁，共4頁\n");
 }
 
 TEST_F(RosterSheetsTest, TheReceiptRosterPrintsTheStudentsDocumentAndCertificate) {

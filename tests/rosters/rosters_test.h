@@ -46,6 +46,19 @@ class RostersTest : public OfficeTest {
               0);
   }
 
+  /// Of each sheet as the written file holds it: its page footer and the rows before which pages break.
+  Texts pages_as_written(const Workbook& book) const {
+    const std::filesystem::path file = folder / "pages.xlsx";
+    write_xlsx(book, file);
+    const Workbook written = read_workbook(file);
+    Texts sheets;
+    for (int each = 1; each <= written.size(); ++each) {
+      const Sheet& sheet = written.sheet(each);
+      sheets.push_back(fmt::format("{}|{}", sheet.page.footer, fmt::join(sheet.page_breaks(), ",")));
+    }
+    return sheets;
+  }
+
   /// Leaves the workbook among the pictures.
   static void keep(const Workbook& book, std::string_view name) {
     if (const auto file = picture_path(name, ".xlsx")) write_xlsx(book, *file);

@@ -28,7 +28,7 @@ class AidRosterScreen : public Screen {
                    Form{{Spinner{"[學年度]", choice_.term.year, 1, 999}},
                         {Choice{"[學期]", choice_.term.semester, {"上學期", "下學期"}}},
                         {Box{"[特殊身份代碼]", choice_.code}.mask(roster_.takes_range() ? "!/!" : "!")},
-                        {Spinner{"[每頁人數]", choice_.page_size, 0, 10}}},
+                        {Spinner{"[每頁人數]", choice_.page_size, 0, largest_page_size}}},
                    Row{buttons}});
   }
 

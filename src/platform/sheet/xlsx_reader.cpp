@@ -171,7 +171,9 @@ class XlsxReader {
 
   void read_cells(const std::string& entry, Sheet& sheet) {
     const pugi::xml_document document = package_.xml(entry);
-    sheet.page.header = document.document_element().child("headerFooter").child_value("oddHeader");
+    const pugi::xml_node heading = document.document_element().child("headerFooter");
+    sheet.page.header = heading.child_value("oddHeader");
+    sheet.page.footer = heading.child_value("oddFooter");
     // A break's number counts the rows above it.
     for (const pugi::xml_node brk : document.document_element().child("rowBreaks").children("brk"))
       if (const int above = brk.attribute("id").as_int(); above > 0 && above < max_sheet_rows)

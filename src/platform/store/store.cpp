@@ -244,7 +244,9 @@ void Store::scan_in_entry_order(const Selection& selection, const std::function<
 }
 
 void Store::scan_in_pieces(const Selection& selection, const std::function<void(const Record&)>& visit) {
-  scan(selection, visit, "", true);
+  // In order of entry, which the id's index gives without a sort: PostgreSQL's own order puts an edited row
+  // at the end, and a file written from the rows would differ from one engine to the other.
+  scan(selection, visit, " ORDER BY id", true);
 }
 
 void Store::scan(const Selection& selection, const std::function<void(const Record&)>& visit,
