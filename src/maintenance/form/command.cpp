@@ -1,4 +1,5 @@
 #include "framework/corvel/corvel.h"
+#include "framework/corvel/work_window.h"
 #include "maintenance/command_console.h"
 #include "school/tables.h"
 
@@ -21,7 +22,14 @@ class CommandScreen : public Screen {
   void run_lines() {
     const std::vector<CommandLine> lines = command_lines(store_);
     if (lines.empty()) return clerk_.tell("沒有可執行的命令");
-    const std::vector<CommandRows> results = run_command_lines(office_, lines);
+    std::vector<CommandRows> results;
+    try {
+      WorkWindow running(this, "命令視窗的命令正在執行…\n按「停止」可以中止，所有命令都不會生效。",
+                         {.stop = "停止", .share = false});
+      results = run_command_lines(office_, lines, [&running] { return running.goes_on(); });
+    } catch (const Cancelled&) {
+      return clerk_.tell("已停止執行，所有命令都沒有生效");
+    }
     clerk_.tell(command_report(results));
     for (const CommandRows& result : results) {
       if (!result.selected()) continue;
