@@ -82,8 +82,11 @@ using testing::TestDatabase;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* endless_line =
-    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c";
+/// A line that never ends, as each engine was found to run it for good.
+std::string endless_line(TestDatabase::Engine engine) {
+  return fmt::format("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT {} FROM c",
+                     engine == TestDatabase::Engine::sqlite ? "max(x)" : "count(*)");
+}
 
 /// A store of its own, there before the office opens it, which the console reaches through a connection of
 /// its own: on PostgreSQL as a role of its own.
@@ -121,13 +124,14 @@ INSTANTIATE_TEST_SUITE_P(, CommandRunTest,
 TEST_P(CommandRunTest, ALineThatNeverEndsIsStoppedByTheClerk) {
   const std::unique_ptr<Store> other = store.connect_again(Store::Mode::read_write);
   const testing::Driver screen = open("command");
+  const std::string endless = endless_line(GetParam());
   struct Case {
     std::vector<std::string> lines;
     int classes_left;
   };
   for (const auto& [lines, classes_left] :
-       {Case{{endless_line}, 1}, Case{{"INSERT INTO class (cl_no, cl_name) VALUES ('15301111', '機械一1')",
-                                        endless_line},
+       {Case{{endless}, 1}, Case{{"INSERT INTO class (cl_no, cl_name) VALUES ('15301111', '機械一1')",
+                                        endless},
                                        1}}) {
     store.from<Command>().remove();
     for (const std::string& line : lines) add(Command{.fld = line});
@@ -155,7 +159,7 @@ TEST_P(CommandRunTest, ALineThatNeverEndsIsStoppedByTheClerk) {
     });
     looking.start(20);
     screen.click("執行");
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(pressed) << fmt::format("{}", fmt::join(clerk.heard(), "\n"));
     EXPECT_LT(Clock::now() - *pressed, 2s);
     EXPECT_THAT(said, HasSubstr("命令視窗的命令正在執行"));
     EXPECT_THAT(said, ::testing::Not(HasSubstr("其他電腦")));
