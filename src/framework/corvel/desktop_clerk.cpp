@@ -137,8 +137,7 @@ Answer DesktopClerk::answer(const Question& question) {
 
 std::optional<std::filesystem::path> DesktopClerk::choose(const PathRequest& request) {
   using enum PathRequest::Kind;
-  QFileDialog dialog(owner_window(), qt(request.prompt), qt(path_text(request.start)),
-                     qt(request.patterns));
+  QFileDialog dialog(owner_window(), qt(request.prompt), qt(path_text(request.start)), qt(request.patterns));
   if (request.kind == existing_file) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, "開啟");

@@ -122,7 +122,8 @@ void on_line(const CommandLine& line, auto work) {
 }
 
 /// Inside the transaction that the engine has begun, up to its end.
-std::vector<CommandRows> run_lines(Engine& engine, std::span<const CommandLine> lines, const CommandScope& scope,
+std::vector<CommandRows> run_lines(Engine& engine, std::span<const CommandLine> lines,
+                                   const CommandScope& scope,
                                    const std::function<void(const std::string& table)>& before_write) {
   engine.begin_commands(scope);
   for (const CommandLine& line : lines) on_line(line, [&] { engine.check_command(line.sql); });
@@ -506,9 +507,8 @@ std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines,
     return results;
   }
   // Lines that only read keep no other PC from writing meanwhile.
-  const bool only_read = std::ranges::all_of(lines, [&](const CommandLine& line) {
-    return own->command_only_reads(line.sql);
-  });
+  const bool only_read =
+      std::ranges::all_of(lines, [&](const CommandLine& line) { return own->command_only_reads(line.sql); });
   const auto run = [&, begin = only_read ? state_->dialect.begin_reading : state_->dialect.begin_writing] {
     own->run(begin);
     std::vector<CommandRows> results = run_lines(*own, lines, scope, before_write);

@@ -110,7 +110,8 @@ class CommandRunTest : public OnEngine, public testing::ScreenTest {
   /// The running window, once it is there.
   static QProgressDialog* running_window() {
     for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->objectName() == "work_window" && window->isVisible()) return qobject_cast<QProgressDialog*>(window);
+      if (window->objectName() == "work_window" && window->isVisible())
+        return qobject_cast<QProgressDialog*>(window);
     return nullptr;
   }
 };
@@ -130,9 +131,8 @@ TEST_P(CommandRunTest, ALineThatNeverEndsIsStoppedByTheClerk) {
     int classes_left;
   };
   for (const auto& [lines, classes_left] :
-       {Case{{endless}, 1}, Case{{"INSERT INTO class (cl_no, cl_name) VALUES ('15301111', '機械一1')",
-                                        endless},
-                                       1}}) {
+       {Case{{endless}, 1},
+        Case{{"INSERT INTO class (cl_no, cl_name) VALUES ('15301111', '機械一1')", endless}, 1}}) {
     store.from<Command>().remove();
     for (const std::string& line : lines) add(Command{.fld = line});
     const bool only_reads = lines.size() == 1;

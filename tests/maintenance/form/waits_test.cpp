@@ -24,9 +24,9 @@ class SavingScreen : public Screen {
  public:
   explicit SavingScreen(Office& office) : Screen(office, "存檔") {
     lay_out(Column{Button{"存檔", [this] {
-      store_.insert(Class{.cl_no = "15301112", .cl_name = "機械一2"});
-      clerk_.tell("存檔完畢");
-    }}});
+                            store_.insert(Class{.cl_no = "15301112", .cl_name = "機械一2"});
+                            clerk_.tell("存檔完畢");
+                          }}});
   }
 };
 
@@ -40,7 +40,7 @@ struct Case {
 /// A store there before the office opens it, whose clerk is the desktop's.
 struct OnEngine : ::testing::WithParamInterface<Case> {
   TestDatabase database{TestDatabase::available(GetParam().engine) ? GetParam().engine
-                                                                     : TestDatabase::Engine::sqlite};
+                                                                   : TestDatabase::Engine::sqlite};
 };
 
 class WaitTest : public OnEngine, public ::testing::Test {
@@ -117,7 +117,8 @@ TEST_P(WaitTest, ASavingScreenThatWaitsForAnotherPCTellsItsResult) {
 TEST_P(WaitTest, AConsoleRunThatWaitsForAnotherPCTellsItsResult) {
   office->store.insert(Command{.fld = "SELECT count(*) FROM class"});
   office->store.insert(Command{.fld = "UPDATE class SET cl_name = '機械一甲'"});
-  desk.scripts.push_back([](const testing::Driver& rows) { EXPECT_THAT(rows.grid().rows(), ::testing::ElementsAre("1")); });
+  desk.scripts.push_back(
+      [](const testing::Driver& rows) { EXPECT_THAT(rows.grid().rows(), ::testing::ElementsAre("1")); });
   EXPECT_EQ(waited("command", "執行"), "命令執行完畢\n第 1 行：查到 1 筆資料\n第 2 行：異動 1 筆資料");
   EXPECT_EQ(office->store.from<Class>().first()->cl_name, "機械一甲");
 }

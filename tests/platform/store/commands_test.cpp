@@ -326,7 +326,8 @@ TEST(CommandWords, NameTheStoreTablesTheyMention) {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* endless_line = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c";
+constexpr const char* endless_line =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c";
 
 /// Asked while the lines run on their own thread: lets `meanwhile` run once they have run a while, then
 /// stops them, and keeps when it did.
@@ -356,8 +357,9 @@ TEST_P(Commands, ALineThatNeverEndsIsStoppedAndLeavesNothing) {
     std::vector<std::string> sql;
     std::vector<std::string> left;
   };
-  for (const Case& each : {Case{{endless_line}, {"kept", "other"}},
-                           Case{{"INSERT INTO \"table\" (code) VALUES ('a')", endless_line}, {"kept", "other"}}}) {
+  for (const Case& each :
+       {Case{{endless_line}, {"kept", "other"}},
+        Case{{"INSERT INTO \"table\" (code) VALUES ('a')", endless_line}, {"kept", "other"}}}) {
     Stopper stopper;
     const bool writes = each.sql.size() > 1;
     if (!writes)
