@@ -1,3 +1,5 @@
+#include <QScopedValueRollback>
+
 #include "framework/corvel/corvel.h"
 #include "framework/corvel/work_window.h"
 #include "maintenance/command_console.h"
@@ -22,6 +24,9 @@ class CommandScreen : public Screen {
   void run_lines() {
     const std::vector<CommandLine> lines = command_lines(store_);
     if (lines.empty()) return clerk_.tell("沒有可執行的命令");
+    // The running window answers the clerk; a press of 執行 that was on its way meanwhile runs nothing.
+    if (running_) return;
+    const QScopedValueRollback running_now(running_, true);
     std::vector<CommandRows> results;
     try {
       WorkWindow running(this, "命令視窗的命令正在執行…\n按「停止」可以中止，所有命令都不會生效。",
@@ -43,6 +48,7 @@ class CommandScreen : public Screen {
     lines_.reload();
   }
 
+  bool running_ = false;
   Grid<Command> lines_{office_,
                        [this] { return store_.from<Command>().all(); },
                        {column("SQL 命令", &Command::fld).width(90).editable()}};
