@@ -15,7 +15,8 @@ std::vector<CommandLine> command_lines(Store& store) {
   return lines;
 }
 
-std::vector<CommandRows> run_command_lines(Office& office, std::span<const CommandLine> lines) {
+std::vector<CommandRows> run_command_lines(Office& office, std::span<const CommandLine> lines,
+                                           const std::function<bool()>& goes_on) {
   Store& store = office.store;
   const CommandScope scope = store.command_scope();
   std::vector<Hold> holds;
@@ -23,7 +24,7 @@ std::vector<CommandRows> run_command_lines(Office& office, std::span<const Comma
     for (const std::string& table : tables_named(line.sql, scope))
       holds.push_back(store.hold(table, Access::shared));
   }
-  return store.run_commands(lines, office.settings.get(s_console_role).trimmed().str());
+  return store.run_commands(lines, office.settings.get(s_console_role).trimmed().str(), goes_on);
 }
 
 std::string command_report(std::span<const CommandRows> results) {

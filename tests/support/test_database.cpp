@@ -53,6 +53,17 @@ void TestDatabase::execute(const std::string& script) const {
   (name_.empty() ? open_sqlite : open_postgres)(location_, Store::Mode::read_write)->run(script);
 }
 
+std::jthread TestDatabase::locked_elsewhere(const std::string& table, std::chrono::milliseconds held) const {
+  std::unique_ptr<ostrel::Engine> other =
+      (name_.empty() ? open_sqlite : open_postgres)(location_, Store::Mode::read_write);
+  other->run(name_.empty() ? "BEGIN IMMEDIATE"
+                           : fmt::format("BEGIN; LOCK TABLE {} IN ACCESS EXCLUSIVE MODE", table));
+  return std::jthread([other = std::move(other), held] {
+    std::this_thread::sleep_for(held);
+    other->run("COMMIT");
+  });
+}
+
 std::string TestDatabase::make_role(const std::string& kind) const {
   if (name_.empty()) throw std::logic_error("only a server has roles");
   std::string role = kind + "_";

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/folders.h"
@@ -27,6 +29,9 @@ class TestDatabase {
 
   /// Runs SQL as another program would.
   void execute(const std::string& script) const;
+  /// Takes the store's write lock, and on PostgreSQL every lock on `table`, as another PC's transaction
+  /// would, and lets go of them after `held` on the thread that it returns.
+  std::jthread locked_elsewhere(const std::string& table, std::chrono::milliseconds held) const;
 
   /// PostgreSQL only: a login role of the server that is no superuser and inherits nothing, with the password
   /// that the tests' own role logs in with; dropped with the database. Its name is `kind` after the

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
+#include "framework/corvel/passing_window.h"
+
 namespace ostrel {
 namespace {
 
@@ -67,7 +69,7 @@ Desk& Desk::current() {
 }
 
 void Desk::run(Screen& screen) {
-  prepare_dialog(screen, QApplication::activeWindow());
+  prepare_dialog(screen, owner_window());
   screen.exec();
 }
 
@@ -75,7 +77,7 @@ Screen& Desk::present(std::unique_ptr<Screen> owned) {
   Screen& screen = *owned.release();
   std::erase(presented_, nullptr);
   presented_.emplace_back(&screen);
-  QWidget* const dialog = QApplication::activeModalWidget();
+  QWidget* const dialog = blocking_dialog();
   if (screen.mode() == Screen::modeless && workspace_ && !dialog) {
     show_inside(*workspace_, screen);
   } else {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/corvel/passing_window.h"
 #include "framework/corvel/qt_text.h"
 #include "platform/files/paths.h"
 #include "platform/print/form/output.h"
@@ -36,7 +37,7 @@ constexpr int lines_shown_whole = 20;
 
 int put_long(const Message& message, QMessageBox::StandardButtons buttons,
              QMessageBox::StandardButton preset) {
-  QDialog box(QApplication::activeWindow());
+  QDialog box(owner_window());
   box.setWindowTitle(qt(message.title));
   auto& layout = *new QVBoxLayout(&box);
   // The heading stays in view while the lines under it scroll.
@@ -66,7 +67,7 @@ int put_long(const Message& message, QMessageBox::StandardButtons buttons,
 int put(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
   if (std::ranges::count(message.text, '\n') >= lines_shown_whole) return put_long(message, buttons, preset);
   QMessageBox box(picture_of(message.icon), qt(message.title), qt(message.text).replace('\r', '\n'), buttons,
-                  QApplication::activeWindow());
+                  owner_window());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(preset);
   return box.exec();
@@ -107,7 +108,7 @@ void start_opener(const std::filesystem::path& path, std::function<void()> faile
 /// Names the file and offers to open its folder, whose path the clerk can also copy from the message.
 void tell_not_opened(const std::filesystem::path& file) {
   QMessageBox box(QMessageBox::Warning, qt(usual_title), qt(not_opened_text(file)), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  owner_window());
   box.setTextFormat(Qt::PlainText);
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   const QPushButton* folder = box.addButton("開啟資料夾", QMessageBox::ActionRole);
@@ -136,8 +137,7 @@ Answer DesktopClerk::answer(const Question& question) {
 
 std::optional<std::filesystem::path> DesktopClerk::choose(const PathRequest& request) {
   using enum PathRequest::Kind;
-  QFileDialog dialog(QApplication::activeWindow(), qt(request.prompt), qt(path_text(request.start)),
-                     qt(request.patterns));
+  QFileDialog dialog(owner_window(), qt(request.prompt), qt(path_text(request.start)), qt(request.patterns));
   if (request.kind == existing_file) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, "開啟");
@@ -161,7 +161,7 @@ void DesktopClerk::not_opened(const std::filesystem::path& file) {
 }
 
 void DesktopClerk::send_to_print(const Printout& printout, PrintTo destination) {
-  (destination == PrintTo::preview ? preview : print_directly)(printout, QApplication::activeWindow());
+  (destination == PrintTo::preview ? preview : print_directly)(printout, owner_window());
 }
 
 bool DesktopClerk::keeps_waiting(std::chrono::milliseconds waited) {
@@ -182,7 +182,9 @@ bool DesktopClerk::waits(std::string_view why, std::chrono::milliseconds waited)
     return true;
   }
   if (!waiting_) {
-    waiting_ = new QProgressDialog(QApplication::activeWindow());
+    // It goes by itself once the waits stop, so a message shown meanwhile takes the window under it.
+    waiting_ = new QProgressDialog(owner_window());
+    mark_passing(*waiting_);
     waiting_->setWindowTitle(qt(usual_title));
     waiting_->setCancelButtonText("放棄");
     waiting_->setRange(0, 0);

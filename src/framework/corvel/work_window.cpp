@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "framework/corvel/passing_window.h"
 #include "framework/corvel/qt_text.h"
 #include "framework/utility/clerk.h"
 
@@ -15,12 +16,13 @@ constexpr int steps = 1000;
 
 }  // namespace
 
-WorkWindow::WorkWindow(QWidget* over, std::string_view text) : window_(over) {
+WorkWindow::WorkWindow(QWidget* over, std::string_view text, WorkLook look) : window_(over) {
   window_.setObjectName("work_window");
+  mark_passing(window_);
   window_.setWindowTitle(qt(usual_title));
   window_.setLabelText(qt(text));
-  window_.setCancelButtonText("取消");
-  window_.setRange(0, steps);
+  window_.setCancelButtonText(qt(look.stop));
+  window_.setRange(0, look.share ? steps : 0);
   window_.setWindowModality(Qt::ApplicationModal);
   window_.setMinimumDuration(0);
   window_.setAutoClose(false);

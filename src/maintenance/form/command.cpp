@@ -1,4 +1,7 @@
+#include <QScopedValueRollback>
+
 #include "framework/corvel/corvel.h"
+#include "framework/corvel/work_window.h"
 #include "maintenance/command_console.h"
 #include "school/tables.h"
 
@@ -21,7 +24,17 @@ class CommandScreen : public Screen {
   void run_lines() {
     const std::vector<CommandLine> lines = command_lines(store_);
     if (lines.empty()) return clerk_.tell("沒有可執行的命令");
-    const std::vector<CommandRows> results = run_command_lines(office_, lines);
+    // The running window answers the clerk; a press of 執行 that was on its way meanwhile runs nothing.
+    if (running_) return;
+    const QScopedValueRollback running_now(running_, true);
+    std::vector<CommandRows> results;
+    try {
+      WorkWindow running(this, "命令視窗的命令正在執行…\n按「停止」可以中止，所有命令都不會生效。",
+                         {.stop = "停止", .share = false});
+      results = run_command_lines(office_, lines, [&running] { return running.goes_on(); });
+    } catch (const Cancelled&) {
+      return clerk_.tell("已停止執行，所有命令都沒有生效");
+    }
     clerk_.tell(command_report(results));
     for (const CommandRows& result : results) {
       if (!result.selected()) continue;
@@ -35,6 +48,7 @@ class CommandScreen : public Screen {
     lines_.reload();
   }
 
+  bool running_ = false;
   Grid<Command> lines_{office_,
                        [this] { return store_.from<Command>().all(); },
                        {column("SQL 命令", &Command::fld).width(90).editable()}};

@@ -95,6 +95,9 @@ class Engine {
   /// That connection, or null where the lines run on this one: a store in memory, which nothing else can
   /// open. On PostgreSQL it logs in as `role`, whose rights keep it to the scope.
   virtual std::unique_ptr<Engine> open_commands(const std::string& role) = 0;
+  /// Whether the line can do nothing but read, so that a run of such lines needs no write lock where the
+  /// engine has one. False also for a line that the engine cannot make out.
+  virtual bool command_only_reads(const std::string& /*sql*/) { return false; }
   /// Follows the beginning of the lines' transaction.
   virtual void begin_commands(const CommandScope& scope) = 0;
   /// Refuses, before it runs, a line that holds more than one statement, or that the engine can tell
@@ -104,6 +107,9 @@ class Engine {
   virtual void run_command(const std::string& sql, CommandRows& result) = 0;
   /// Before the commit: takes away what `begin_commands` set up, which the office's own work must not meet.
   virtual void end_commands() = 0;
+  /// From any thread: the statement that runs now on this connection fails soon, as the lines' own
+  /// connection does when the clerk stops them.
+  virtual void interrupt() noexcept = 0;
   /// Gives `role` the rights that `open_commands` needs, and no more; false where the engine needs none.
   virtual bool grant_commands(const std::string& role, const CommandScope& scope) = 0;
 };

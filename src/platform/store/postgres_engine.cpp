@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include <fmt/ranges.h>
@@ -260,6 +261,12 @@ class PostgresEngine final : public Engine {
 
   void end_commands() override {}
 
+  void interrupt() noexcept override {
+    const std::lock_guard guard(cancel_mutex_);
+    std::array<char, 256> reason{};
+    if (cancel_) PQcancel(cancel_.get(), reason.data(), static_cast<int>(reason.size()));
+  }
+
   bool grant_commands(const std::string& role, const CommandScope& scope) override {
     check_role_name(role);
     const Result strong = once({strong_role, {role, PostgresCells(once({"SELECT current_user"}), 0).str(0)}});
@@ -328,6 +335,10 @@ class PostgresEngine final : public Engine {
           fmt::format("無法連上資料庫伺服器 {}：{}", name_, connection_reason(PQerrorMessage(link()))));
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
+    {
+      const std::lock_guard guard(cancel_mutex_);
+      cancel_.reset(PQgetCancel(link()));
+    }
     run(
         fmt::format("SET DateStyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET "
                     "default_transaction_read_only = {}",
@@ -479,6 +490,9 @@ class PostgresEngine final : public Engine {
   CommandScope scope_;
   std::string name_;
   std::unique_ptr<PGconn, Releaser<PQfinish>> connection_;
+  /// Of the connection as it now is; `interrupt` uses it from another thread.
+  std::unique_ptr<PGcancel, Releaser<PQfreeCancel>> cancel_;
+  std::mutex cancel_mutex_;
   std::unordered_map<std::string, std::string> prepared_;  ///< the server's name for each statement
   std::map<std::int32_t, Access> locks_;
 };

@@ -210,6 +210,13 @@ class SqliteEngine final : public Engine {
     if (for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
   }
 
+  bool command_only_reads(const std::string& sql) override {
+    sqlite3_stmt* fresh = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &fresh, nullptr) != SQLITE_OK) return false;
+    const Prepared prepared(fresh);
+    return prepared && sqlite3_stmt_readonly(fresh);
+  }
+
   void check_command(const std::string& sql) override { authorised(sql); }
 
   void run_command(const std::string& sql, CommandRows& result) override {
@@ -236,6 +243,8 @@ class SqliteEngine final : public Engine {
     for (const std::string& trigger : std::exchange(guards_, {}))
       run("DROP TRIGGER IF EXISTS temp." + trigger);
   }
+
+  void interrupt() noexcept override { sqlite3_interrupt(database_.get()); }
 
   bool grant_commands(const std::string&, const CommandScope&) override { return false; }
 

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <set>
@@ -109,6 +110,65 @@ void find_changes(const Schema& schema, const Store::Revision& revision, std::ve
 /// An edit writes to the row that it was begun on, or nowhere.
 Failure row_gone() {
   return Failure("這筆資料已被其他使用者刪除，所做的修改沒有寫入");
+}
+
+/// Names the line in a failure of `work`.
+void on_line(const CommandLine& line, auto work) {
+  try {
+    work();
+  } catch (const Failure& reason) {
+    throw Failure(fmt::format("第 {} 行命令無法執行：{}\n{}", line.number, reason.what(), line.sql));
+  }
+}
+
+/// Inside the transaction that the engine has begun, up to its end.
+std::vector<CommandRows> run_lines(Engine& engine, std::span<const CommandLine> lines,
+                                   const CommandScope& scope,
+                                   const std::function<void(const std::string& table)>& before_write) {
+  engine.begin_commands(scope);
+  for (const CommandLine& line : lines) on_line(line, [&] { engine.check_command(line.sql); });
+  std::vector<CommandRows> results;
+  for (const CommandLine& line : lines) {
+    on_line(line, [&] {
+      if (before_write && !only_reads(line.sql))
+        for (const std::string& table : tables_named(line.sql, scope)) before_write(table);
+      CommandRows& result = results.emplace_back(CommandRows{.line = line.number});
+      engine.run_command(line.sql, result);
+    });
+  }
+  engine.end_commands();
+  return results;
+}
+
+/// Runs the lines' work on a thread of its own, asking `goes_on` on this one meanwhile. False stops the
+/// engine's statement, and the work ends with Cancelled. A stop that comes between two statements finds none
+/// to stop, so it is given again until the work has ended.
+std::vector<CommandRows> beside(Engine& engine, const std::function<bool()>& goes_on,
+                                const std::function<std::vector<CommandRows>()>& work) {
+  using namespace std::chrono_literals;
+  std::atomic<bool> stopped = false;
+  engine.waiting = [&stopped](std::chrono::milliseconds) { return !stopped; };
+  std::future<std::vector<CommandRows>> done = std::async(std::launch::async, work);
+  const auto stop = [&] {
+    stopped = true;
+    engine.interrupt();
+  };
+  try {
+    for (int asked = 1; done.wait_for(50ms) != std::future_status::ready; ++asked) {
+      if (!stopped && !goes_on()) stop();
+      if (stopped && asked % 10 == 0) engine.interrupt();
+    }
+  } catch (...) {
+    stop();
+    while (done.wait_for(50ms) != std::future_status::ready) engine.interrupt();
+    throw;
+  }
+  try {
+    return done.get();
+  } catch (const Failure&) {
+    if (stopped) throw Cancelled();
+    throw;
+  }
 }
 
 }  // namespace
@@ -433,47 +493,35 @@ CommandScope Store::command_scope() const {
   return scope;
 }
 
-std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines, const std::string& role) {
+std::vector<CommandRows> Store::run_commands(std::span<const CommandLine> lines, const std::string& role,
+                                             const std::function<bool()>& goes_on) {
   const CommandScope scope = command_scope();
-  const auto on_line = [](const CommandLine& line, auto work) {
-    try {
-      work();
-    } catch (const Failure& reason) {
-      throw Failure(fmt::format("第 {} 行命令無法執行：{}\n{}", line.number, reason.what(), line.sql));
-    }
-  };
   for (const CommandLine& line : lines)
     on_line(line, [&] {
       if (const std::string refused = refusal(line.sql); !refused.empty()) throw Failure(refused);
     });
   // Its own connection is closed, and its transaction rolled back, whatever happens.
   const std::unique_ptr<Engine> own = state_->sound_engine().open_commands(role);
-  std::optional<Transaction> transaction;
-  if (own) {
-    own->waiting = state_->engine->waiting;
-    own->run(state_->dialect.begin_writing);
-  } else {
-    transaction.emplace(*this);
+  if (!own) {
+    Transaction transaction(*this);
+    std::vector<CommandRows> results = run_lines(*state_->engine, lines, scope, before_write);
+    transaction.commit();
+    return results;
   }
-  Engine& engine = own ? *own : *state_->engine;
-  engine.begin_commands(scope);
-  for (const CommandLine& line : lines) on_line(line, [&] { engine.check_command(line.sql); });
-  std::vector<CommandRows> results;
-  for (const CommandLine& line : lines) {
-    on_line(line, [&] {
-      if (before_write && !only_reads(line.sql))
-        for (const std::string& table : tables_named(line.sql, scope)) before_write(table);
-      CommandRows& result = results.emplace_back(CommandRows{.line = line.number});
-      engine.run_command(line.sql, result);
-    });
-  }
-  engine.end_commands();
-  if (own) {
+  // Lines that only read keep no other PC from writing meanwhile.
+  const bool only_read =
+      std::ranges::all_of(lines, [&](const CommandLine& line) { return own->command_only_reads(line.sql); });
+  const auto run = [&, begin = only_read ? state_->dialect.begin_reading : state_->dialect.begin_writing] {
+    own->run(begin);
+    std::vector<CommandRows> results = run_lines(*own, lines, scope, before_write);
     own->run("COMMIT");
-  } else {
-    transaction->commit();
+    return results;
+  };
+  if (!goes_on) {
+    own->waiting = state_->engine->waiting;
+    return run();
   }
-  return results;
+  return beside(*own, goes_on, run);
 }
 
 void Store::grant_commands(const std::string& role) {

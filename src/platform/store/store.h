@@ -164,9 +164,12 @@ class Store {
   /// Runs SQL that the operator typed, one statement a line: SELECT, INSERT, UPDATE, DELETE or WITH on the
   /// catalogue's tables, of which the accounts and the password fields are out of reach by any spelling.
   /// All lines run in one transaction, on a connection of their own that ends with them; on PostgreSQL it
-  /// logs in as `role`, which `grant_commands` has given its rights. A Failure names the line. Returns
-  /// what each line did.
-  std::vector<CommandRows> run_commands(std::span<const CommandLine> lines, const std::string& role = {});
+  /// logs in as `role`, which `grant_commands` has given its rights. A run of lines that only read takes no
+  /// write lock. A Failure names the line. Returns what each line did.
+  /// With `goes_on` the lines run on a thread of their own while it is asked on this one about twenty times
+  /// a second; false stops the statement at the engine, and the run ends with Cancelled, rolled back.
+  std::vector<CommandRows> run_commands(std::span<const CommandLine> lines, const std::string& role = {},
+                                        const std::function<bool()>& goes_on = {});
   /// Gives a login role of the server the rights on the catalogue's tables that `run_commands` needs, and
   /// none on the accounts, the password fields or anything else. Run by the role that owns the tables.
   void grant_commands(const std::string& role);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +76,27 @@ TEST(DesktopClerkTest, ALongWaitShowsAWindowWhoseButtonGivesItUp) {
   ASSERT_NE(waiting_window(), nullptr);
   QTest::qWait(700);
   EXPECT_EQ(waiting_window(), nullptr) << "the window goes once the waits stop";
+}
+
+// The wait window goes half a second after the last wait, by itself; a message told meanwhile, and left open
+// past that, must not go with it.
+TEST(DesktopClerkTest, AMessageToldJustAfterAWaitOutlivesTheWaitWindow) {
+  DesktopClerk clerk;
+  ASSERT_TRUE(clerk.keeps_waiting(1500ms));
+  const QPointer<QProgressDialog> window = waiting_window();
+  ASSERT_NE(window, nullptr);
+  testing::activate(*window);
+  bool answered = false;
+  QTimer::singleShot(1000, [&] {
+    QMessageBox* box = shown<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(window, nullptr) << "the wait window has gone meanwhile";
+    EXPECT_EQ(box->text().toStdString(), "存檔完畢");
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    answered = true;
+  });
+  clerk.tell("存檔完畢");
+  EXPECT_TRUE(answered);
 }
 
 // The timer fires only while the wait lets the program answer; were it frozen, the lock would fail only after

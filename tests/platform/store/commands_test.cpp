@@ -323,5 +323,62 @@ TEST(CommandWords, NameTheStoreTablesTheyMention) {
   EXPECT_THAT(refusal("/* x */ SELECT 1"), HasSubstr("SELECT"));
 }
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* endless_line =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c";
+
+/// Asked while the lines run on their own thread: lets `meanwhile` run once they have run a while, then
+/// stops them, and keeps when it did.
+struct Stopper {
+  std::function<void()> meanwhile = [] {};
+  Clock::time_point started = Clock::now();
+  std::optional<Clock::time_point> stopped;
+  int asked = 0;
+
+  bool operator()() {
+    ++asked;
+    if (Clock::now() - started < 300ms) return true;
+    if (!stopped) {
+      meanwhile();
+      stopped = Clock::now();
+    }
+    return false;
+  }
+};
+
+// A line that never ends is stopped at the engine while the caller's thread goes on answering; what the
+// lines before it did is rolled back, and another PC may write meanwhile where the lines only read.
+TEST_P(Commands, ALineThatNeverEndsIsStoppedAndLeavesNothing) {
+  store->insert(pupil("kept"));
+  const std::unique_ptr<Store> other = store->connect_again(Store::Mode::read_write);
+  struct Case {
+    std::vector<std::string> sql;
+    std::vector<std::string> left;
+  };
+  for (const Case& each :
+       {Case{{endless_line}, {"kept", "other"}},
+        Case{{"INSERT INTO \"table\" (code) VALUES ('a')", endless_line}, {"kept", "other"}}}) {
+    Stopper stopper;
+    const bool writes = each.sql.size() > 1;
+    if (!writes)
+      stopper.meanwhile = [&] {
+        const auto writing = Clock::now();
+        other->insert(pupil("other"));
+        EXPECT_LT(Clock::now() - writing, 1s) << "a run that only reads holds no write lock";
+      };
+    std::vector<CommandLine> lines;
+    for (const std::string& sql : each.sql) lines.push_back({static_cast<int>(lines.size()) + 1, sql});
+    EXPECT_THROW(store->run_commands(lines, role, std::ref(stopper)), Cancelled);
+    ASSERT_TRUE(stopper.stopped);
+    EXPECT_LT(Clock::now() - *stopper.stopped, 2s);
+    EXPECT_GE(stopper.asked, 3) << "the caller was asked on meanwhile";
+    EXPECT_THAT(codes(everyone().order_by({&Pupil::code})), ::testing::ElementsAreArray(each.left));
+  }
+  store->insert(pupil("next"));
+  EXPECT_EQ(run({"SELECT count(*) FROM \"table\""}).at(0).rows, std::vector<std::vector<std::string>>{{"3"}});
+}
+
 }  // namespace
 }  // namespace ostrel::testing
