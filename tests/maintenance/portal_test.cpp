@@ -8,6 +8,7 @@
 #include "maintenance/portal_merge.h"
 #include "platform/files/dbf_rows.h"
 #include "platform/files/open_file.h"
+#include "platform/files/paths.h"
 #include "platform/store/file_notes.h"
 #include "tests/support/failures.h"
 #include "tests/support/held_file.h"
@@ -226,6 +227,21 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
   EXPECT_EQ(bytes_of(portal / "sltcor.dbf"), sltcor_bytes);
   EXPECT_EQ(portal_merge(store, merge_rule("sltcor"), portal, options).added, 5);
   EXPECT_EQ(read_back("sltcor", "CL_NO").size(), 5);
+}
+
+TEST_F(PortalTest, AFullDiskIsToldAsAFileThatCannotBeWrittenAndLeavesTheOldFile) {
+  for (int row = 0; row < 200; ++row) add(Stusco{.d_no = Text(fmt::format("5{:05}", row)), .d_clano = "30101"});
+  copy_to_portal(office, portal, std::vector<std::string>{"stusco"});
+  const std::string before = bytes_of(portal / "stusco.dbf");
+  add(Stusco{.d_no = "599999"});
+  {
+    const SmallDisk full(before.size() / 2);
+    EXPECT_THAT([&] { copy_to_portal(office, portal, std::vector<std::string>{"stusco"}); },
+                ::testing::ThrowsMessage<Failure>(AllOf(
+                    HasSubstr(fmt::format("無法寫入檔案 {}：磁碟空間不足", path_text(portal / "stusco.dbf"))),
+                    ::testing::Not(HasSubstr("讀取")))));
+  }
+  EXPECT_EQ(bytes_of(portal / "stusco.dbf"), before);
 }
 
 TEST_F(PortalTest, AStoppedCopyLeavesTheFilesDoneWholeAndTheOthersAsTheyWere) {

@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include "platform/store/engine.h"
 #include "platform/store/sql.h"
@@ -84,6 +85,21 @@ std::string connection_reason(std::string_view message) {
   for (const auto& [english, chinese] : reasons)
     if (message.find(english) != message.npos) return std::string(chinese);
   return fmt::format("伺服器的回覆：{}", first_line(message));
+}
+
+/// The library ignores a password file that others may read, and then finds no password.
+std::string password_file_reason(PGconn* connection) {
+  const std::unique_ptr<PQconninfoOption, Releaser<PQconninfoFree>> options(PQconninfo(connection));
+  for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
+    if (std::string_view(option->keyword) != "passfile" || !option->val) continue;
+    struct stat status {};
+    if (::stat(option->val, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & 077) == 0) return "";
+    return fmt::format(
+        "這部電腦的密碼檔 {0} 開放給其他使用者讀取，伺服器的程式庫因此不使用它。"
+        "請把它設為只有擁有者可以讀寫（權限 0600，例如執行 chmod 600 {0}）",
+        option->val);
+  }
+  return "";
 }
 
 /// libpq quotes a URL that it cannot parse, and takes a password with a bare "@" or "/" in it for a host,
@@ -323,9 +339,22 @@ class PostgresEngine final : public Engine {
     prepared_.clear();
     const auto told = [](const char* text) { return text ? text : ""; };
     name_ = fmt::format("{}:{}/{}", told(PQhost(link())), told(PQport(link())), told(PQdb(link())));
-    if (lost())
-      throw Failure(
-          fmt::format("無法連上資料庫伺服器 {}：{}", name_, connection_reason(PQerrorMessage(link()))));
+    if (lost()) {
+      std::string reason = connection_reason(PQerrorMessage(link()));
+      if (std::string_view(PQerrorMessage(link())).find("no password supplied") != std::string_view::npos)
+        if (std::string file = password_file_reason(link()); !file.empty()) reason = std::move(file);
+      throw Failure(fmt::format("無法連上資料庫伺服器 {}：{}", name_, reason));
+    }
+    // Texts of Big5 origin are kept as UTF-8; a database of another encoding would refuse or change them.
+    if (const char* encoding = PQparameterStatus(link(), "server_encoding");
+        encoding && std::string_view(encoding) != "UTF8") {
+      const std::string named = encoding;
+      connection_.reset();
+      throw Failure(fmt::format(
+          "無法使用資料庫 {}：它的編碼是 {}，本系統只能使用 UTF-8 編碼的資料庫。"
+          "請伺服器的管理者以 ENCODING 'UTF8' 另建一個資料庫，再把設定中的資料庫位置改為它",
+          name_, named));
+    }
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
     run(
