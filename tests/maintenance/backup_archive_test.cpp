@@ -10,6 +10,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "platform/store/backup.h"
 #include "school/installation.h"
 #include "school/tables.h"
 #include "tests/support/as_user.h"
@@ -199,7 +200,8 @@ TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItW
 
   back_up_data(office, all_of_data(), archive);
   const std::string before = testing::bytes_of(archive);
-  const auto store_size = static_cast<std::size_t>(fs::file_size(data() / "ostrel.db"));
+  copy_into_file(store, folder / "copy.db");
+  const auto store_size = static_cast<std::size_t>(fs::file_size(folder / "copy.db"));
   std::mt19937 random(7);
   std::string noise(store_size + 200'000, '\0');
   for (char& byte : noise) byte = static_cast<char>(random());
@@ -274,12 +276,12 @@ TEST_F(BackupOnFileTest, TheArchiveTakesTheGroupAndRightsOfTheStoreNeverMoreAndT
   const fs::path store_file = data() / "ostrel.db";
   back_up_data(office, all_of_data(), archive);
   fs::permissions(archive, all);
-  std::vector<fs::perms> staged;
+  std::set<std::pair<fs::path, fs::perms>> staged;
   StagedFile::before_step = [&](std::string_view step) {
-    if (step != "rename") return;
+    if (step != "write") return;
     for (const fs::path& in : {archive.parent_path(), data()})
       for (const auto& entry : fs::directory_iterator(in))
-        if (entry.path().extension() == ".tmp") staged.push_back(entry.status().permissions());
+        if (entry.path().extension() == ".tmp") staged.emplace(entry.path(), entry.status().permissions());
   };
   for (const fs::perms rights : {owner_only | group_read | group_write, owner_only, owner_only | group_read |
                                                                                         others_read}) {
@@ -287,7 +289,9 @@ TEST_F(BackupOnFileTest, TheArchiveTakesTheGroupAndRightsOfTheStoreNeverMoreAndT
     fs::permissions(store_file, rights);
     staged.clear();
     back_up_data(office, all_of_data(), archive);
-    EXPECT_THAT(staged, ::testing::ElementsAre(owner_only, owner_only)) << "while they are written";
+    EXPECT_THAT(staged, ::testing::SizeIs(2));
+    EXPECT_THAT(staged, ::testing::Each(::testing::Field(&std::pair<fs::path, fs::perms>::second, owner_only)))
+        << "while they are written";
     struct stat status {};
     ASSERT_EQ(stat(archive.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(rights));

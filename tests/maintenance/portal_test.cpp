@@ -236,7 +236,7 @@ TEST_F(PortalTest, AFullDiskIsToldAsAFileThatCannotBeWrittenAndLeavesTheOldFile)
   add(Stusco{.d_no = "599999"});
   {
     const SmallDisk full(before.size() / 2);
-    EXPECT_THAT([&] { copy_to_portal(office, portal, std::vector<std::string>{"stusco"}); },
+    EXPECT_THAT([&] { write_portal_copy(store, "stusco", portal, store); },
                 ::testing::ThrowsMessage<Failure>(AllOf(
                     HasSubstr(fmt::format("無法寫入檔案 {}：磁碟空間不足", path_text(portal / "stusco.dbf"))),
                     ::testing::Not(HasSubstr("讀取")))));
