@@ -62,9 +62,10 @@ ZipArchive opened(const Office& office, const fs::path& archive) {
 
 std::string told(const ZipArchive& zip, const fs::path& archive) {
   if (!zip.earlier_unread()) return "";
-  return fmt::format("這個使用者沒有讀取今天稍早的 {} 的權限（它通常是其他使用者建立的），所以重新建立了它；"
-                     "稍早放進去而這次沒有打包的檔案已不在其中",
-                     path_text(archive));
+  return fmt::format(
+      "這個使用者沒有讀取今天稍早的 {} 的權限（它通常是其他使用者建立的），所以重新建立了它；"
+      "稍早放進去而這次沒有打包的檔案已不在其中",
+      path_text(archive));
 }
 
 void add_all(ZipArchive& zip, const std::vector<SourceFile>& files, std::string_view under,

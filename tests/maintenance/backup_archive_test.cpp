@@ -216,7 +216,8 @@ TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItW
     const testing::SmallDisk small(store_size / 2);
     EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
                 testing::FailsSaying(fmt::format("：無法寫入檔案 {}/ostrel-backup.db.", path_text(data()))));
-    EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); }, testing::FailsSaying("tmp：磁碟空間不足"));
+    EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+                testing::FailsSaying("tmp：磁碟空間不足"));
   }
   EXPECT_TRUE(testing::bytes_of(archive) == before);
   std::vector<fs::path> left;
@@ -283,14 +284,15 @@ TEST_F(BackupOnFileTest, TheArchiveTakesTheGroupAndRightsOfTheStoreNeverMoreAndT
       for (const auto& entry : fs::directory_iterator(in))
         if (entry.path().extension() == ".tmp") staged.emplace(entry.path(), entry.status().permissions());
   };
-  for (const fs::perms rights : {owner_only | group_read | group_write, owner_only, owner_only | group_read |
-                                                                                        others_read}) {
+  for (const fs::perms rights :
+       {owner_only | group_read | group_write, owner_only, owner_only | group_read | others_read}) {
     ASSERT_EQ(chown(store_file.c_str(), static_cast<uid_t>(-1), testing::office_group), 0);
     fs::permissions(store_file, rights);
     staged.clear();
     back_up_data(office, all_of_data(), archive);
     EXPECT_THAT(staged, ::testing::SizeIs(2));
-    EXPECT_THAT(staged, ::testing::Each(::testing::Field(&std::pair<fs::path, fs::perms>::second, owner_only)))
+    EXPECT_THAT(staged,
+                ::testing::Each(::testing::Field(&std::pair<fs::path, fs::perms>::second, owner_only)))
         << "while they are written";
     struct stat status {};
     ASSERT_EQ(stat(archive.c_str(), &status), 0);
@@ -324,7 +326,8 @@ TEST(SharedInstallation, EachUserBacksUpInTurnAndTheArchiveIsTheirGroups) {
     for (const uid_t user : {testing::first_user, testing::second_user})
       EXPECT_EQ(back_up_as(user), "") << user;
   for (const auto& entry : fs::directory_iterator(root / "KTBAK")) archive = entry.path();
-  struct stat of_store {}, of_archive {};
+  struct stat of_store {
+  }, of_archive{};
   ASSERT_EQ(stat((root / "data" / "ostrel.db").c_str(), &of_store), 0);
   ASSERT_EQ(stat(archive.c_str(), &of_archive), 0);
   EXPECT_EQ(of_archive.st_gid, testing::office_group);
@@ -334,8 +337,9 @@ TEST(SharedInstallation, EachUserBacksUpInTurnAndTheArchiveIsTheirGroups) {
 
   // An archive that an earlier version left to its owner alone is made anew, and the clerk is told.
   ASSERT_EQ(chmod(archive.c_str(), 0600), 0);
-  EXPECT_THAT(back_up_as(testing::first_user),
-              ::testing::HasSubstr(fmt::format("這個使用者沒有讀取今天稍早的 {} 的權限", path_text(archive))));
+  EXPECT_THAT(
+      back_up_as(testing::first_user),
+      ::testing::HasSubstr(fmt::format("這個使用者沒有讀取今天稍早的 {} 的權限", path_text(archive))));
   EXPECT_EQ(run(fmt::format("/usr/bin/unzip -Z1 '{}' | grep -qx data/ostrel.db", archive.string())), 0);
   ASSERT_EQ(stat(archive.c_str(), &of_archive), 0);
   EXPECT_EQ(of_archive.st_mode & 07777, 0660u);

@@ -230,8 +230,13 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
 }
 
 TEST_F(PortalTest, AFullDiskIsToldAsAFileThatCannotBeWrittenAndLeavesTheOldFile) {
-  for (int row = 0; row < 200; ++row) add(Stusco{.d_no = Text(fmt::format("5{:05}", row)), .d_clano = "30101"});
+  // Enough for the file to be written while its rows are read.
+  std::vector<Stusco> rows;
+  for (int row = 0; row < 12000; ++row)
+    rows.push_back({.d_no = Text(fmt::format("5{:05}", row)), .d_clano = "30101"});
+  store.insert_all(rows);
   copy_to_portal(office, portal, std::vector<std::string>{"stusco"});
+  ASSERT_GT(fs::file_size(portal / "stusco.dbf"), 2u << 20);
   const std::string before = bytes_of(portal / "stusco.dbf");
   add(Stusco{.d_no = "599999"});
   {

@@ -42,7 +42,8 @@ std::string in_chinese(std::error_code reason) {
   if (reason == too_many_symbolic_link_levels) return "路徑中的連結太多層";
   if (reason == not_enough_memory) return "記憶體不足";
 #ifdef EDQUOT
-  if (reason.value() == EDQUOT && reason.category() == std::generic_category()) return "這個使用者的磁碟配額已用完";
+  if (reason.value() == EDQUOT && reason.category() == std::generic_category())
+    return "這個使用者的磁碟配額已用完";
 #endif
   return fmt::format("作業系統的錯誤代碼 {}", reason.value());
 }

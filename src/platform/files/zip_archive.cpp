@@ -44,7 +44,8 @@ Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
   const std::optional<std::error_code> reason = system_reason(error);
   // Members are read only as the archive is packed, into memory.
   if (code == ZIP_ER_READ || code == ZIP_ER_OPEN)
-    return Failure(fmt::format("無法讀取要壓縮的檔案：{}", reason ? ostrel::in_chinese(*reason) : in_chinese(error)));
+    return Failure(
+        fmt::format("無法讀取要壓縮的檔案：{}", reason ? ostrel::in_chinese(*reason) : in_chinese(error)));
   if (reason) return cannot_write(file, *reason);
   return Failure(fmt::format("無法寫入壓縮檔 {}：{}", path_text(file), in_chinese(error)));
 }

@@ -93,7 +93,8 @@ std::string password_file_reason(PGconn* connection) {
   for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
     if (std::string_view(option->keyword) != "passfile" || !option->val) continue;
     struct stat status {};
-    if (::stat(option->val, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & 077) == 0) return "";
+    if (::stat(option->val, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & 077) == 0)
+      return "";
     return fmt::format(
         "這部電腦的密碼檔 {0} 開放給其他使用者讀取，伺服器的程式庫因此不使用它。"
         "請把它設為只有擁有者可以讀寫（權限 0600，例如執行 chmod 600 {0}）",
@@ -350,10 +351,10 @@ class PostgresEngine final : public Engine {
         encoding && std::string_view(encoding) != "UTF8") {
       const std::string named = encoding;
       connection_.reset();
-      throw Failure(fmt::format(
-          "無法使用資料庫 {}：它的編碼是 {}，本系統只能使用 UTF-8 編碼的資料庫。"
-          "請伺服器的管理者以 ENCODING 'UTF8' 另建一個資料庫，再把設定中的資料庫位置改為它",
-          name_, named));
+      throw Failure(
+          fmt::format("無法使用資料庫 {}：它的編碼是 {}，本系統只能使用 UTF-8 編碼的資料庫。"
+                      "請伺服器的管理者以 ENCODING 'UTF8' 另建一個資料庫，再把設定中的資料庫位置改為它",
+                      name_, named));
     }
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
@@ -467,7 +468,13 @@ class PostgresEngine final : public Engine {
     const char* const code = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
     const std::string_view state = code ? code : "";
     if (lost() || state.empty() || state.starts_with("57P")) give_up();
-    if (state == "53100") throw Failure(reasons::disk_full);
+    if (state == "53100") {
+      // The server's temporary files, of a large sort for instance, lie where its administrator puts them.
+      const std::string_view said = PQresultErrorMessage(result.get());
+      if (said.find("pgsql_tmp") != said.npos)
+        throw Failure("資料庫伺服器的暫存空間不足，請洽伺服器的管理者");
+      throw Failure(fmt::format("資料庫伺服器的{}", reasons::disk_full));
+    }
     // The operator's own lines may set a time limit, and the clerk may give up on them.
     if (state == "57014" && !role_.empty()) throw Failure("命令執行逾時，或已被取消");
     if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);

@@ -260,7 +260,8 @@ class SqliteEngine final : public Engine {
       sqlite3* database = nullptr;
       const int result = sqlite3_open_v2(path.c_str(), &database, access, nullptr);
       std::unique_ptr<sqlite3, Releaser<sqlite3_close>> owned(database);
-      if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite_reason(database, path)));
+      if (result != SQLITE_OK)
+        throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite_reason(database, path)));
       return owned;
     };
     const auto target = opened(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -49,8 +49,8 @@ void check_writable(const fs::path& place, std::string_view kind, const fs::path
   if (::access(place.c_str(), W_OK) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return;
   const int refusal = errno;
   throw Failure(fmt::format(
-      "無法開啟資料庫 {}：使用者 {} 不能寫入{} {}，{}。\n資料庫並沒有損壞：請系統管理者給這個使用者寫入的權限，"
-      "或改以可以寫入的使用者登入。",
+      "無法開啟資料庫 {}：使用者 {} 不能寫入{} {}，{}。\n"
+      "資料庫並沒有損壞：請系統管理者給這個使用者寫入的權限，或改以可以寫入的使用者登入。",
       store.string(), user_name(::geteuid()), kind, place.string(), who_may_write(place, refusal)));
 }
 
@@ -83,7 +83,8 @@ fs::path temporary_folder() {
 /// The engine says "full" of the store's disk and of the temporary folder alike.
 std::string full(const fs::path& file) {
   const fs::path folder = fs::absolute(file).parent_path(), temporary = temporary_folder();
-  struct stat of_store {}, of_temporary {};
+  struct stat of_store {};
+  struct stat of_temporary {};
   if (::stat(folder.c_str(), &of_store) != 0 || ::stat(temporary.c_str(), &of_temporary) != 0 ||
       of_store.st_dev == of_temporary.st_dev)
     return reasons::disk_full;

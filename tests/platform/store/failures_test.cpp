@@ -114,7 +114,8 @@ TEST(Locations, AStoreThatMayNotBeWrittenIsSaidSoWithWhoMayAndIsNotCalledDamaged
     fs::perms folder, file;
     std::string said;
   } cases[]{
-      {owner_all | group_read | group_exec | others_read | others_exec, all & ~(owner_exec | group_exec | others_exec),
+      {owner_all | group_read | group_exec | others_read | others_exec,
+       all & ~(owner_exec | group_exec | others_exec),
        fmt::format("使用者 {} 不能寫入資料夾 {}，只有使用者 root 可以寫入", first_user, data.string())},
       {all, owner_read | owner_write | group_read | others_read,
        fmt::format("使用者 {} 不能寫入檔案 {}，只有使用者 root 可以寫入", first_user, file.string())},
@@ -136,8 +137,9 @@ TEST(Locations, AStoreThatMayNotBeWrittenIsSaidSoWithWhoMayAndIsNotCalledDamaged
   fs::permissions(file, owner_read | owner_write);
 
   // A disk that nobody may write, as root sees it too.
-  if (std::system(fmt::format("mount --bind '{0}' '{0}' && mount -o remount,bind,ro '{0}'", data.string())
-                      .c_str()) != 0)
+  if (std::system(
+          fmt::format("mount --bind '{0}' '{0}' && mount -o remount,bind,ro '{0}'", data.string()).c_str()) !=
+      0)
     GTEST_SKIP() << "needs a read-only mount";
   EXPECT_THAT([&] { check_store_file(file.string()); },
               FailsSaying(fmt::format("不能寫入資料夾 {}，它所在的磁碟是唯讀的", data.string())));
@@ -147,17 +149,19 @@ TEST(Locations, AStoreThatMayNotBeWrittenIsSaidSoWithWhoMayAndIsNotCalledDamaged
 
 TEST(Locations, AFullTemporaryFolderIsToldFromAFullDisk) {
   const TempFolder folder, temporary;
-  if (std::system(fmt::format("mount -t tmpfs -o size=256k tmpfs '{}'", temporary.path().string()).c_str()) != 0)
+  if (std::system(fmt::format("mount -t tmpfs -o size=256k tmpfs '{}'", temporary.path().string()).c_str()) !=
+      0)
     GTEST_SKIP() << "needs a small tmpfs";
   const std::string file = folder / "ostrel.db";
   Store(file, pupils()).insert(pupil("kept"));
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
   // What the engine keeps of a temporary file in memory is little, so that a large sort reaches the disk.
-  sqlite3_exec(database,
-               "PRAGMA cache_size = 2; CREATE TABLE big AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-               "FROM n WHERE i < 20000) SELECT i, printf('%.100c', 'x') AS filler FROM n",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      database,
+      "PRAGMA cache_size = 2; CREATE TABLE big AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+      "FROM n WHERE i < 20000) SELECT i, printf('%.100c', 'x') AS filler FROM n",
+      nullptr, nullptr, nullptr);
   char* const before = sqlite3_temp_directory;
   sqlite3_temp_directory = sqlite3_mprintf("%s", temporary.path().c_str());
   EXPECT_NE(sqlite3_exec(database, "SELECT * FROM big ORDER BY filler, i DESC", nullptr, nullptr, nullptr),
