@@ -1,5 +1,7 @@
 #include "maintenance/backup_archive.h"
 
+#include <fmt/format.h>
+
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
@@ -50,12 +52,20 @@ bool same_file(const fs::path& one, const fs::path& other) {
   return fs::equivalent(one, other, unknown);
 }
 
-/// An archive in a folder that is made when missing.
-ZipArchive opened(const fs::path& archive) {
+/// An archive in a folder that is made when missing, as readable as the store.
+ZipArchive opened(const Office& office, const fs::path& archive) {
   if (std::error_code failed; !fs::is_directory(archive.parent_path()) &&
                               !fs::create_directories(archive.parent_path(), failed) && failed)
-    throw cannot_write(archive.parent_path(), failed);
-  return ZipArchive(archive);
+    throw cannot_make_folder(archive.parent_path(), failed);
+  return ZipArchive(archive, text_path(office.store.file()));
+}
+
+std::string told(const ZipArchive& zip, const fs::path& archive) {
+  if (!zip.earlier_unread()) return "";
+  return fmt::format(
+      "這個使用者沒有讀取今天稍早的 {} 的權限（它通常是其他使用者建立的），所以重新建立了它；"
+      "稍早放進去而這次沒有打包的檔案已不在其中",
+      path_text(archive));
 }
 
 void add_all(ZipArchive& zip, const std::vector<SourceFile>& files, std::string_view under,
@@ -88,13 +98,14 @@ std::vector<SourceFile> source_files(const Office& office, std::string_view type
   return {{name, path}};
 }
 
-void back_up_data(Office& office, std::string_view source, const fs::path& archive, const GoingOn& going_on) {
+std::string back_up_data(Office& office, std::string_view source, const fs::path& archive,
+                         const GoingOn& going_on) {
   std::vector<SourceFile> files = source_files(office, source);
   std::erase_if(files, is_store_file);
   // Another PC's copy, while it backs up too.
   std::erase_if(files,
                 [&](const SourceFile& file) { return is_staged_copy(file.path, snapshot_target(office)); });
-  ZipArchive zip = opened(archive);
+  ZipArchive zip = opened(office, archive);
   // Never put in place: it is packed, and removed with the run.
   StagedFile snapshot(snapshot_target(office), office.store, StagedFile::Held{});
   snapshot.owner_only();
@@ -117,14 +128,16 @@ void back_up_data(Office& office, std::string_view source, const fs::path& archi
     checking.verdict(going_on ? std::function<bool()>([&] { return going_on(reached); })
                               : std::function<bool()>());
   });
+  return told(zip, archive);
 }
 
-void back_up_folder(Office& office, std::string_view source, const fs::path& archive,
-                    const GoingOn& going_on) {
+std::string back_up_folder(Office& office, std::string_view source, const fs::path& archive,
+                           const GoingOn& going_on) {
   const std::vector<SourceFile> files = source_files(office, source);
-  ZipArchive zip = opened(archive);
+  ZipArchive zip = opened(office, archive);
   add_all(zip, files, "", archive);
   zip.write(office.store, going_on);
+  return told(zip, archive);
 }
 
 }  // namespace ostrel::maintenance

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "framework/utility/office.h"
@@ -23,13 +24,15 @@ std::vector<SourceFile> source_files(const Office& office, std::string_view type
 
 /// Packs a snapshot of the store as data/ostrel.db and the source's other files, as they lie, beside it
 /// in data/; the live store's files, journal and holds are never taken. Members of the same names that the
-/// archive holds already are replaced and the others kept. `going_on` follows the work and may stop it, and
-/// the archive is then as it was.
-void back_up_data(Office& office, std::string_view source, const std::filesystem::path& archive,
-                  const GoingOn& going_on = {});
+/// archive holds already are replaced and the others kept; an archive that this user may not read, another
+/// user's of the same day, is made anew. The archive has the group and rights of the store's file, never
+/// more, and is the owner's alone on a server. `going_on` follows the work and may stop it, and the archive
+/// is then as it was. Returns what the clerk is to be told of an archive made anew, or nothing.
+std::string back_up_data(Office& office, std::string_view source, const std::filesystem::path& archive,
+                         const GoingOn& going_on = {});
 
-/// Packs the files of a folder as they lie, by their paths within it.
-void back_up_folder(Office& office, std::string_view source, const std::filesystem::path& archive,
-                    const GoingOn& going_on = {});
+/// Packs the files of a folder as they lie, by their paths within it, in the same way.
+std::string back_up_folder(Office& office, std::string_view source, const std::filesystem::path& archive,
+                           const GoingOn& going_on = {});
 
 }  // namespace ostrel::maintenance

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "framework/utility/documents.h"
+#include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/store/keyed.h"
 #include "school/queries.h"
@@ -183,7 +184,7 @@ int write_scorebooks(Office& office, std::span<const Class> classes, SheetKind k
   const fs::path folder = office.path(layout.folder);
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw Failure(fmt::format("無法建立評量表的資料夾{}：{}", path_text(folder), error.message()));
+  if (error) throw Failure(fmt::format("無法建立評量表的資料夾{}：{}", path_text(folder), in_chinese(error)));
   std::vector<std::string> there;
   for (const auto& [opening, course] : courses)
     if (fs::exists(folder / text_path(scorebook_name(course, *opening))))

@@ -5,11 +5,15 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
+#include "platform/store/backup.h"
 #include "school/installation.h"
 #include "school/tables.h"
+#include "tests/support/as_user.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
 #include "tests/support/test_database.h"
@@ -187,18 +191,33 @@ assert abs(again.compress_size - first.compress_size) <= first.compress_size // 
 TEST_F(BackupOnFileTest, AnArchiveThatCannotBeWrittenLeavesNoneAndTheOldOneAsItWas) {
   testing::write_bytes(folder / "a_file", "");
   EXPECT_THAT([&] { back_up_data(office, all_of_data(), folder / "a_file" / "x.zip"); },
-              testing::FailsSaying("a_file"));
+              testing::FailsSaying(fmt::format("無法建立資料夾 {}：", path_text(folder / "a_file"))));
+  fs::create_directories(folder / "KTBAK" / "a_folder");
+  EXPECT_THAT([&] { back_up_data(office, all_of_data(), folder / "KTBAK" / "a_folder"); },
+              testing::FailsSaying(fmt::format("無法寫入檔案 {}：這是資料夾，不是檔案",
+                                               path_text(folder / "KTBAK" / "a_folder"))));
+  fs::remove(folder / "KTBAK" / "a_folder");
 
   back_up_data(office, all_of_data(), archive);
   const std::string before = testing::bytes_of(archive);
-  const auto store_size = static_cast<std::size_t>(fs::file_size(data() / "ostrel.db"));
+  copy_into_file(store, folder / "copy.db");
+  const auto store_size = static_cast<std::size_t>(fs::file_size(folder / "copy.db"));
   std::mt19937 random(7);
   std::string noise(store_size + 200'000, '\0');
   for (char& byte : noise) byte = static_cast<char>(random());
   testing::write_bytes(data() / "noise.bin", noise);
   {
     const testing::SmallDisk small(store_size + 65'536);
-    EXPECT_THROW(back_up_data(office, all_of_data(), archive), Failure);
+    EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+                testing::FailsSaying(fmt::format("無法寫入檔案 {}：磁碟空間不足", path_text(archive))));
+  }
+  {
+    // Too small for the copy of the store that is packed.
+    const testing::SmallDisk small(store_size / 2);
+    EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+                testing::FailsSaying(fmt::format("：無法寫入檔案 {}/ostrel-backup.db.", path_text(data()))));
+    EXPECT_THAT([&] { back_up_data(office, all_of_data(), archive); },
+                testing::FailsSaying("tmp：磁碟空間不足"));
   }
   EXPECT_TRUE(testing::bytes_of(archive) == before);
   std::vector<fs::path> left;
@@ -252,21 +271,78 @@ TEST_F(BackupOnFileTest, ARunThatIsStoppedLeavesTheEarlierArchiveAndNothingElse)
   EXPECT_DOUBLE_EQ(told.back(), 1.0);
 }
 
-TEST_F(BackupOnFileTest, TheArchiveItsStagedCopyAndTheCopyOfTheStoreAreTheOwnersAlone) {
+TEST_F(BackupOnFileTest, TheArchiveTakesTheGroupAndRightsOfTheStoreNeverMoreAndTheCopiesAreTheOwnersAlone) {
+  using enum fs::perms;
+  constexpr fs::perms owner_only = owner_read | owner_write;
+  const fs::path store_file = data() / "ostrel.db";
   back_up_data(office, all_of_data(), archive);
-  fs::permissions(archive, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-  constexpr fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
-  std::vector<fs::perms> staged;
+  fs::permissions(archive, all);
+  std::set<std::pair<fs::path, fs::perms>> staged;
   StagedFile::before_step = [&](std::string_view step) {
-    if (step != "rename") return;
+    if (step != "write") return;
     for (const fs::path& in : {archive.parent_path(), data()})
       for (const auto& entry : fs::directory_iterator(in))
-        if (entry.path().extension() == ".tmp") staged.push_back(entry.status().permissions());
+        if (entry.path().extension() == ".tmp") staged.emplace(entry.path(), entry.status().permissions());
   };
-  back_up_data(office, all_of_data(), archive);
+  for (const fs::perms rights :
+       {owner_only | group_read | group_write, owner_only, owner_only | group_read | others_read}) {
+    ASSERT_EQ(chown(store_file.c_str(), static_cast<uid_t>(-1), testing::office_group), 0);
+    fs::permissions(store_file, rights);
+    staged.clear();
+    back_up_data(office, all_of_data(), archive);
+    EXPECT_THAT(staged, ::testing::SizeIs(2));
+    EXPECT_THAT(staged,
+                ::testing::Each(::testing::Field(&std::pair<fs::path, fs::perms>::second, owner_only)))
+        << "while they are written";
+    struct stat status {};
+    ASSERT_EQ(stat(archive.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(rights));
+    EXPECT_EQ(status.st_gid, testing::office_group);
+  }
   StagedFile::before_step = {};
-  EXPECT_THAT(staged, ::testing::ElementsAre(owner_only, owner_only));
-  EXPECT_EQ(fs::status(archive).permissions(), owner_only);
+}
+
+/// Two clerks of one office, each logged in as a user of its own, share one installation: a folder of their
+/// group that gives its group to what is made in it.
+TEST(SharedInstallation, EachUserBacksUpInTurnAndTheArchiveIsTheirGroups) {
+  const testing::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0711));
+  const fs::path root = folder / "ostrel";
+  fs::create_directory(root);
+  ASSERT_EQ(chown(root.c_str(), testing::first_user, testing::office_group), 0);
+  fs::permissions(root, fs::perms(02770));
+  fs::path archive;
+  const auto back_up_as = [&](uid_t user) {
+    std::string told;
+    std::string failed = testing::as_user(user, testing::office_group, [&] {
+      testing::ScriptedClerk clerk;
+      Office office(root, clerk);
+      told = back_up_data(office, path_text(root / "data") + "/*.*", day_archive(office, "KTBAK"));
+      if (!told.empty()) throw Failure(told);
+    });
+    return failed;
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const uid_t user : {testing::first_user, testing::second_user})
+      EXPECT_EQ(back_up_as(user), "") << user;
+  for (const auto& entry : fs::directory_iterator(root / "KTBAK")) archive = entry.path();
+  struct stat of_store {
+  }, of_archive{};
+  ASSERT_EQ(stat((root / "data" / "ostrel.db").c_str(), &of_store), 0);
+  ASSERT_EQ(stat(archive.c_str(), &of_archive), 0);
+  EXPECT_EQ(of_archive.st_gid, testing::office_group);
+  EXPECT_EQ(of_archive.st_mode & 07777, of_store.st_mode & 07777);
+  EXPECT_EQ(of_archive.st_mode & 07777, 0660u);
+  EXPECT_EQ(of_archive.st_uid, testing::second_user);
+
+  // An archive that an earlier version left to its owner alone is made anew, and the clerk is told.
+  ASSERT_EQ(chmod(archive.c_str(), 0600), 0);
+  EXPECT_THAT(
+      back_up_as(testing::first_user),
+      ::testing::HasSubstr(fmt::format("這個使用者沒有讀取今天稍早的 {} 的權限", path_text(archive))));
+  EXPECT_EQ(run(fmt::format("/usr/bin/unzip -Z1 '{}' | grep -qx data/ostrel.db", archive.string())), 0);
+  ASSERT_EQ(stat(archive.c_str(), &of_archive), 0);
+  EXPECT_EQ(of_archive.st_mode & 07777, 0660u);
 }
 
 TEST_F(BackupOnFileTest, TheNextStartRemovesWhatAStoppedBackupLeftButNotWhatAnotherPcIsWriting) {

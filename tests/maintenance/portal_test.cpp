@@ -230,6 +230,26 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
   EXPECT_EQ(read_back("sltcor", "CL_NO").size(), 5);
 }
 
+TEST_F(PortalTest, AFullDiskIsToldAsAFileThatCannotBeWrittenAndLeavesTheOldFile) {
+  // Enough for the file to be written while its rows are read.
+  std::vector<Stusco> rows;
+  for (int row = 0; row < 12000; ++row)
+    rows.push_back({.d_no = Text(fmt::format("5{:05}", row)), .d_clano = "30101"});
+  store.insert_all(rows);
+  copy_to_portal(office, portal, std::vector<std::string>{"stusco"});
+  ASSERT_GT(fs::file_size(portal / "stusco.dbf"), 2u << 20);
+  const std::string before = bytes_of(portal / "stusco.dbf");
+  add(Stusco{.d_no = "599999"});
+  {
+    const SmallDisk full(before.size() / 2);
+    EXPECT_THAT([&] { write_portal_copy(store, "stusco", portal, store); },
+                ::testing::ThrowsMessage<Failure>(AllOf(
+                    HasSubstr(fmt::format("無法寫入檔案 {}：磁碟空間不足", path_text(portal / "stusco.dbf"))),
+                    ::testing::Not(HasSubstr("讀取")))));
+  }
+  EXPECT_EQ(bytes_of(portal / "stusco.dbf"), before);
+}
+
 TEST_F(PortalTest, AStoppedCopyLeavesTheFilesDoneWholeAndTheOthersAsTheyWere) {
   copy_to_portal(office, portal, every_table());
   store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一甲");

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "framework/corvel/desk.h"
+#include "platform/files/open_file.h"
+#include "platform/files/paths.h"
 
 namespace ostrel {
 
@@ -55,6 +57,10 @@ bool guarded(Clerk& clerk, const Action& action) {
     clerk.tell(nothing.what());
   } catch (const Failure& failure) {
     clerk.stop(failure.what());
+  } catch (const std::filesystem::filesystem_error& error) {
+    clerk.stop(fmt::format("作業無法完成：{}：{}", path_text(error.path1()), in_chinese(error.code())));
+  } catch (const std::bad_alloc&) {
+    clerk.stop("作業無法完成：記憶體不足");
   } catch (const std::exception& error) {
     clerk.stop(fmt::format("作業無法完成：{}", error.what()));
   }

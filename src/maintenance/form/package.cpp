@@ -41,12 +41,14 @@ class PackageScreen : public Screen {
     std::string said = "打包完畢：" + path_text(target);
     {
       WorkWindow work(this, "打包中");
-      back_up_data(office_, source_.trimmed(), target, following(work, "資料檔", target));
+      std::string anew = back_up_data(office_, source_.trimmed(), target, following(work, "資料檔", target));
       if (with_portal_) {
-        back_up_folder(office_, portal_folder_.trimmed(), portal_target,
-                       following(work, "電子翠微坊", portal_target));
+        const std::string portal_anew = back_up_folder(office_, portal_folder_.trimmed(), portal_target,
+                                                       following(work, "電子翠微坊", portal_target));
         said += "\n" + path_text(portal_target);
+        if (!portal_anew.empty()) anew += (anew.empty() ? "" : "\n") + portal_anew;
       }
+      if (!anew.empty()) said += "\n" + anew;
     }
     clerk_.tell(said);
     close();

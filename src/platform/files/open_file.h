@@ -16,6 +16,7 @@ namespace ostrel {
 
 Failure cannot_read(const std::filesystem::path& file, std::error_code reason);
 Failure cannot_write(const std::filesystem::path& file, std::error_code reason);
+Failure cannot_make_folder(const std::filesystem::path& folder, std::error_code reason);
 /// Why a file or folder could not be had, as the office says it.
 std::string in_chinese(std::error_code reason);
 

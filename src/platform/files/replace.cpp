@@ -10,6 +10,7 @@
 
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
+#include "platform/files/system.h"
 
 namespace ostrel {
 
@@ -128,6 +129,11 @@ void StagedFile::owner_only() {
   std::error_code error;
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, error);
   if (error) throw cannot_write(target_, error);
+}
+
+void StagedFile::shared_as(const fs::path& model) {
+  owner_only();
+  model_ = model;
 }
 
 void StagedFile::write(std::string_view bytes, std::int64_t at) {
@@ -266,6 +272,7 @@ void StagedFile::put_in_place() {
   if (const fs::file_status old = fs::status(target_, error); !owner_only_ && fs::is_regular_file(old)) {
     fs::permissions(path_, old.permissions(), error);
   }
+  if (!model_.empty()) os::share_as(path_, model_);
   step("rename");
   fs::rename(path_, target_, error);
   if (error) {

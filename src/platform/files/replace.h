@@ -42,6 +42,10 @@ class StagedFile {
   /// Readable and writable by the owner alone, from now on and once in place, whatever the old file allowed:
   /// for a file that holds secrets. Call it before the first write.
   void owner_only();
+  /// The same while it is written; once in place it has the group and the rights of the model, never more
+  /// (`os::share_as`), or stays the owner's alone where there is no model: for a copy of the model's
+  /// secrets that the model's readers share.
+  void shared_as(const std::filesystem::path& model);
   /// At a place in the file, for a writer that gives its bytes a piece at a time.
   void write(std::string_view bytes, std::int64_t at = 0);
   /// Puts the file in place. A file that another program holds locked, in either of the system's ways, is
@@ -79,6 +83,7 @@ class StagedFile {
   FileNote note_;
   std::optional<OpenFile> target_held_;  ///< against other programs, until the file is in place
   bool owner_only_ = false;
+  std::filesystem::path model_;  ///< whose rights it takes once in place
   bool committed_ = false;
   bool in_place_ = false;
 };

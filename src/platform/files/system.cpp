@@ -29,12 +29,17 @@ std::filesystem::path executable() {
   return name;
 }
 
+bool share_as(const std::filesystem::path&, const std::filesystem::path&) {
+  return false;  // a file takes its folder's rights
+}
+
 }  // namespace ostrel::os
 
 #else
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ostrel::os {
@@ -61,6 +66,17 @@ bool try_lock(std::FILE* file, bool shared) {
 
 std::filesystem::path executable() {
   return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+bool share_as(const std::filesystem::path& file, const std::filesystem::path& model) {
+  struct stat of {};
+  if (::stat(model.c_str(), &of) != 0) return false;
+  mode_t rights = of.st_mode & 0666;
+  struct stat own {};
+  if (::chown(file.c_str(), static_cast<uid_t>(-1), of.st_gid) != 0 &&
+      (::stat(file.c_str(), &own) != 0 || own.st_gid != of.st_gid))
+    rights &= ~static_cast<mode_t>(0060);
+  return ::chmod(file.c_str(), rights) == 0;
 }
 
 }  // namespace ostrel::os

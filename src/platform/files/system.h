@@ -12,5 +12,9 @@ bool sync(std::FILE* file);
 /// no one; on POSIX systems it is refused by both kinds of lock that another program may hold.
 bool try_lock(std::FILE* file, bool shared);
 std::filesystem::path executable();
+/// Gives the file the model's group and the model's rights to read and write, never more: where this user
+/// may not give it that group, its group gets no rights. False, and the file as it was, when the model
+/// cannot be seen.
+bool share_as(const std::filesystem::path& file, const std::filesystem::path& model);
 
 }  // namespace ostrel::os

@@ -1,5 +1,7 @@
 #include "platform/files/zip_archive.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -14,10 +16,42 @@ zip_t* opened(void* archive) {
   return static_cast<zip_t*>(archive);
 }
 
+std::optional<std::error_code> system_reason(zip_error_t* error) {
+  if (zip_error_system_type(error) != ZIP_ET_SYS) return std::nullopt;
+  return std::error_code(zip_error_code_system(error), std::generic_category());
+}
+
+/// libzip tells its own reasons in English.
+std::string in_chinese(zip_error_t* error) {
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_MEMORY: return "記憶體不足";
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+    case ZIP_ER_CRC:
+    case ZIP_ER_COMPRESSED_DATA: return "壓縮檔已損壞，或不是 ZIP 壓縮檔";
+    case ZIP_ER_MULTIDISK:
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: return "壓縮檔的格式或加密方式本系統無法處理";
+    default: return fmt::format("壓縮程式庫的錯誤代碼 {}", zip_error_code_zip(error));
+  }
+}
+
 Failure failure_of(const std::filesystem::path& file, zip_error_t* error) {
-  if (zip_error_system_type(error) == ZIP_ET_SYS)
-    return cannot_write(file, std::error_code(zip_error_code_system(error), std::generic_category()));
-  return Failure(fmt::format("無法寫入壓縮檔 {}：{}", path_text(file), zip_error_strerror(error)));
+  const int code = zip_error_code_zip(error);
+  const std::optional<std::error_code> reason = system_reason(error);
+  // Members are read only as the archive is packed, into memory.
+  if (code == ZIP_ER_READ || code == ZIP_ER_OPEN)
+    return Failure(
+        fmt::format("無法讀取要壓縮的檔案：{}", reason ? ostrel::in_chinese(*reason) : in_chinese(error)));
+  if (reason) return cannot_write(file, *reason);
+  return Failure(fmt::format("無法寫入壓縮檔 {}：{}", path_text(file), in_chinese(error)));
+}
+
+bool refused(const std::error_code& reason) {
+  return reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted;
 }
 
 /// Writes what the archive's close has left in the buffer into the staged file, a piece at a time.
@@ -53,27 +87,34 @@ void ZipArchive::SourceCloser::operator()(void* source) const {
   zip_source_free(static_cast<zip_source_t*>(source));
 }
 
-ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
-  if (std::error_code missing; !std::filesystem::exists(file, missing)) return;
+ZipArchive::ZipArchive(const std::filesystem::path& file, std::filesystem::path shared_as)
+    : file_(file), rights_of_(std::move(shared_as)) {
+  std::error_code unknown;
+  if (std::filesystem::is_directory(file, unknown))
+    throw cannot_write(file, std::make_error_code(std::errc::is_a_directory));
+  if (!std::filesystem::exists(file, unknown)) return;
   // Only its directory is read now; the members that are kept are copied from the file as it is written.
   zip_error_t error;
   zip_error_init(&error);
   const auto unreadable = [&] {
-    const Failure failure =
-        zip_error_system_type(&error) == ZIP_ET_SYS
-            ? cannot_read(file, std::error_code(zip_error_code_system(&error), std::generic_category()))
-            : failure_of(file, &error);
+    const std::optional<std::error_code> reason = system_reason(&error);
+    const Failure failure = reason ? cannot_read(file, *reason) : failure_of(file, &error);
     zip_error_fini(&error);
     return failure;
   };
   zip_source_t* bytes = zip_source_file_create(path_text(file).c_str(), 0, -1, &error);
-  if (!bytes) throw unreadable();
-  zip_t* earlier = zip_open_from_source(bytes, ZIP_RDONLY, &error);
+  zip_t* earlier = bytes ? zip_open_from_source(bytes, ZIP_RDONLY, &error) : nullptr;
   if (!earlier) {
-    zip_source_free(bytes);
+    if (bytes) zip_source_free(bytes);
     const int code = zip_error_code_zip(&error);
     if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
       throw Failure(fmt::format("{} 不是完整的 ZIP 壓縮檔，未寫入", path_text(file)));
+    // Another user's archive: the folder lets this one replace it, and its members are made anew.
+    if (const std::optional<std::error_code> reason = system_reason(&error); reason && refused(*reason)) {
+      unread_ = true;
+      zip_error_fini(&error);
+      return;
+    }
     throw unreadable();
   }
   earlier_.reset(earlier);
@@ -176,7 +217,7 @@ void ZipArchive::write(Store& store, const GoingOn& going_on, const std::functio
   const Hold writing = store.hold("archive " + path_text(file_), Access::exclusive);
   remove_staged_copies(file_);
   StagedFile staged(file_, store, StagedFile::Held{});
-  staged.owner_only();
+  staged.shared_as(rights_of_);
   write_out(buffer, staged,
             going_on ? GoingOn([&](double written) {
               return going_on(Following::deflated_share + (1 - Following::deflated_share) * written);

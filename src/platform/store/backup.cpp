@@ -8,6 +8,7 @@
 #include "platform/store/copy.h"
 #include "platform/store/migration.h"
 #include "platform/store/snapshot.h"
+#include "platform/store/sqlite_reasons.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -51,7 +52,7 @@ void build_indexes(const std::filesystem::path& file, std::span<const std::strin
   const auto run = [&](const std::string& script) {
     if (sqlite3_exec(database.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
     if (stopped) throw Cancelled();
-    throw Failure(fmt::format("無法建立 {} 的索引：{}", file.string(), sqlite3_errmsg(database.get())));
+    throw Failure(fmt::format("無法建立 {} 的索引：{}", file.string(), sqlite_reason(database.get(), file)));
   };
   run("PRAGMA cache_size = -65536; PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; BEGIN");
   for (; done < statements.size(); ++done) run(statements[done]);
@@ -77,23 +78,32 @@ void add_indexes(const std::filesystem::path& file, const Catalog& catalog, cons
   building.get();
 }
 
-/// Empty when the file passes; `stopped` ends the check early, with a verdict that means nothing.
+/// Empty when the file passes, the engine's verdict when it finds damage; `stopped` ends the check early,
+/// with a verdict that means nothing. A file that cannot be read, for want of rights for instance, is no
+/// damaged one: that is a Failure of its own.
 std::string integrity_fault(const std::filesystem::path& file, const std::atomic<bool>* stopped = nullptr) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
   const Database database(opened, sqlite3_close);
+  const auto unreadable = [&] {
+    return Failure(fmt::format("無法讀取資料庫 {}：{}", file.string(), sqlite_reason(database.get(), file)));
+  };
+  if (result != SQLITE_OK) {
+    if (!opened) throw std::bad_alloc();
+    throw unreadable();
+  }
   std::string verdict;
-  if (result == SQLITE_OK) {
-    const auto note = [](void* said, int, char** values, char**) {
-      if (values[0]) *static_cast<std::string*>(said) += values[0];
-      return 0;
-    };
-    if (stopped) heed(database.get(), *stopped);
-    // Every page and record, without matching each index to its table: a quarter of the full check's time.
-    if (sqlite3_exec(database.get(), "PRAGMA quick_check(1)", note, &verdict, nullptr) != SQLITE_OK)
-      verdict = sqlite3_errmsg(database.get());
-  } else {
-    verdict = sqlite3_errstr(result);
+  const auto note = [](void* said, int, char** values, char**) {
+    if (values[0]) *static_cast<std::string*>(said) += values[0];
+    return 0;
+  };
+  if (stopped) heed(database.get(), *stopped);
+  // Every page and record, without matching each index to its table: a quarter of the full check's time.
+  if (sqlite3_exec(database.get(), "PRAGMA quick_check(1)", note, &verdict, nullptr) != SQLITE_OK) {
+    if (stopped && *stopped) return "";
+    const int code = sqlite3_errcode(database.get());
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) throw unreadable();
+    verdict = sqlite_reason(database.get(), file);
   }
   return verdict == "ok" ? "" : verdict;
 }
@@ -145,8 +155,9 @@ void IntegrityCheck::verdict(const std::function<bool()>& goes_on) {
   if (const std::string fault = fault_.get(); !fault.empty()) throw failed_check(file_, fault);
 }
 
-void check_store_file(const std::string& location) {
+void check_store_file(const std::string& location, Store::Mode mode) {
   if (location.find("://") != std::string::npos || location == ":memory:") return;
+  if (mode == Store::Mode::read_write) check_writable_store(location);
   std::error_code unknown;
   if (!std::filesystem::is_regular_file(location, unknown) ||
       std::filesystem::file_size(location, unknown) == 0)

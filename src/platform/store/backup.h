@@ -40,7 +40,7 @@ class IntegrityCheck {
 
 /// The same for a store about to be opened, a location that is no SQLite file or an empty one aside. A
 /// damaged file, restored from a broken archive for instance, would fail only at the pages that a job
-/// happens to read.
-void check_store_file(const std::string& location);
+/// happens to read. Opened to be written, the file and its folder must be writable by this user.
+void check_store_file(const std::string& location, Store::Mode mode = Store::Mode::read_write);
 
 }  // namespace ostrel

@@ -6,7 +6,7 @@
 namespace ostrel {
 
 std::int64_t copy_store(const std::string& from, const std::string& to, const Catalog& catalog) {
-  check_store_file(from);
+  check_store_file(from, Store::Mode::read_only);
   Store source(from, catalog, Store::Mode::read_only);
   Store target(to, catalog);
   std::vector<Hold> holds;

@@ -1,7 +1,6 @@
 #include "platform/store/lock_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,7 +17,10 @@ std::string in_chinese(int error) {
     case EPERM: return "沒有在資料夾中建立或寫入檔案的權限";
     case ENOSPC: return "磁碟空間不足";
     case ENOENT: return "找不到資料夾";
-    default: return std::strerror(error);
+    case EIO: return "磁碟讀寫錯誤";
+    case EBUSY:
+    case ETXTBSY: return "檔案正在使用中";
+    default: return fmt::format("作業系統的錯誤代碼 {}", error);
   }
 }
 

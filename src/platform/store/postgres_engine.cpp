@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include "platform/store/engine.h"
 #include "platform/store/sql.h"
@@ -85,6 +86,22 @@ std::string connection_reason(std::string_view message) {
   for (const auto& [english, chinese] : reasons)
     if (message.find(english) != message.npos) return std::string(chinese);
   return fmt::format("伺服器的回覆：{}", first_line(message));
+}
+
+/// The library ignores a password file that others may read, and then finds no password.
+std::string password_file_reason(PGconn* connection) {
+  const std::unique_ptr<PQconninfoOption, Releaser<PQconninfoFree>> options(PQconninfo(connection));
+  for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
+    if (std::string_view(option->keyword) != "passfile" || !option->val) continue;
+    struct stat status {};
+    if (::stat(option->val, &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & 077) == 0)
+      return "";
+    return fmt::format(
+        "這部電腦的密碼檔 {0} 開放給其他使用者讀取，伺服器的程式庫因此不使用它。"
+        "請把它設為只有擁有者可以讀寫（權限 0600，例如執行 chmod 600 {0}）",
+        option->val);
+  }
+  return "";
 }
 
 /// libpq quotes a URL that it cannot parse, and takes a password with a bare "@" or "/" in it for a host,
@@ -330,9 +347,22 @@ class PostgresEngine final : public Engine {
     prepared_.clear();
     const auto told = [](const char* text) { return text ? text : ""; };
     name_ = fmt::format("{}:{}/{}", told(PQhost(link())), told(PQport(link())), told(PQdb(link())));
-    if (lost())
+    if (lost()) {
+      std::string reason = connection_reason(PQerrorMessage(link()));
+      if (std::string_view(PQerrorMessage(link())).find("no password supplied") != std::string_view::npos)
+        if (std::string file = password_file_reason(link()); !file.empty()) reason = std::move(file);
+      throw Failure(fmt::format("無法連上資料庫伺服器 {}：{}", name_, reason));
+    }
+    // Texts of Big5 origin are kept as UTF-8; a database of another encoding would refuse or change them.
+    if (const char* encoding = PQparameterStatus(link(), "server_encoding");
+        encoding && std::string_view(encoding) != "UTF8") {
+      const std::string named = encoding;
+      connection_.reset();
       throw Failure(
-          fmt::format("無法連上資料庫伺服器 {}：{}", name_, connection_reason(PQerrorMessage(link()))));
+          fmt::format("無法使用資料庫 {}：它的編碼是 {}，本系統只能使用 UTF-8 編碼的資料庫。"
+                      "請伺服器的管理者以 ENCODING 'UTF8' 另建一個資料庫，再把設定中的資料庫位置改為它",
+                      name_, named));
+    }
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
     {
@@ -449,7 +479,13 @@ class PostgresEngine final : public Engine {
     const char* const code = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
     const std::string_view state = code ? code : "";
     if (lost() || state.empty() || state.starts_with("57P")) give_up();
-    if (state == "53100") throw Failure(reasons::disk_full);
+    if (state == "53100") {
+      // The server's temporary files, of a large sort for instance, lie where its administrator puts them.
+      const std::string_view said = PQresultErrorMessage(result.get());
+      if (said.find("pgsql_tmp") != said.npos)
+        throw Failure("資料庫伺服器的暫存空間不足，請洽伺服器的管理者");
+      throw Failure(fmt::format("資料庫伺服器的{}", reasons::disk_full));
+    }
     // The operator's own lines may set a time limit, and the clerk may give up on them.
     if (state == "57014" && !role_.empty()) throw Failure("命令執行逾時，或已被取消");
     if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);

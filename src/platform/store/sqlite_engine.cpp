@@ -5,11 +5,14 @@
 #include <thread>
 #include <unordered_map>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/store/engine.h"
 #include "platform/store/lock_file.h"
 #include "platform/store/sql.h"
+#include "platform/store/sqlite_reasons.h"
 #include "platform/text/failure.h"
 
 namespace ostrel {
@@ -266,7 +269,8 @@ class SqliteEngine final : public Engine {
       sqlite3* database = nullptr;
       const int result = sqlite3_open_v2(path.c_str(), &database, access, nullptr);
       std::unique_ptr<sqlite3, Releaser<sqlite3_close>> owned(database);
-      if (result != SQLITE_OK) throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite3_errmsg(database)));
+      if (result != SQLITE_OK)
+        throw Failure(fmt::format("無法開啟 {}：{}", path, sqlite_reason(database, path)));
       return owned;
     };
     const auto target = opened(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -278,7 +282,7 @@ class SqliteEngine final : public Engine {
     const auto reader = in_memory ? nullptr : opened(own_file, SQLITE_OPEN_READONLY);
     sqlite3_backup* backup =
         sqlite3_backup_init(target.get(), "main", in_memory ? database_.get() : reader.get(), "main");
-    if (!backup) throw Failure(sqlite3_errmsg(target.get()));
+    if (!backup) throw Failure(sqlite_reason(target.get(), file));
     // Copied a piece at a time for one who follows the work, from one read of the store: other PCs' commits
     // meanwhile would start the copy over.
     const bool in_pieces = going_on && reader && write_ahead_ &&
@@ -302,7 +306,9 @@ class SqliteEngine final : public Engine {
     if (in_pieces) sqlite3_exec(reader.get(), "COMMIT", nullptr, nullptr, nullptr);
     if (stopped) throw Cancelled();
     if (step == SQLITE_BUSY || step == SQLITE_LOCKED) throw Failure(reasons::busy);
-    if (step != SQLITE_DONE) throw Failure(sqlite3_errstr(step));
+    if (step == SQLITE_FULL || (step & 0xff) == SQLITE_IOERR)
+      throw Failure(fmt::format("無法寫入檔案 {}：{}", file, sqlite_reason(target.get(), file)));
+    if (step != SQLITE_DONE) throw Failure(sqlite_reason(target.get(), file));
     // The pages say write-ahead log when the store's do; the copy is one file, readable where it lies.
     sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     return true;
@@ -462,16 +468,9 @@ class SqliteEngine final : public Engine {
       case SQLITE_AUTH:
         if (!authoriser_.refused.empty()) return authoriser_.refused;
         break;
-      case SQLITE_FULL: return reasons::disk_full;
-      case SQLITE_BUSY: return reasons::busy;
-      case SQLITE_READONLY: return reasons::read_only;
-      case SQLITE_IOERR: return "磁碟讀寫錯誤，或磁碟空間不足";
-      case SQLITE_CANTOPEN: return "找不到檔案，或沒有權限";
-      case SQLITE_CORRUPT:
-      case SQLITE_NOTADB: return "檔案已損壞，或不是資料庫";
       default: break;
     }
-    return sqlite3_errmsg(database_.get());
+    return sqlite_reason(database_.get(), path_);
   }
 
   std::string path_;
@@ -498,6 +497,13 @@ std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode) {
   if (path.empty()) throw Failure("未指定資料庫");
   if (std::error_code unknown; std::filesystem::is_directory(path, unknown))
     throw Failure(fmt::format("無法開啟資料庫 {}：這是一個資料夾，不是資料庫檔。請將它改名或移走。", path));
+  if (mode == Store::Mode::read_write && path != ":memory:") {
+    check_writable_store(path);
+    // As every other file of the data folder, by the user's umask: the engine itself would leave the office's
+    // group without the right to write.
+    if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); made >= 0)
+      ::close(made);
+  }
   return std::make_unique<SqliteEngine>(path, mode);
 }
 

@@ -206,13 +206,28 @@ struct Store::State {
   void read(const Schema& schema, const Statement& statement, const std::function<void(const Cells&)>& take,
             bool in_pieces = false) const {
     if (store.on_statement) store.on_statement(statement);
-    explained("讀取資料表", schema.name, [&] {
-      if (in_pieces) {
-        sound_engine().read_in_pieces(statement, take);
-      } else {
-        sound_engine().read(statement, take);
+    // What the reader does with the rows, such as writing them into a file, fails in its own words.
+    std::exception_ptr readers;
+    const auto taken = [&](const Cells& cells) {
+      try {
+        take(cells);
+      } catch (...) {
+        readers = std::current_exception();
+        throw;
       }
-    });
+    };
+    try {
+      explained("讀取資料表", schema.name, [&] {
+        if (in_pieces) {
+          sound_engine().read_in_pieces(statement, taken);
+        } else {
+          sound_engine().read(statement, taken);
+        }
+      });
+    } catch (const Failure&) {
+      if (readers) std::rethrow_exception(readers);
+      throw;
+    }
   }
 
   int write(const Schema& schema, const Statement& statement, std::vector<RowId>* new_ids = nullptr) {
@@ -263,6 +278,11 @@ Hold Store::try_hold(const std::string& table, Access access) {
     state_->sound_engine();
     return state_->holds->take(table, access);
   });
+}
+
+std::string Store::file() const {
+  const std::string& location = state_->location;
+  return location.find("://") != std::string::npos || location == ":memory:" ? "" : location;
 }
 
 bool Store::in_transaction() const {

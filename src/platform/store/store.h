@@ -104,6 +104,8 @@ class Store {
   [[nodiscard]] Hold try_hold(const std::string& table, Access access);
 
   bool in_transaction() const;
+  /// The SQLite file that holds the store; empty for a server's store or one in memory.
+  std::string file() const;
 
   /// Called before every statement that writes, with the table's name; lets tests make one fail.
   std::function<void(const std::string& table)> before_write;
