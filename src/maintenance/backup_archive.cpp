@@ -52,12 +52,19 @@ bool same_file(const fs::path& one, const fs::path& other) {
   return fs::equivalent(one, other, unknown);
 }
 
+/// Whose rights the archive takes: the store's file, or where the store is a server's, the data folder, whose
+/// group is the office's.
+fs::path rights_model(const Office& office) {
+  const std::string file = office.store.file();
+  return file.empty() ? backup_snapshot(office.app_root).parent_path() : text_path(file);
+}
+
 /// An archive in a folder that is made when missing, as readable as the store.
 ZipArchive opened(const Office& office, const fs::path& archive) {
   if (std::error_code failed; !fs::is_directory(archive.parent_path()) &&
                               !fs::create_directories(archive.parent_path(), failed) && failed)
     throw cannot_make_folder(archive.parent_path(), failed);
-  return ZipArchive(archive, text_path(office.store.file()));
+  return ZipArchive(archive, rights_model(office));
 }
 
 std::string told(const ZipArchive& zip, const fs::path& archive) {

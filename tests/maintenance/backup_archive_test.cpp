@@ -131,6 +131,19 @@ TEST_P(BackupOnServerTest, AConnectionLostWhileTheSnapshotIsReadIsToldAndLeavesT
   EXPECT_EQ(std::distance(fs::directory_iterator(archive.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_P(BackupOnServerTest, WithNoStoreFileTheArchiveTakesTheDataFoldersGroupAndNeverItsOthersRights) {
+  const fs::path archive = day_archive(office, "KTBAK");
+  ASSERT_EQ(chown(data().c_str(), static_cast<uid_t>(-1), testing::office_group), 0);
+  for (const mode_t folder : {02770u, 02755u, 0700u}) {
+    ASSERT_EQ(chmod(data().c_str(), folder), 0);
+    back_up_data(office, all_of_data(), archive);
+    struct stat status {};
+    ASSERT_EQ(stat(archive.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, folder & 0660) << fmt::format("{:o}", folder);
+    EXPECT_EQ(status.st_gid, testing::office_group);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BackupTest, ::testing::Values(Engine::sqlite, Engine::postgres),
                          [](const auto& test) {
                            return test.param == Engine::sqlite ? "Sqlite" : "Postgres";

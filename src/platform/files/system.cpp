@@ -71,7 +71,8 @@ std::filesystem::path executable() {
 bool share_as(const std::filesystem::path& file, const std::filesystem::path& model) {
   struct stat of {};
   if (::stat(model.c_str(), &of) != 0) return false;
-  mode_t rights = of.st_mode & 0666;
+  // A folder lends its group's rights alone: what it lets others list is no leave to read a copy of secrets.
+  mode_t rights = of.st_mode & (S_ISDIR(of.st_mode) ? 0660 : 0666);
   struct stat own {};
   if (::chown(file.c_str(), static_cast<uid_t>(-1), of.st_gid) != 0 &&
       (::stat(file.c_str(), &own) != 0 || own.st_gid != of.st_gid))

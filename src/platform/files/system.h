@@ -14,7 +14,7 @@ bool try_lock(std::FILE* file, bool shared);
 std::filesystem::path executable();
 /// Gives the file the model's group and the model's rights to read and write, never more: where this user
 /// may not give it that group, its group gets no rights. False, and the file as it was, when the model
-/// cannot be seen.
+/// cannot be seen. A folder as the model gives its group's rights and its owner's, never others'.
 bool share_as(const std::filesystem::path& file, const std::filesystem::path& model);
 
 }  // namespace ostrel::os
