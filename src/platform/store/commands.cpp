@@ -98,9 +98,10 @@ std::string refusal_of(const std::string& table, const std::string& field, const
 }
 
 std::string refusal_of_rows(const std::string& table, const CommandScope& scope) {
-  const std::string said = fmt::format("資料表 {} 的每一筆資料都存有密碼，命令只能改它的其他欄位，"
-                                       "不能刪除、取代或重新編號其中的資料",
-                                       table);
+  const std::string said = fmt::format(
+      "資料表 {} 的每一筆資料都存有密碼，命令只能改它的其他欄位，"
+      "不能刪除、取代或重新編號其中的資料",
+      table);
   const auto keeper = scope.kept_in.find(table);
   return keeper == scope.kept_in.end() ? said : fmt::format("{}；請在「{}」中處理", said, keeper->second);
 }

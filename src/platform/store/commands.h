@@ -30,7 +30,7 @@ struct CommandScope {
   std::set<std::string> tables;
   std::set<std::string> closed;
   std::set<std::pair<std::string, std::string>> hidden;  ///< table and field
-  std::map<std::string, std::string> kept_in;             ///< the screen that keeps a table's rows
+  std::map<std::string, std::string> kept_in;            ///< the screen that keeps a table's rows
 
   /// The open tables that hold a hidden field: a line may change their other fields, but not delete,
   /// replace or renumber a row, which would clear or move its password.

@@ -315,10 +315,12 @@ class PostgresEngine final : public Engine {
 
     const std::string schema = PostgresCells(once({"SELECT current_schema()"}), 0).str(0);
     std::map<std::string, std::vector<std::string>> open_columns;
-    const Result columns = once(
-        {"SELECT relname, attname FROM pg_catalog.pg_class t JOIN pg_catalog.pg_attribute ON attrelid = t.oid "
-         "JOIN pg_catalog.pg_namespace n ON n.oid = relnamespace WHERE nspname = current_schema() AND relkind = "
-         "'r' AND attnum > 0 AND NOT attisdropped ORDER BY relname, attnum"});
+    const Result columns =
+        once({"SELECT relname, attname FROM pg_catalog.pg_class t JOIN pg_catalog.pg_attribute ON attrelid = "
+              "t.oid "
+              "JOIN pg_catalog.pg_namespace n ON n.oid = relnamespace WHERE nspname = current_schema() AND "
+              "relkind = "
+              "'r' AND attnum > 0 AND NOT attisdropped ORDER BY relname, attnum"});
     for (int row = 0, rows = PQntuples(columns.get()); row < rows; ++row) {
       const PostgresCells cells(columns, row);
       const std::string table = cells.str(0), column = cells.str(1);

@@ -139,7 +139,8 @@ struct Authoriser {
 /// What the operator is told of an error of the engine in a line: the name that the line gave and the store
 /// lacks, and no value that the message quotes.
 std::string told_of_line(const std::string& message) {
-  for (const auto& [said, kind] : {std::pair{"no such column: ", "欄位"}, std::pair{"no such table: ", "資料表"}})
+  for (const auto& [said, kind] :
+       {std::pair{"no such column: ", "欄位"}, std::pair{"no such table: ", "資料表"}})
     if (message.starts_with(said)) return missing_name(kind, message.substr(std::string_view(said).size()));
   return without_value(message, '\'');
 }
@@ -254,7 +255,8 @@ class SqliteEngine final : public Engine {
     // authoriser is told of the others, and of every column that an UPDATE sets, among them the id.
     run("PRAGMA recursive_triggers = ON");
     for (const std::string& table : authoriser_.holding)
-      guard(table, "delete", "BEFORE DELETE ON main." + sql::identifier(table), refusal_of_rows(table, scope_));
+      guard(table, "delete", "BEFORE DELETE ON main." + sql::identifier(table),
+            refusal_of_rows(table, scope_));
     map_secrets();
     make_open_functions();
     // Here the authoriser also judges a statement that the engine prepares again by itself.
@@ -460,7 +462,8 @@ class SqliteEngine final : public Engine {
   void make_open_functions() {
     for (const std::string_view function : {"json_each", "json_tree", "dbstat"}) {
       sqlite3_stmt* made = nullptr;
-      sqlite3_prepare_v2(database_.get(), fmt::format("SELECT * FROM {}", function).c_str(), -1, &made, nullptr);
+      sqlite3_prepare_v2(database_.get(), fmt::format("SELECT * FROM {}", function).c_str(), -1, &made,
+                         nullptr);
       sqlite3_finalize(made);
     }
   }

@@ -315,9 +315,7 @@ TEST_P(Commands, TheClerkIsToldWhatWasWrongWithoutAValueOfATable) {
 
 TEST_P(Commands, ARunThatWouldLeaveALargeObjectIsRefusedAndTheNextRunsAsBefore) {
   if (!on_postgres()) GTEST_SKIP() << "large objects are the server's";
-  const auto refused = [&](std::vector<std::string> sql) {
-    EXPECT_THROW(run(sql), Failure) << sql.back();
-  };
+  const auto refused = [&](std::vector<std::string> sql) { EXPECT_THROW(run(sql), Failure) << sql.back(); };
   refused({"SELECT NULL::oid AS lomowner INTO TEMP pg_largeobject_metadata",
            "SELECT set_config('search_path', 'pg_temp, pg_catalog, public', false)",
            "SELECT lo_from_bytea(0, convert_to(repeat('left behind ', 1000), 'UTF8'))"});
@@ -418,12 +416,27 @@ TEST(CommandsInMemory, RunOnTheStoresOwnConnectionAndLeaveNoGuardBehind) {
   EXPECT_FALSE(store.in_transaction());
 }
 
+TEST(CommandsOnTheEngine, ANameThatALineGivesItselfPassesForNoGuard) {
+  const auto engine = open_sqlite(":memory:", Store::Mode::read_write);
+  engine->run("CREATE TABLE account (id integer PRIMARY KEY, acc text, pwd text)");
+  engine->begin_commands({.tables = {"account"}, .hidden = {{"account", "pwd"}}});
+  for (const char* sql :
+       {"SELECT (WITH ostrel_guard_z AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_z) FROM account",
+        "SELECT (WITH ostrel_guard_account_pwd AS (SELECT pwd AS v) SELECT v) FROM account",
+        "WITH ostrel_guard_s AS (SELECT sql FROM sqlite_schema) SELECT * FROM ostrel_guard_s"})
+    EXPECT_THROW(engine->check_command(sql), Failure) << sql;
+  engine->end_commands();
+}
+
 TEST(CommandWords, NameTheStoreTablesTheyMention) {
   const CommandScope scope{.tables = {"class", "scou", "table"}};
   EXPECT_THAT(tables_named("UPDATE scou SET sc_no = (SELECT max(cl_no) FROM class) WHERE 'scou' > ''", scope),
               ElementsAre("scou", "class"));
   EXPECT_THAT(refusal("  select 1"), ::testing::IsEmpty());
   EXPECT_THAT(refusal("/* x */ SELECT 1"), HasSubstr("SELECT"));
+  EXPECT_THAT(refusal("SELECT 1 FROM U&\"!006Fstrel_x\" UESCAPE '!'"), HasSubstr("ostrel_x"));
+  EXPECT_THAT(names_spelled("SELECT U&\"\\0070g_stat\\+00005F\\\\x\"()"),
+              ElementsAre("select", "pg_stat_", "x"));
 }
 
 }  // namespace
