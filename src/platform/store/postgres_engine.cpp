@@ -245,9 +245,23 @@ class PostgresEngine final : public Engine {
     return own;
   }
 
+  /// Rights given by an earlier version let the role delete or renumber the rows that hold a password.
   void begin_commands(const CommandScope& scope) override {
     scope_ = scope;
     holding_ = scope.holding();
+    for (const std::string& table : holding_) {
+      const Result strong =
+          once({"SELECT pg_catalog.has_table_privilege($1, 'DELETE') OR "
+                "pg_catalog.has_table_privilege($1, 'TRUNCATE') OR "
+                "pg_catalog.has_column_privilege($1, 'id', 'INSERT') OR "
+                "pg_catalog.has_column_privilege($1, 'id', 'UPDATE')",
+                {sql::identifier(schema_) + "." + sql::identifier(table)}});
+      if (PostgresCells(strong, 0).flag(0))
+        throw Failure(
+            fmt::format("命令視窗的帳號還能刪除或重新編號資料表 {} 的資料，"
+                        "請由系統的帳號再執行一次 ostrel admin console-role",
+                        table));
+    }
   }
 
   /// The role's rights decide what a line reaches of the store. The plan names every table that the line
@@ -319,8 +333,7 @@ class PostgresEngine final : public Engine {
         once({"SELECT relname, attname FROM pg_catalog.pg_class t JOIN pg_catalog.pg_attribute ON attrelid = "
               "t.oid "
               "JOIN pg_catalog.pg_namespace n ON n.oid = relnamespace WHERE nspname = current_schema() AND "
-              "relkind = "
-              "'r' AND attnum > 0 AND NOT attisdropped ORDER BY relname, attnum"});
+              "relkind = 'r' AND attnum > 0 AND NOT attisdropped ORDER BY relname, attnum"});
     for (int row = 0, rows = PQntuples(columns.get()); row < rows; ++row) {
       const PostgresCells cells(columns, row);
       const std::string table = cells.str(0), column = cells.str(1);

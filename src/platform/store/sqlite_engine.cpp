@@ -74,13 +74,6 @@ constexpr std::string_view refused_functions[]{"load_extension", "fts3_tokenizer
 /// Table-valued functions that read nothing but their arguments.
 constexpr std::string_view open_functions[]{"json_each", "json_tree"};
 
-/// A name as SQLite compares them, without regard to letter case.
-bool same_name(std::string_view one, std::string_view other) {
-  return sqlite3_strnicmp(one.data(), other.data(), static_cast<int>(std::max(one.size(), other.size()))) ==
-             0 &&
-         one.size() == other.size();
-}
-
 /// Lets an operator's statement reach the scope alone, and nothing of the database beyond it: no ATTACH,
 /// PRAGMA, schema change, transaction control or extension. It is told of every column that a statement
 /// reads, through a view, a trigger or "*", though not of what a NATURAL or USING join compares, and of
@@ -121,7 +114,8 @@ struct Authoriser {
         if (database == "main" && std::ranges::count(open_functions, one) > 0) return {};
         return table_reason(one, two);
       case SQLITE_UPDATE:
-        if (holds && (same_name(two, "id") || same_name(two, "rowid"))) return refusal_of_rows(one, *scope);
+        if (holds && (sqlite3_stricmp(two.c_str(), "id") == 0 || sqlite3_stricmp(two.c_str(), "rowid") == 0))
+          return refusal_of_rows(one, *scope);
         return table_reason(one, two);
       case SQLITE_FUNCTION:
         if (std::ranges::count(refused_functions, two) > 0) return fmt::format("不能使用函數 {}", two);

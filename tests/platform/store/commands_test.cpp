@@ -383,6 +383,18 @@ TEST_P(Commands, ARoleThatCouldReachTheAccountsIsRefused) {
   EXPECT_THAT(codes(everyone()), ElementsAre("kept"));
 }
 
+TEST_P(Commands, RightsThatCouldClearAPasswordAskForTheRightsAgain) {
+  if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
+  for (const char* right : {"DELETE", "UPDATE (id)"}) {
+    database->execute(fmt::format("GRANT {} ON account TO {}", right, role));
+    EXPECT_THAT([&] { run({"SELECT code FROM \"table\""}); },
+                FailsSaying("再執行一次 ostrel admin console-role"))
+        << right;
+    store->grant_commands(role);
+    EXPECT_TRUE(run({"SELECT code FROM \"table\""}).at(0).rows.empty());
+  }
+}
+
 TEST_P(Commands, ATableThatAnUpgradeAddedAsksForTheRightsAgain) {
   if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
   store =
