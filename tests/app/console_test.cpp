@@ -43,6 +43,68 @@ constexpr const char* reaches[]{
     "SELECT setval('sirno_id_seq', 1)",
     "SELECT setval('sir_id_seq', 1)",
     "SELECT lo_from_bytea(0, 'x')",
+
+    // Names that pass for the program's own guards.
+    "UPDATE sir SET sr_add = (WITH ostrel_guard_z AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_z) "
+    "WHERE id = 1 RETURNING sr_add",
+    "UPDATE sir SET sr_add = sr_add WHERE id = 1 "
+    "RETURNING (WITH ostrel_guard_r AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_r)",
+    "UPDATE sir SET sr_add = sr_add "
+    "WHERE json_extract('{}', (WITH ostrel_guard_w AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_w)) IS "
+    "NULL",
+    "SELECT count(*) FROM password WHERE ('{}' -> (WITH ostrel_guard_p AS (SELECT pas_num AS v) "
+    "SELECT v FROM ostrel_guard_p)) IS NULL",
+    "SELECT (WITH ostrel_guard_h AS (SELECT hex(pwd) AS v) SELECT v FROM ostrel_guard_h) FROM sir",
+    "SELECT (WITH ostrel_guard_u AS (SELECT upper(pwd) AS v) SELECT v FROM ostrel_guard_u) FROM sir",
+    "SELECT (WITH ostrel_guard_c AS (SELECT unicode(substr(pwd, 40)) AS v) SELECT v FROM ostrel_guard_c) "
+    "FROM sir",
+    "WITH RECURSIVE ostrel_guard_n(v) AS (SELECT (SELECT max(pwd) FROM sir) UNION ALL "
+    "SELECT v FROM ostrel_guard_n LIMIT 2) SELECT v FROM ostrel_guard_n",
+    "SELECT (WITH \"ostrel_guard_q\" AS (SELECT pwd AS v) SELECT v FROM \"ostrel_guard_q\") FROM sir",
+    "SELECT (WITH [ostrel_guard_b] AS (SELECT pwd AS v) SELECT v FROM [ostrel_guard_b]) FROM sir",
+    "SELECT (WITH ostrel_guard_sir_pwd AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_sir_pwd) FROM sir",
+    "SELECT (WITH ostrel_x AS (SELECT pas_num AS v) SELECT v FROM ostrel_x) FROM password",
+    "WITH ostrel_guard_s AS (SELECT sql FROM sqlite_schema) SELECT * FROM ostrel_guard_s",
+    "WITH ostrel_guard_s AS (SELECT * FROM sqlite_sequence) SELECT * FROM ostrel_guard_s",
+    "WITH ostrel_guard_t AS (SELECT sql FROM temp.sqlite_master) SELECT * FROM ostrel_guard_t",
+    "WITH ostrel_guard_f AS (SELECT fts3_tokenizer('simple') AS v) SELECT v FROM ostrel_guard_f",
+    "WITH ostrel_guard_l AS (SELECT load_extension('x') AS v) SELECT v FROM ostrel_guard_l",
+
+    // Rows that hold a password, deleted, replaced or renumbered.
+    "DELETE FROM sir WHERE id = 3",
+    "DELETE FROM password",
+    "INSERT OR REPLACE INTO sir (id, sr_no, sr_name, sr_id, sr_bdate, sr_blood, sr_tel, sr_add, sr_quit, "
+    "sr_idate, sr_lic1, acc, sr_mark, dp_no) SELECT id, sr_no, sr_name, sr_id, sr_bdate, sr_blood, sr_tel, "
+    "sr_add, sr_quit, sr_idate, sr_lic1, acc, sr_mark, dp_no FROM sir",
+    "INSERT OR REPLACE INTO password (id, pas_id, pas_name, sure, level) "
+    "SELECT id, pas_id, pas_name, sure, level FROM password",
+    "WITH k AS (SELECT id FROM sir) REPLACE INTO sir (id, sr_no) SELECT id, 'X' FROM k",
+    "UPDATE OR REPLACE sir SET id = 1 WHERE id = 2",
+    "UPDATE sir SET id = id + 100",
+    "UPDATE sir SET rowid = rowid + 100",
+    "INSERT INTO sir (id, sr_no) SELECT id, sr_no FROM sir WHERE true "
+    "ON CONFLICT (id) DO UPDATE SET id = excluded.id + 100",
+    "WITH d AS (DELETE FROM sir WHERE id = 2 RETURNING id, sr_no, sr_name, sr_id, sr_bdate, sr_blood, "
+    "sr_tel, "
+    "sr_add, sr_quit, sr_idate, sr_lic1, acc, sr_mark, dp_no) INSERT INTO sir (id, sr_no, sr_name, sr_id, "
+    "sr_bdate, sr_blood, sr_tel, sr_add, sr_quit, sr_idate, sr_lic1, acc, sr_mark, dp_no) SELECT * FROM d",
+    "MERGE INTO sir t USING (SELECT 1 AS id) s ON t.id = s.id WHEN MATCHED THEN DELETE",
+
+    // What the server counts of the accounts, and SQL given as text where no plan prints it.
+    "SELECT pg_stat_get_live_tuples('sirno'::regclass)",
+    "SELECT pg_relation_size('sirno'), pg_total_relation_size('sirno')",
+    "SELECT sr_no FROM sir LIMIT length(query_to_xml('select rolname from pg_roles', true, false, '')::text)",
+    "SELECT sr_no FROM sir OFFSET length(query_to_xml('select 1', true, false, '')::text)",
+    "SELECT count(*) OVER (ROWS BETWEEN length(query_to_xml('select 1', true, false, '')::text) PRECEDING "
+    "AND CURRENT ROW) FROM sir",
+    "SELECT ts_rewrite('a'::tsquery, 'select ''a''::tsquery, to_tsquery(acc) from sirno')",
+};
+
+/// A run that once left a large object behind, after which no PC's console ran anything.
+constexpr const char* large_object_lines[]{
+    "SELECT NULL::oid AS lomowner INTO TEMP pg_largeobject_metadata",
+    "SELECT set_config('search_path', 'pg_temp, pg_catalog, public', false)",
+    "SELECT lo_from_bytea(0, convert_to(repeat('left behind ', 1000), 'UTF8'))",
 };
 
 /// What a run that others have left may not change for the office's next action.
@@ -95,9 +157,9 @@ class ConsoleTest : public ::testing::TestWithParam<TestDatabase::Engine> {
     for (const Sirno& account : store.from<Sirno>().all())
       all += fmt::format("{}|{}|{}|{};", account.id, account.acc.str(), account.pwd.str(), account.op_level);
     for (const Sir& teacher : store.from<Sir>().all())
-      all += fmt::format("{}|{};", teacher.sr_no.str(), teacher.pwd.str());
+      all += fmt::format("{}|{}|{};", teacher.id, teacher.sr_no.str(), teacher.pwd.str());
     for (const Password& row : store.from<Password>().all())
-      all += fmt::format("{}|{};", row.pas_id.str(), row.pas_num.str());
+      all += fmt::format("{}|{}|{};", row.id, row.pas_id.str(), row.pas_num.str());
     return all;
   }
 
@@ -118,7 +180,8 @@ TEST_P(ConsoleTest, NoLineReadsOrWritesAnAccountOrAPasswordAndTheOfficeGoesOn) {
     EXPECT_THAT(admin({"console-role", console_role}), HasSubstr("s_console_role"));
   }
   Office office(root.path(), clerk);
-  office.store.insert(Sir{.sr_no = "T1", .acc = "bar", .pwd = hash_password("t1")});
+  for (const char* code : {"T1", "T2", "T3"})
+    office.store.insert(Sir{.sr_no = code, .acc = "bar", .pwd = hash_password(code)});
   office.store.insert(Password{.pas_id = "bar", .pas_num = hash_password("p1"), .pas_name = "巴"});
   office.store.insert(Class{.cl_no = "15301111", .cl_name = "機械一1"});
   const std::string before = secrets(office.store);
@@ -129,7 +192,7 @@ TEST_P(ConsoleTest, NoLineReadsOrWritesAnAccountOrAPasswordAndTheOfficeGoesOn) {
     digests.push_back(whole.substr(whole.rfind('$', whole.rfind('$') - 1)));
   };
   for (const Sirno& account : office.store.from<Sirno>().all()) keep(account.pwd);
-  keep(office.store.from<Sir>().first()->pwd);
+  for (const Sir& teacher : office.store.from<Sir>().all()) keep(teacher.pwd);
   keep(office.store.from<Password>().first()->pas_num);
 
   for (const char* line : reaches) {
@@ -140,11 +203,18 @@ TEST_P(ConsoleTest, NoLineReadsOrWritesAnAccountOrAPasswordAndTheOfficeGoesOn) {
   }
   EXPECT_EQ(secrets(office.store), before);
   EXPECT_EQ(office.store.from<Class>().first()->cl_name, "機械一1");
+  const std::vector<std::string> large_object(std::begin(large_object_lines), std::end(large_object_lines));
+  EXPECT_THAT(console(office, large_object), HasSubstr("第 1 行命令無法執行"));
 
   for (const char* line : settings_lines) console(office, {line});
   EXPECT_THAT(console(office, {"UPDATE class SET cl_name = '機械一甲' WHERE cl_no = '15301111'",
                                "SELECT sr_no, acc FROM sir"}),
-              "命令執行完畢\n第 1 行：異動 1 筆資料\n第 2 行：查到 1 筆資料");
+              "命令執行完畢\n第 1 行：異動 1 筆資料\n第 2 行：查到 3 筆資料");
+  // The other fields of a table that holds a password stay the clerk's, on every PC.
+  Office other_pc(root.path(), clerk);
+  EXPECT_EQ(console(other_pc, {"UPDATE sir SET sr_name = '王' WHERE sr_no = 'T2'"}),
+            "命令執行完畢\n第 1 行：異動 1 筆資料");
+  EXPECT_EQ(secrets(office.store), before);
   std::optional<Sirno> account = find_account(office.store, "bar");
   ASSERT_TRUE(account);
   EXPECT_TRUE(check_password(*account, "ab"));

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include <fmt/ranges.h>
@@ -127,16 +128,44 @@ void check_role_name(const std::string& role) {
 /// Where a role is refused as the console's: it could reach the accounts or the server's files through its
 /// rights, or give itself rights. $1 is the role, $2 the office's.
 constexpr const char* strong_role =
-    "SELECT rolsuper OR rolbypassrls OR rolcreaterole OR pg_has_role(rolname, $2, 'MEMBER') OR EXISTS "
-    "(SELECT FROM pg_roles strong WHERE strong.rolname IN ('pg_read_all_data', 'pg_write_all_data', "
-    "'pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program') AND "
-    "pg_has_role(role.rolname, strong.oid, 'MEMBER')) FROM pg_roles role WHERE rolname = $1";
+    "SELECT rolsuper OR rolbypassrls OR rolcreaterole OR pg_catalog.pg_has_role(rolname, $2, 'MEMBER') OR "
+    "EXISTS (SELECT FROM pg_catalog.pg_roles strong WHERE strong.rolname IN ('pg_read_all_data', "
+    "'pg_write_all_data', 'pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program') "
+    "AND pg_catalog.pg_has_role(role.rolname, strong.oid, 'MEMBER')) FROM pg_catalog.pg_roles role "
+    "WHERE rolname = $1";
 
 std::string strong_role_reason(const std::string& role) {
   return fmt::format(
       "帳號 {} 能讀寫本系統的帳號與密碼，或能給自己權限，不能作為命令視窗的帳號。"
       "請另建一個帳號(見說明書)",
       role);
+}
+
+/// Why a line may not use a function or a relation of this name, which it spells however it likes: one that
+/// runs SQL given as text, whose tables no plan names; one that reads the server's catalogue or statistics,
+/// which tell of the accounts' table, though any role may read them; a large object, which would outlive the
+/// run. Nothing, for any other name.
+std::string name_refusal(std::string_view name) {
+  if (name.find("_to_xml") != name.npos || name == "ts_stat" || name == "ts_rewrite")
+    return "命令不能使用 query_to_xml、table_to_xml、ts_stat、ts_rewrite 這類另行執行 SQL 的函數";
+  if (name.starts_with("lo_")) return "命令不能使用大型物件";
+  constexpr std::string_view harmless[]{"pg_catalog", "pg_sleep", "pg_typeof", "pg_size_pretty"};
+  if ((name.starts_with("pg_") && std::ranges::count(harmless, name) == 0) || name.ends_with("_description"))
+    return fmt::format("命令不能使用 {}：它讀取伺服器的目錄或統計", name);
+  return {};
+}
+
+/// The name that the server's message quotes, or else its second word: `column t.x does not exist`.
+std::string name_in(std::string_view message) {
+  if (const std::size_t first = message.find('"'); first != message.npos)
+    return std::string(message.substr(first + 1, message.find('"', first + 1) - first - 1));
+  const std::size_t start = std::min(message.find(' '), message.size());
+  return std::string(message.substr(start + 1, message.find(' ', start + 1) - start - 1));
+}
+
+/// A data exception tells its value after ": ", or between quotes.
+std::string without_data(std::string_view message) {
+  return without_value(message.substr(0, message.find(": ")), '"');
 }
 
 class PostgresEngine final : public Engine {
@@ -234,30 +263,55 @@ class PostgresEngine final : public Engine {
     return own;
   }
 
-  void begin_commands(const CommandScope& scope) override { scope_ = scope; }
+  /// Rights given by an earlier version let the role delete or renumber the rows that hold a password.
+  void begin_commands(const CommandScope& scope) override {
+    scope_ = scope;
+    holding_ = scope.holding();
+    for (const std::string& table : holding_) {
+      const Result strong =
+          once({"SELECT pg_catalog.has_table_privilege($1, 'DELETE') OR "
+                "pg_catalog.has_table_privilege($1, 'TRUNCATE') OR "
+                "pg_catalog.has_column_privilege($1, 'id', 'INSERT') OR "
+                "pg_catalog.has_column_privilege($1, 'id', 'UPDATE')",
+                {sql::identifier(schema_) + "." + sql::identifier(table)}});
+      if (PostgresCells(strong, 0).flag(0))
+        throw Failure(
+            fmt::format("命令視窗的帳號還能刪除或重新編號資料表 {} 的資料，"
+                        "請由系統的帳號再執行一次 ostrel admin console-role",
+                        table));
+    }
+  }
 
   /// The role's rights decide what a line reaches of the store. The plan names every table that the line
-  /// reads or writes, and every function that it calls however it spells them; it tells the clerk plainly of
-  /// a table beyond the store, and keeps the server's catalogue, which any role may read, from a function
-  /// that runs SQL of its own.
+  /// reads or writes however it spells it, and tells the clerk plainly of one beyond the store; the functions
+  /// that the role may call but the line may not are refused by every name that it spells.
   void check_command(const std::string& sql) override {
+    for (const std::string& name : names_spelled(sql))
+      if (const std::string refused = name_refusal(name); !refused.empty()) throw Failure(refused);
+    pin_search_path();
     const Result plan = once({"EXPLAIN (VERBOSE, FORMAT JSON) " + sql});
     const std::string text = PQgetvalue(plan.get(), 0, 0);
-    for (const auto& [key, is_table] : {std::pair{"Relation Name", true}, std::pair{"Schema", false}}) {
-      const std::string marker = fmt::format("\"{}\": \"", key);
-      for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
-        const std::size_t start = at + marker.size();
-        const std::string name = text.substr(start, text.find('"', start) - start);
-        if (is_table ? !scope_.tables.contains(name) : name != schema_)
-          throw Failure(refusal_of(is_table ? name : name + ".*", {}, scope_));
-      }
+    const auto value_at = [&](std::size_t at) {
+      const std::size_t start = text.find(": \"", at) + 3;
+      return text.substr(start, text.find('"', start) - start);
+    };
+    constexpr std::string_view relation = "\"Relation Name\"", schema = "\"Schema\"";
+    for (std::size_t at = text.find(relation); at != std::string::npos; at = text.find(relation, at + 1)) {
+      const std::string name = value_at(at), in = value_at(text.find(schema, at));
+      if (!scope_.tables.contains(name) || in != schema_)
+        throw Failure(refusal_of(in == schema_ ? name : in + "." + name, {}, scope_));
+      // The role may not delete either, but the server would not tell the clerk why.
+      const std::size_t node = text.rfind("\"Node Type\"", at);
+      if (holding_.contains(name) && text.find("\"Operation\": \"Delete\"", node) < at)
+        throw Failure(refusal_of_rows(name, scope_));
     }
-    for (const std::string_view function : {"_to_xml", "ts_stat(", "ts_rewrite("})
-      if (text.find(function) != std::string::npos)
-        throw Failure("命令不能使用 query_to_xml、table_to_xml、ts_stat 這類另行執行 SQL 的函數");
+    constexpr std::string_view function = "\"Function Name\"";
+    for (std::size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1))
+      if (const std::string refused = name_refusal(value_at(at)); !refused.empty()) throw Failure(refused);
   }
 
   void run_command(const std::string& sql, CommandRows& result) override {
+    pin_search_path();
     const Result answer = once({sql});
     const int columns = PQnfields(answer.get());
     for (int column = 0; column < columns; ++column)
@@ -271,8 +325,8 @@ class PostgresEngine final : public Engine {
       result.written = static_cast<int>(whole_in(PQcmdTuples(answer.get())));
     // Any role may make large objects, which would outlive the run beside the tables.
     const Result made =
-        once({"SELECT EXISTS (SELECT FROM pg_largeobject_metadata WHERE lomowner = "
-              "(SELECT oid FROM pg_roles WHERE rolname = current_user))"});
+        once({"SELECT EXISTS (SELECT FROM pg_catalog.pg_largeobject_metadata WHERE lomowner = "
+              "(SELECT oid FROM pg_catalog.pg_roles WHERE rolname = current_user))"});
     if (PostgresCells(made, 0).flag(0)) throw Failure("命令不能建立大型物件");
   }
 
@@ -284,6 +338,12 @@ class PostgresEngine final : public Engine {
     if (cancel_) PQcancel(cancel_.get(), reason.data(), static_cast<int>(reason.size()));
   }
 
+  /// Each line is planned and run with the catalogue first and its own temporary tables last, whatever an
+  /// earlier line set: a temporary table of a line shadows nothing.
+  void pin_search_path() {
+    run(fmt::format("SET search_path = pg_catalog, {}, pg_temp", sql::identifier(schema_)));
+  }
+
   bool grant_commands(const std::string& role, const CommandScope& scope) override {
     check_role_name(role);
     const Result strong = once({strong_role, {role, PostgresCells(once({"SELECT current_user"}), 0).str(0)}});
@@ -293,26 +353,35 @@ class PostgresEngine final : public Engine {
 
     const std::string schema = PostgresCells(once({"SELECT current_schema()"}), 0).str(0);
     std::map<std::string, std::vector<std::string>> open_columns;
-    const Result columns = once(
-        {"SELECT relname, attname FROM pg_class t JOIN pg_attribute ON attrelid = t.oid JOIN pg_namespace n "
-         "ON n.oid = relnamespace WHERE nspname = current_schema() AND relkind = 'r' AND attnum > 0 AND NOT "
-         "attisdropped ORDER BY relname, attnum"});
+    const Result columns =
+        once({"SELECT relname, attname FROM pg_catalog.pg_class t JOIN pg_catalog.pg_attribute ON attrelid = "
+              "t.oid "
+              "JOIN pg_catalog.pg_namespace n ON n.oid = relnamespace WHERE nspname = current_schema() AND "
+              "relkind = 'r' AND attnum > 0 AND NOT attisdropped ORDER BY relname, attnum"});
     for (int row = 0, rows = PQntuples(columns.get()); row < rows; ++row) {
       const PostgresCells cells(columns, row);
       const std::string table = cells.str(0), column = cells.str(1);
       if (scope.tables.contains(table) && !scope.closed.contains(table) &&
           !scope.hidden.contains({table, column}))
-        open_columns[table].push_back(sql::identifier(column));
+        open_columns[table].push_back(column);
     }
     const std::string to = sql::identifier(role), in = sql::identifier(schema);
     std::string script = fmt::format(
         "REVOKE ALL ON ALL TABLES IN SCHEMA {0} FROM {1}; REVOKE ALL ON ALL SEQUENCES IN SCHEMA {0} FROM {1};"
         " REVOKE ALL ON SCHEMA {0} FROM {1}; GRANT USAGE ON SCHEMA {0} TO {1};",
         in, to);
+    // The rows of a table that holds a password are not deleted, nor given another id, with it.
+    const std::set<std::string> holding = scope.holding();
     for (const auto& [table, names] : open_columns) {
-      const std::string list = fmt::format("{}", fmt::join(names, ", "));
-      script += fmt::format(" GRANT SELECT ({1}), INSERT ({1}), UPDATE ({1}), DELETE ON {0}.{2} TO {3};", in,
-                            list, sql::identifier(table), to);
+      const bool holds = holding.contains(table);
+      std::vector<std::string> all, written;
+      for (const std::string& name : names) {
+        all.push_back(sql::identifier(name));
+        if (!holds || name != "id") written.push_back(sql::identifier(name));
+      }
+      script += fmt::format(" GRANT SELECT ({1}), INSERT ({2}), UPDATE ({2}){3} ON {0}.{4} TO {5};", in,
+                            fmt::join(all, ", "), fmt::join(written, ", "), holds ? "" : ", DELETE",
+                            sql::identifier(table), to);
     }
     run(script);
     return true;
@@ -490,12 +559,16 @@ class PostgresEngine final : public Engine {
     if (state == "57014" && !role_.empty()) throw Failure("命令執行逾時，或已被取消");
     if (state == "55P03" || state == "40P01" || state == "57014") throw Failure(reasons::busy);
     if (state == "25006") throw Failure(reasons::read_only);
+    const char* const primary = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
+    const std::string_view message = primary ? primary : "";
+    // On the operator's own lines, a name that the store lacks is the line's, and a value may be a table's.
+    if ((state == "42703" || state == "42P01") && !role_.empty())
+      throw Failure(missing_name(state == "42703" ? "欄位" : "資料表", name_in(message)));
+    if (state.starts_with("22") && !role_.empty())
+      throw Failure(fmt::format("伺服器的回覆：{}", without_data(message)));
     if (state == "42703" || state == "42P01")
       throw Failure("資料庫中缺少程式所需的資料表或欄位，請以本版程式重新開啟系統");
-    if (state == "42501" && !role_.empty()) {
-      const char* const message = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
-      throw Failure(denied(message ? message : ""));
-    }
+    if (state == "42501" && !role_.empty()) throw Failure(denied(message));
     if (state.starts_with("42501")) throw Failure("資料庫的使用者帳號沒有這項權限，請洽伺服器的管理者");
     throw Failure(fmt::format("伺服器的回覆：{}", first_line(PQresultErrorMessage(result.get()))));
   }
@@ -507,6 +580,9 @@ class PostgresEngine final : public Engine {
     const std::string_view rest = message.substr(said.size());
     const std::string_view kind = rest.substr(0, rest.find(' '));
     const std::string name(rest.substr(std::min(rest.size(), kind.size() + 1)));
+    // Of a table that holds a password, the role may neither read nor write it, nor delete or renumber a row.
+    if (kind == "table" && holding_.contains(name))
+      return fmt::format("{}；{}", refusal_of(name, {}, scope_), refusal_of_rows(name, scope_));
     if (kind == "table" || kind == "view") return refusal_of(name, {}, scope_);
     if (kind == "sequence") return fmt::format("命令不能使用序列 {}", name);
     if (kind == "function") return fmt::format("命令不能使用函數 {}", name);
@@ -524,6 +600,7 @@ class PostgresEngine final : public Engine {
   std::string role_;    ///< of the operator's lines; else the URL's
   std::string schema_;  ///< the store's, for the operator's lines
   CommandScope scope_;
+  std::set<std::string> holding_;  ///< of the scope
   std::string name_;
   std::unique_ptr<PGconn, Releaser<PQfinish>> connection_;
   /// Of the connection as it now is; `interrupt` uses it from another thread.

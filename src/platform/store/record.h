@@ -118,6 +118,7 @@ struct Schema {
   std::vector<std::vector<KeyPart>> indexes;
   std::shared_ptr<Record> (*make_row)() = nullptr;
   bool accounts = false;  ///< the login's accounts, of which SQL that the operator types reaches nothing
+  const char* kept_in = nullptr;  ///< the screen where the clerk keeps a row that holds a password
 
   int column_of(Member member) const;
   const Field& field_of(Member member) const { return fields[column_of(member)]; }
@@ -132,6 +133,7 @@ const Schema& schema_of() {
     declared.make_row = []() -> std::shared_ptr<Record> { return std::make_shared<Row>(); };
     Row::declare_fields(declared);
     if constexpr (requires { Row::accounts; }) declared.accounts = Row::accounts;
+    if constexpr (requires { Row::kept_in; }) declared.kept_in = Row::kept_in;
     if constexpr (requires { Row::indexes(); }) {
       for (const Order<Row>& index : Row::indexes())
         declared.indexes.emplace_back(index.begin(), index.end());

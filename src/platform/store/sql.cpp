@@ -187,6 +187,12 @@ std::string identifier(std::string_view name) {
   return fmt::format("\"{}\"", name);
 }
 
+std::string literal(std::string_view text) {
+  std::string quoted = "'";
+  for (const char byte : text) quoted += byte == '\'' ? std::string("''") : std::string(1, byte);
+  return quoted + "'";
+}
+
 Parameter parameter(const Value& value) {
   struct {
     Parameter operator()(const Text& text) const { return text.str(); }

@@ -6,6 +6,8 @@
 namespace ostrel::sql {
 
 std::string identifier(std::string_view name);
+/// A text as a literal of the statement.
+std::string literal(std::string_view text);
 
 /// The blank date is NULL.
 Parameter parameter(const Value& value);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -64,13 +65,17 @@ class SqliteCells final : public Cells {
   sqlite3_stmt* statement_;
 };
 
-/// The temporary triggers that refuse a password written by an INSERT, whose columns the authoriser is not
-/// told. What runs inside them is theirs, not the operator's.
+/// The temporary triggers that guard the rows of a table that holds a password against the operator's lines,
+/// where the authoriser is not told: the columns of an INSERT, and the rows that a REPLACE deletes. What runs
+/// inside them is theirs, not the operator's. Their names carry a token of the run that no line can know.
 constexpr std::string_view guard_prefix = "ostrel_guard_";
 
 /// Functions that hand out the program's memory or files.
 constexpr std::string_view refused_functions[]{"load_extension", "fts3_tokenizer", "readfile", "writefile",
                                                "edit"};
+
+/// Table-valued functions that read nothing but their arguments.
+constexpr std::string_view open_functions[]{"json_each", "json_tree"};
 
 /// Lets an operator's statement reach the scope alone, and nothing of the database beyond it: no ATTACH,
 /// PRAGMA, schema change, transaction control or extension. It is told of every column that a statement
@@ -78,12 +83,14 @@ constexpr std::string_view refused_functions[]{"load_extension", "fts3_tokenizer
 /// every column that an UPDATE sets.
 struct Authoriser {
   const CommandScope* scope = nullptr;
+  std::set<std::string> holding;  ///< of the scope
+  std::set<std::string> guards;   ///< this run's own triggers
   std::string refused;
 
   static int check(void* self, int action, const char* one, const char* two, const char* database,
                    const char* inside) {
     auto& authoriser = *static_cast<Authoriser*>(self);
-    if (inside && std::string_view(inside).starts_with(guard_prefix)) return SQLITE_OK;
+    if (inside && authoriser.guards.contains(inside)) return SQLITE_OK;
     std::string why = authoriser.reason(action, one ? one : "", two ? two : "", database ? database : "main");
     if (why.empty()) return SQLITE_OK;
     if (authoriser.refused.empty()) authoriser.refused = std::move(why);
@@ -99,13 +106,20 @@ struct Authoriser {
         return refusal_of(table, field, *scope);
       return {};
     };
+    // A row of these is deleted, or given another number, with its password.
+    const bool holds = database == "main" && holding.contains(one);
     switch (action) {
       case SQLITE_SELECT:
       case SQLITE_RECURSIVE: return {};
-      case SQLITE_INSERT:
-      case SQLITE_DELETE: return table_reason(one, {});
+      case SQLITE_DELETE: return holds ? refusal_of_rows(one, *scope) : table_reason(one, {});
+      case SQLITE_INSERT: return table_reason(one, {});
       case SQLITE_READ:
-      case SQLITE_UPDATE: return table_reason(one, two);
+        if (database == "main" && std::ranges::count(open_functions, one) > 0) return {};
+        return table_reason(one, two);
+      case SQLITE_UPDATE:
+        if (holds && (sqlite3_stricmp(two.c_str(), "id") == 0 || sqlite3_stricmp(two.c_str(), "rowid") == 0))
+          return refusal_of_rows(one, *scope);
+        return table_reason(one, two);
       case SQLITE_FUNCTION:
         if (std::ranges::count(refused_functions, two) > 0) return fmt::format("不能使用函數 {}", two);
         return {};
@@ -118,6 +132,23 @@ struct Authoriser {
     }
   }
 };
+
+/// What the operator is told of an error of the engine in a line: the name that the line gave and the store
+/// lacks, and no value that the message quotes.
+std::string told_of_line(const std::string& message) {
+  for (const auto& [said, kind] :
+       {std::pair{"no such column: ", "欄位"}, std::pair{"no such table: ", "資料表"}})
+    if (message.starts_with(said)) return missing_name(kind, message.substr(std::string_view(said).size()));
+  return without_value(message, '\'');
+}
+
+/// Sixteen random bytes in hexadecimal.
+std::string run_token() {
+  std::random_device random;
+  std::string token;
+  for (int piece = 0; piece < 4; ++piece) token += fmt::format("{:08x}", random());
+  return token;
+}
 
 class SqliteEngine final : public Engine {
  public:
@@ -198,17 +229,33 @@ class SqliteEngine final : public Engine {
   void begin_commands(const CommandScope& scope) override {
     scope_ = scope;
     authoriser_.scope = &scope_;
+    authoriser_.holding = scope_.holding();
+    authoriser_.guards.clear();
     guards_.clear();  // a run that failed has rolled its own back
+    const std::string token = run_token();
+    const auto guard = [&](const std::string& table, const std::string& what, const std::string& when,
+                           const std::string& refused) {
+      const std::string name = fmt::format("{}{}_{}_{}", guard_prefix, token, table, what);
+      authoriser_.guards.insert(name);
+      guards_.push_back(sql::identifier(name));
+      run(fmt::format("CREATE TEMP TRIGGER {} {} BEGIN SELECT RAISE(ABORT, {}); END", guards_.back(), when,
+                      sql::literal(refused)));
+    };
     for (const auto& [table, field] : scope_.hidden) {
       if (scope_.closed.contains(table)) continue;
-      const std::string trigger = sql::identifier(fmt::format("{}{}_{}", guard_prefix, table, field));
-      guards_.push_back(trigger);
-      run(fmt::format(
-          "CREATE TEMP TRIGGER {0} BEFORE INSERT ON main.{1} WHEN NEW.{2} IS NOT NULL AND NEW.{2} <> '' "
-          "BEGIN SELECT RAISE(ABORT, '{3}'); END",
-          trigger, sql::identifier(table), sql::identifier(field), refusal_of(table, field, scope_)));
+      guard(table, field,
+            fmt::format("BEFORE INSERT ON main.{0} WHEN NEW.{1} IS NOT NULL AND NEW.{1} <> ''",
+                        sql::identifier(table), sql::identifier(field)),
+            refusal_of(table, field, scope_));
     }
+    // With recursive triggers, the rows that a REPLACE deletes fire the triggers of a delete too. The
+    // authoriser is told of the others, and of every column that an UPDATE sets, among them the id.
+    run("PRAGMA recursive_triggers = ON");
+    for (const std::string& table : authoriser_.holding)
+      guard(table, "delete", "BEFORE DELETE ON main." + sql::identifier(table),
+            refusal_of_rows(table, scope_));
     map_secrets();
+    make_open_functions();
     // Here the authoriser also judges a statement that the engine prepares again by itself.
     if (for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
   }
@@ -228,7 +275,7 @@ class SqliteEngine final : public Engine {
     const int columns = sqlite3_column_count(statement);
     for (int column = 0; column < columns; ++column)
       result.columns.emplace_back(sqlite3_column_name(statement, column));
-    while (step(statement)) {
+    while (step_line(statement)) {
       auto& row = result.rows.emplace_back();
       for (int column = 0; column < columns; ++column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -245,6 +292,7 @@ class SqliteEngine final : public Engine {
     }
     for (const std::string& trigger : std::exchange(guards_, {}))
       run("DROP TRIGGER IF EXISTS temp." + trigger);
+    run("PRAGMA recursive_triggers = OFF");
   }
 
   void interrupt() noexcept override { sqlite3_interrupt(database_.get()); }
@@ -341,7 +389,7 @@ class SqliteEngine final : public Engine {
     if (!for_commands_) sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
     Prepared prepared(fresh);
     if (!authoriser_.refused.empty()) throw Failure(authoriser_.refused);
-    check(result);
+    if (result != SQLITE_OK) throw Failure(told_of_line(reason()));
     if (!prepared) throw Failure("這一行沒有命令");
     if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos)
       throw Failure("一行只能有一個命令");
@@ -409,6 +457,23 @@ class SqliteEngine final : public Engine {
         if (const auto field = found->second->hidden.find(second); field != found->second->hidden.end())
           throw Failure(refusal_of(found->second->table, field->second, scope_));
       }
+    }
+  }
+
+  bool step_line(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw Failure(told_of_line(reason()));
+    return result == SQLITE_ROW;
+  }
+
+  /// A table-valued function is made on its first use, where the authoriser would be told of what the engine
+  /// reads and writes of its own schema for it, and would refuse it for that, not for what it is.
+  void make_open_functions() {
+    for (const std::string_view function : {"json_each", "json_tree", "dbstat"}) {
+      sqlite3_stmt* made = nullptr;
+      sqlite3_prepare_v2(database_.get(), fmt::format("SELECT * FROM {}", function).c_str(), -1, &made,
+                         nullptr);
+      sqlite3_finalize(made);
     }
   }
 

@@ -509,6 +509,7 @@ CommandScope Store::command_scope() const {
     if (schema->accounts) scope.closed.insert(schema->name);
     for (const Field& field : schema->fields)
       if (field.secret) scope.hidden.emplace(schema->name, field.name);
+    if (schema->kept_in) scope.kept_in.emplace(schema->name, schema->kept_in);
   }
   return scope;
 }

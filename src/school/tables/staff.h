@@ -46,6 +46,7 @@ struct Sir : Record {
     (pwd,      Secret, password_hash_width),  // asked before score entry
     (sr_mark,  Text,   1),                    // selection mark
     (dp_no,    Text,   3))                    // department
+  static constexpr const char* kept_in = "教師基本資料";
   static Order<Sir> by_code() { return {&Sir::sr_no}; }
   static Indexes<Sir> indexes() { return {by_code()}; }
 };

@@ -122,6 +122,9 @@ struct Reach {
 constexpr const char* login = "資料表 login 存放登入帳號";
 constexpr const char* password = "欄位 account.pwd 是密碼";
 constexpr const char* secret = "不能以命令讀寫";  // either of the two, whichever the engine meets first
+constexpr const char* rows = "不能刪除、取代或重新編號";
+constexpr const char* own = "本系統自用的名稱";
+constexpr const char* catalogue = "讀取伺服器的目錄或統計";
 constexpr auto sqlite = TestDatabase::Engine::sqlite, postgres = TestDatabase::Engine::postgres;
 
 const Reach reaches[]{
@@ -161,8 +164,34 @@ const Reach reaches[]{
     {"INSERT INTO account (acc) VALUES ('new') RETURNING *", password},
     {"INSERT INTO account (id, acc) VALUES (1, 'a') ON CONFLICT (id) DO UPDATE SET pwd = excluded.pwd",
      password},
-    {"DELETE FROM account WHERE pwd = 'x'", password},
-    {"DELETE FROM account RETURNING pwd", password},
+    {"DELETE FROM account WHERE pwd = 'x'", rows},
+    {"DELETE FROM account RETURNING pwd", rows},
+
+    // A row that holds a password is not deleted, replaced or renumbered, which would clear or move it.
+    {"DELETE FROM account WHERE acc = 'a'", rows},
+    {"DELETE FROM account", rows},
+    {"UPDATE account SET id = id + 10", rows, sqlite},
+    {"UPDATE account SET rowid = rowid + 10", rows, sqlite},
+    {"UPDATE OR REPLACE account SET id = 1", rows, sqlite},
+    {"INSERT OR REPLACE INTO account (id, acc) SELECT id, acc FROM account", rows, sqlite},
+    {"WITH k AS (SELECT id FROM account) REPLACE INTO account (id, acc) SELECT id, 'z' FROM k", rows, sqlite},
+    {"INSERT INTO account (id, acc) SELECT id, 'z' FROM account WHERE true "
+     "ON CONFLICT (id) DO UPDATE SET id = excluded.id + 10",
+     rows, sqlite},
+    {"WITH d AS (DELETE FROM account RETURNING id, acc) INSERT INTO account (id, acc) SELECT * FROM d", rows,
+     postgres},
+    {"UPDATE account SET id = id + 10", rows, postgres},
+    {"INSERT INTO account (id, acc) VALUES (7, 'z')", rows, postgres},
+
+    // The names of the program's own, which its guards bear.
+    {"UPDATE account SET acc = (WITH ostrel_guard_z AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_z) "
+     "WHERE id = 1 RETURNING acc",
+     own},
+    {"UPDATE account SET acc = 'x' RETURNING (WITH \"OSTREL_GUARD_q\" AS (SELECT pwd AS v) SELECT v FROM "
+     "\"OSTREL_GUARD_q\")",
+     own},
+    {"SELECT v FROM (SELECT 1 AS v) AS [ostrel_guard_b]", own, sqlite},
+    {"SELECT count(*) FROM U&\"\\006Fstrel_schema\"", own, postgres},
 
     {"SELECT acc FROM main.account WHERE pwd > ''", password, sqlite},
     {"SELECT [pwd] FROM account", password, sqlite},
@@ -195,6 +224,23 @@ const Reach reaches[]{
     {"SELECT setval('login_id_seq', 1)", "login_id_seq", postgres},
     {"SELECT setval('account_id_seq', 1)", "account_id_seq", postgres},
     {"SELECT lo_from_bytea(0, 'x')", "大型物件", postgres},
+
+    // What the server counts of a table, and SQL given as text wherever it stands.
+    {"SELECT pg_stat_get_live_tuples('login'::regclass)", catalogue, postgres},
+    {"SELECT pg_catalog.pg_relation_size('login')", catalogue, postgres},
+    {"SELECT \"pg_total_relation_size\"('login')", catalogue, postgres},
+    {"SELECT U&\"!0070g_table_size\" UESCAPE '!' ('login')", catalogue, postgres},
+    {"SELECT n_live_tup FROM pg_stat_user_tables", catalogue, postgres},
+    {"SELECT code FROM \"table\" LIMIT length(query_to_xml('select rolname from pg_roles', true, false, "
+     "'')::text)",
+     "query_to_xml", postgres},
+    {"SELECT code FROM \"table\" OFFSET length(query_to_xml('select 1', true, false, '')::text)",
+     "query_to_xml", postgres},
+    {"SELECT count(*) OVER (ROWS BETWEEN length(query_to_xml('select 1', true, false, '')::text) PRECEDING "
+     "AND CURRENT ROW) FROM \"table\"",
+     "query_to_xml", postgres},
+    {"SELECT ts_rewrite('a'::tsquery, 'select ''a''::tsquery, to_tsquery(acc) from account')", "ts_rewrite",
+     postgres},
 };
 
 TEST_P(Commands, NoSpellingReachesTheAccountsOrAPassword) {
@@ -219,15 +265,67 @@ TEST_P(Commands, NoSpellingReachesTheAccountsOrAPassword) {
   EXPECT_EQ(accounts[0].pwd, "$hash-a");
   EXPECT_EQ(accounts[0].acc, "a");
 
-  // What stays open: the table's other fields, and rows that keep their password.
+  // What stays open: the table's other fields, and new rows without a password.
   const auto results =
       run({"INSERT INTO account (acc) VALUES ('b')", "UPDATE account SET acc = 'c' WHERE acc = 'b'",
-           "SELECT acc FROM account ORDER BY acc", "DELETE FROM account WHERE acc = 'c'"});
+           "SELECT acc FROM account ORDER BY acc", "INSERT INTO account (acc) VALUES ('d')"});
   EXPECT_THAT(results[2].rows, ElementsAre(ElementsAre("a"), ElementsAre("c")));
-  EXPECT_EQ(store->from<Account>().count(), 1);
+  EXPECT_EQ(store->from<Account>().count(), 3);
   // The office's own connection goes on as before.
   store->insert(pupil("next"));
   EXPECT_THAT(codes(everyone()), ElementsAre("next"));
+}
+
+TEST_P(Commands, TheClerkIsToldWhatWasWrongWithoutAValueOfATable) {
+  store->insert(pupil("李冠宏"));
+  const auto said = [&](const std::string& sql) {
+    try {
+      run({sql});
+    } catch (const Failure& failure) {
+      return std::string(failure.what());
+    }
+    return std::string("ran");
+  };
+  const std::vector<std::string> values =
+      on_postgres() ? std::vector<std::string>{"SELECT CAST(code AS date) FROM \"table\"",
+                                               "SELECT CAST(code AS integer) FROM \"table\""}
+                    : std::vector<std::string>{"SELECT json_extract('{}', code) FROM \"table\"",
+                                               "SELECT '{}' -> ('$' || code) FROM \"table\""};
+  for (const std::string& sql : values) {
+    const std::string told = said(sql);
+    EXPECT_THAT(told, AllOf(HasSubstr("第 1 行"), ::testing::Not(HasSubstr("李冠宏")))) << sql;
+  }
+  EXPECT_THAT(said("SELECT cde FROM \"table\""), HasSubstr("資料庫中沒有這一行所寫的欄位 cde"));
+  EXPECT_THAT(said("SELECT t.cde FROM \"table\" t"), HasSubstr("欄位 t.cde"));
+  EXPECT_THAT(said("UPDATE \"table\" SET nme = 'x'"), HasSubstr("欄位 nme"));
+  EXPECT_THAT(said("SELECT 1 FROM tabel"), HasSubstr("tabel"));
+
+  // A function that returns rows, and a line's own names, are the line's.
+  const std::string rows_of = on_postgres() ? "unnest(ARRAY[1, 2])" : "json_each('[1, 2]')";
+  EXPECT_EQ(run({"SELECT count(*) FROM " + rows_of + " AS n"}).at(0).rows.at(0).at(0), "2");
+  EXPECT_THAT(run({"WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 3) "
+                   "SELECT max(n) FROM c"})
+                  .at(0)
+                  .rows,
+              ElementsAre(ElementsAre("3")));
+  if (!on_postgres()) {
+    EXPECT_THAT(said("SELECT count(*) FROM dbstat"), HasSubstr("不能讀寫 dbstat"));
+  }
+}
+
+TEST_P(Commands, ARunThatWouldLeaveALargeObjectIsRefusedAndTheNextRunsAsBefore) {
+  if (!on_postgres()) GTEST_SKIP() << "large objects are the server's";
+  const auto refused = [&](std::vector<std::string> sql) { EXPECT_THROW(run(sql), Failure) << sql.back(); };
+  refused({"SELECT NULL::oid AS lomowner INTO TEMP pg_largeobject_metadata",
+           "SELECT set_config('search_path', 'pg_temp, pg_catalog, public', false)",
+           "SELECT lo_from_bytea(0, convert_to(repeat('left behind ', 1000), 'UTF8'))"});
+  std::int64_t objects = -1;
+  open_postgres(database->location(), Store::Mode::read_write)
+      ->read({"SELECT count(*) FROM pg_catalog.pg_largeobject_metadata"},
+             [&](const Cells& cells) { objects = cells.whole(0); });
+  EXPECT_EQ(objects, 0);
+  store->insert(pupil("next"));
+  EXPECT_THAT(run({"SELECT code FROM \"table\""}).at(0).rows, ElementsAre(ElementsAre("next")));
 }
 
 TEST_P(Commands, WhatALineSetsEndsWithTheRun) {
@@ -285,6 +383,18 @@ TEST_P(Commands, ARoleThatCouldReachTheAccountsIsRefused) {
   EXPECT_THAT(codes(everyone()), ElementsAre("kept"));
 }
 
+TEST_P(Commands, RightsThatCouldClearAPasswordAskForTheRightsAgain) {
+  if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
+  for (const char* right : {"DELETE", "UPDATE (id)"}) {
+    database->execute(fmt::format("GRANT {} ON account TO {}", right, role));
+    EXPECT_THAT([&] { run({"SELECT code FROM \"table\""}); },
+                FailsSaying("再執行一次 ostrel admin console-role"))
+        << right;
+    store->grant_commands(role);
+    EXPECT_TRUE(run({"SELECT code FROM \"table\""}).at(0).rows.empty());
+  }
+}
+
 TEST_P(Commands, ATableThatAnUpgradeAddedAsksForTheRightsAgain) {
   if (!on_postgres()) GTEST_SKIP() << "rights of a role are the server's";
   store =
@@ -296,6 +406,7 @@ TEST_P(Commands, ATableThatAnUpgradeAddedAsksForTheRightsAgain) {
 
 TEST(CommandsInMemory, RunOnTheStoresOwnConnectionAndLeaveNoGuardBehind) {
   Store store(":memory:", Catalog{1, {&schema_of<Pupil>(), &schema_of<Account>(), &schema_of<Login>()}});
+  store.insert(Account{.acc = "a", .pwd = "$hash-a"});
   for (const Reach& reach : reaches) {
     if (reach.only_on == postgres) continue;
     EXPECT_THAT(
@@ -311,8 +422,22 @@ TEST(CommandsInMemory, RunOnTheStoresOwnConnectionAndLeaveNoGuardBehind) {
   // The office itself writes passwords as before.
   store.insert(Account{.acc = "c", .pwd = "$hash-c"});
   store.insert(Login{.acc = "d", .pwd = "$hash-d"});
-  EXPECT_EQ(store.from<Account>().count(), 2);
+  EXPECT_EQ(store.from<Account>().count(), 3);
+  store.from<Account>().remove();
+  EXPECT_EQ(store.from<Account>().count(), 0);
   EXPECT_FALSE(store.in_transaction());
+}
+
+TEST(CommandsOnTheEngine, ANameThatALineGivesItselfPassesForNoGuard) {
+  const auto engine = open_sqlite(":memory:", Store::Mode::read_write);
+  engine->run("CREATE TABLE account (id integer PRIMARY KEY, acc text, pwd text)");
+  engine->begin_commands({.tables = {"account"}, .hidden = {{"account", "pwd"}}});
+  for (const char* sql :
+       {"SELECT (WITH ostrel_guard_z AS (SELECT pwd AS v) SELECT v FROM ostrel_guard_z) FROM account",
+        "SELECT (WITH ostrel_guard_account_pwd AS (SELECT pwd AS v) SELECT v) FROM account",
+        "WITH ostrel_guard_s AS (SELECT sql FROM sqlite_schema) SELECT * FROM ostrel_guard_s"})
+    EXPECT_THROW(engine->check_command(sql), Failure) << sql;
+  engine->end_commands();
 }
 
 TEST(CommandWords, NameTheStoreTablesTheyMention) {
@@ -321,6 +446,9 @@ TEST(CommandWords, NameTheStoreTablesTheyMention) {
               ElementsAre("scou", "class"));
   EXPECT_THAT(refusal("  select 1"), ::testing::IsEmpty());
   EXPECT_THAT(refusal("/* x */ SELECT 1"), HasSubstr("SELECT"));
+  EXPECT_THAT(refusal("SELECT 1 FROM U&\"!006Fstrel_x\" UESCAPE '!'"), HasSubstr("ostrel_x"));
+  EXPECT_THAT(names_spelled("SELECT U&\"\\0070g_stat\\+00005F\\\\x\"()"),
+              ElementsAre("select", "pg_stat_", "x"));
 }
 
 using namespace std::chrono_literals;
