@@ -186,7 +186,15 @@ class XlsxReader {
       for (const pugi::xml_node cell : row.children("c")) {
         if (const auto name = cell.attribute("r"))
           at = CellAddress::parse(name.value()).value_or(CellAddress{0, 0});
-        store(sheet, at, value_of(cell), allowance_);
+        if (const pugi::xml_node formula = cell.child("f");
+            formula && !cell.child("v") && !cell.child("is")) {
+          if (!at.valid()) throw Unreadable{};
+          const std::string text = "=" + std::string(formula.child_value());
+          allowance_.take_cell(text.size());
+          sheet.set_formula(at.row, at.column, text, {});
+        } else {
+          store(sheet, at, value_of(cell), allowance_);
+        }
         ++at.column;
       }
     }
