@@ -120,6 +120,20 @@ TEST_F(ScorebookTest, ATimeATruthValueAndAFormulaWithoutItsResultAreNamedAndTheR
           " 第9列 學號<510003  > 成績<=P7*100>是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入"));
 }
 
+TEST_F(ScorebookTest, AnXlsWorkbookNamesItsTimeTruthValueAndDateAlike) {
+  take("30101", 1, {"11", "12", "13", "0"});
+  // The fixture saved again by LibreOffice with 08:30, TRUE and 115/03/05 in P7 to P9, and seat 4 on row 10.
+  write_bytes(file_of("30101", ".xls"), bytes_of(fixture("scores/files/scorebook_cells.xls")));
+
+  import_scorebooks(office, {.overwrite = Overwrite::always});
+  EXPECT_EQ(scores_of("30101", 1), "11 12 13 77");
+  const std::string book = "T00011530111130101王老師機械一1.xls";
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("下列成績沒有轉入：\n" + book + " 第7列 學號<510001  > 成績<08:30>不是數字\n" +
+                          book + " 第8列 學號<510002  > 成績<TRUE>不是數字\n" + book +
+                          " 第9列 學號<510003  > 成績<115/03/05>不是數字"));
+}
+
 class PortalTest : public WithScores<OfficeTest> {
  protected:
   void publish(const char* course, const std::vector<const char*>& totals) {
