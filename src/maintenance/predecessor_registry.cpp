@@ -1,5 +1,4 @@
 #include <unordered_map>
-#include <unordered_set>
 
 #include "maintenance/predecessor_programs.h"
 
@@ -9,11 +8,16 @@ void import_classes(ImportRun& run) {
   const SourceTable& source = run.source("clclas");
   run.empty<Class>();
   std::vector<Class> classes;
-  std::unordered_set<Text> codes;
+  std::unordered_map<Text, int> first_of;
   for (int row = 0; row < source.size(); ++row, ++run.read) {
     const Text name = source.text(row, "clas_name");
-    const ClassCode code = class_code(source.text(row, "clas_no"));
-    if (name.trimmed().blank() || !codes.insert(code).second) continue;
+    const Text number = source.text(row, "clas_no");
+    const ClassCode code = class_code(number);
+    if (name.trimmed().blank()) continue;
+    if (const auto [first, is_new] = first_of.try_emplace(code, row); !is_new) {
+      note_repeated(source, row, first->second, fmt::format("的班級 {}", number), run.notes);
+      continue;
+    }
     classes.push_back({.cl_no = code, .cl_name = name.mid(5, 4) + name.mid(1, 4)});
   }
   run.insert(classes);
@@ -72,10 +76,14 @@ void import_students(ImportRun& run) {
   std::vector<Perdata> people;
   std::vector<Studata> records;
   std::vector<Scou> members;
-  std::unordered_set<Text> numbers;
+  std::unordered_map<Text, int> first_of;
   for (int row = 0; row < source.size(); ++row, ++run.read) {
     const Text number = source.text(row, "stdn_no");
-    if (!taken(number) || !numbers.insert(number).second) continue;
+    if (!taken(number)) continue;
+    if (const auto [first, is_new] = first_of.try_emplace(number, row); !is_new) {
+      note_repeated(source, row, first->second, fmt::format("的學號 {}", number), run.notes);
+      continue;
+    }
     people.push_back(personal_data(source, row, run.notes));
     records.push_back(registry_record(source, row));
     members.push_back({.sc_no = class_code(source.text(row, "clas_no")),

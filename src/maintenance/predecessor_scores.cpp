@@ -50,16 +50,24 @@ void import_scores(ImportRun& run) {
   std::unordered_map<Text, Corse*> course_of;
   for (Corse& course : courses) course_of.try_emplace(course.cr_no.trimmed(), &course);
   std::vector<Stusco> rows;
-  std::map<std::pair<Text, Text>, std::size_t> row_of;
+  struct First {
+    std::size_t target;
+    int row;
+  };
+  std::map<std::pair<Text, Text>, First> first_of;
   for (int row = 0; row < source.size(); ++row, ++run.read) {
     const Text number = source.text(row, "stdn_no"), stored = source.text(row, "cos_no");
     if (!taken(number)) continue;
     const Text code = course_code_of(stored);
-    const auto [found, is_new] = row_of.try_emplace({number, code}, rows.size());
+    const auto [found, is_new] = first_of.try_emplace({number, code}, First{rows.size(), row});
     // A course is taken from its first row; an aggregate's further rows fill what the first left blank.
-    if (!is_new && !is_aggregate(code)) continue;
+    if (!is_new && !is_aggregate(code)) {
+      note_repeated(source, row, found->second.row, fmt::format("的學號 {}、課程 {}", number, stored),
+                    run.notes);
+      continue;
+    }
     if (is_new) rows.push_back({.d_no = number, .d_clano = code});
-    Stusco& target = rows[found->second];
+    Stusco& target = rows[found->second.target];
     Corse* const course = course_of.contains(stored.trimmed()) ? course_of[stored.trimmed()] : nullptr;
     for (const Semester semester : semesters) {
       for (int grade = 1; grade <= 3; ++grade) {
@@ -89,20 +97,33 @@ struct Conduct {
 std::map<std::pair<Text, Text>, Conduct> conduct_scores(ImportRun& run) {
   const SourceTable& source = run.source("clscort");
   std::map<std::pair<Text, Text>, Conduct> scores;
+  std::map<std::pair<Text, Text>, int> first_of;
   for (int row = 0; row < source.size(); ++row) {
-    scores.try_emplace(
-        {source.text(row, "stdn_no"), source.text(row, "gdsm")},
-        Conduct{source.number(row, "scored", run.notes), source.number(row, "scoreg", run.notes),
-                source.number(row, "scorez", run.notes)});
+    const Text number = source.text(row, "stdn_no"), term = source.text(row, "gdsm");
+    if (const auto [first, is_new] = first_of.try_emplace({number, term}, row); !is_new) {
+      note_repeated(source, row, first->second, fmt::format("的學號 {}、年級學期 {}", number, term),
+                    run.notes);
+      continue;
+    }
+    scores.try_emplace({number, term}, Conduct{source.number(row, "scored", run.notes),
+                                               source.number(row, "scoreg", run.notes),
+                                               source.number(row, "scorez", run.notes)});
   }
   return scores;
 }
 
-std::unordered_map<Text, Text> phrases(const ImportRun& run) {
+std::unordered_map<Text, Text> phrases(ImportRun& run) {
   const SourceTable& source = run.source("cltp");
   std::unordered_map<Text, Text> phrases;
-  for (int row = 0; row < source.size(); ++row)
-    phrases.try_emplace(source.text(row, "tp_no"), source.text(row, "tp_name").trimmed());
+  std::unordered_map<Text, int> first_of;
+  for (int row = 0; row < source.size(); ++row) {
+    const Text code = source.text(row, "tp_no");
+    if (const auto [first, is_new] = first_of.try_emplace(code, row); !is_new) {
+      note_repeated(source, row, first->second, fmt::format("的評語代碼 {}", code), run.notes);
+      continue;
+    }
+    phrases.try_emplace(code, source.text(row, "tp_name").trimmed());
+  }
   return phrases;
 }
 

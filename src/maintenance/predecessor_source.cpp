@@ -63,7 +63,20 @@ int SourceTable::column(std::string_view field) const {
 }
 
 std::string SourceTable::where(int row, std::string_view field) const {
-  return fmt::format("{} 第 {} 筆的 {}", name_, table_.id(row), field);
+  return fmt::format("{}的 {}", row_name(row), field);
+}
+
+std::string SourceTable::row_name(int row) const {
+  return fmt::format("{} 第 {} 筆", name_, number_of(row));
+}
+
+RowId SourceTable::number_of(int row) const {
+  return table_.id(row);
+}
+
+void note_repeated(const SourceTable& source, int row, int kept, std::string_view key, Notes& notes) {
+  notes.push_back(fmt::format("{}{} 與第 {} 筆相同，未轉入；保留第 {} 筆", source.row_name(row), key,
+                              source.number_of(kept), source.number_of(kept)));
 }
 
 Text SourceTable::text(int row, std::string_view field) const {

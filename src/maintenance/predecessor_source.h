@@ -33,6 +33,10 @@ class SourceTable {
 
   /// Names a cell in a note or a failure.
   std::string where(int row, std::string_view field) const;
+  /// "clstdn 第 3 筆": the row as the predecessor counts them.
+  std::string row_name(int row) const;
+  /// The row's number as the predecessor counts them.
+  RowId number_of(int row) const;
 
  private:
   int column(std::string_view field) const;
@@ -43,6 +47,9 @@ class SourceTable {
   Notes& notes_;
   mutable std::set<std::pair<int, int>> undecoded_;  ///< the cells noted, by row and column
 };
+
+/// Notes a row that is not taken because the earlier row `kept` has the same key, shown as "的學號 210001".
+void note_repeated(const SourceTable& source, int row, int kept, std::string_view key, Notes& notes);
 
 /// A number written right-aligned in so many characters, after rounding. One that needs more room is
 /// noted and left blank.

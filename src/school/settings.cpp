@@ -66,6 +66,16 @@ std::vector<SettingValue> setting::first_values() {
                    s_a1u_lim, s_addc, s_tel, s_fax, s_sttl, s_sflog, s_database);
 }
 
+std::span<const setting::Range> setting::ranges() {
+  static const Range all[]{{s_year, first_year, last_year},
+                           {s_ul, 1, 2},
+                           {s_exam, 1, 5},
+                           {s_dir, 1, 6},
+                           {s_chkpwd, 0, 1},
+                           {s_a1u_lim, 0, 999}};
+  return all;
+}
+
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   reload();
 }
@@ -90,6 +100,16 @@ void Settings::check(std::span<const SettingValue> expected) const {
     if (std::holds_alternative<Date>(each.value) && found->second == Value(Text())) continue;
     throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
                               each.name, type_name(each.value), to_text(found->second)));
+  }
+}
+
+void Settings::check(std::span<const setting::Range> ranges) const {
+  for (const setting::Range& range : ranges) {
+    const auto found = values_.find(range.setting.name);
+    const auto* number = found == values_.end() ? nullptr : std::get_if<Number>(&found->second);
+    if (!number || (number->is_whole() && *number >= range.least && *number <= range.most)) continue;
+    throw Failure(fmt::format("設定檔 {} 的 {} 應為 {} 到 {} 的整數，現在是「{}」。請修正後再開啟系統。",
+                              file_.string(), range.setting.name, range.least, range.most, number->text()));
   }
 }
 

@@ -50,6 +50,19 @@ inline const Setting<Text> s_database{"s_database"};  ///< a PostgreSQL URL; bla
 /// Each of the above at its fallback.
 std::vector<SettingValue> first_values();
 
+/// The system's years begin at ROC 100. A two-digit year reads back as one of the hundred years that end
+/// ten after the current one, so that year 100 stays itself up to the current year 189.
+inline constexpr int first_year = 100, last_year = 189;
+
+/// A whole-number setting of the above and the values that it may hold.
+struct Range {
+  const Setting<int>& setting;
+  int least, most;
+};
+
+/// Those of the above that hold a year, a code or a limit.
+std::span<const Range> ranges();
+
 }  // namespace setting
 
 /// The settings file, which every PC of the office shares. A missing file is an empty one; a damaged
@@ -86,6 +99,9 @@ class Settings {
   /// A Failure that names the first of these that the file holds as another type, so that nothing starts on
   /// the fallback unnoticed.
   void check(std::span<const SettingValue> expected) const;
+  /// A Failure that names the first of these that the file holds as a number outside its range, or as a
+  /// number that is not whole, so that no year or exam is taken that the office did not mean.
+  void check(std::span<const setting::Range> ranges) const;
 
   /// A missing file, or one that holds nothing.
   bool empty() const { return values_.empty(); }

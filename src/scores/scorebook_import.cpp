@@ -19,6 +19,12 @@ bool typable(Number score) {
   return score == no_score || (score >= 0 && score <= 100);
 }
 
+/// As the spreadsheet program shows it.
+Text shown(const Value& value) {
+  if (const bool* truth = std::get_if<bool>(&value)) return *truth ? "TRUE" : "FALSE";
+  return Text(to_text(value)).trimmed();
+}
+
 /// Its name begins with the codes of the teacher, the class and the course.
 struct ScorebookFile {
   fs::path path;
@@ -110,17 +116,20 @@ class Import {
            !sheet.empty(kind_.first_row, kind_.seat_column + 1);
   }
 
-  /// A score that the entry grid would not take is named, and the one held stays.
+  /// A score that the entry grid would not take is named, and the one held stays: so is a time, a truth
+  /// value or a date, and a formula that the program that saved the workbook left without its result.
   void take_score(const ScorebookFile& file, const Sheet& sheet, int row, Sltcor& selection) {
     const int column = score_column(sheet, row);
-    if (sheet.empty(row, column)) return;
     const std::optional<Number> score = sheet.number(row, column);
-    if (score && typable(*score))
-      write(selection.score(options_.exam), *score);
-    else
-      unmatched_.add(fmt::format("{} 第{}列 學號<{}> 成績<{}>{}", file.name, row,
-                                 padded(selection, &Sltcor::sc_stno), sheet.text(row, column).trimmed(),
-                                 score ? "不在0到100分之間" : "不是數字"));
+    if (score && typable(*score)) return write(selection.score(options_.exam), *score);
+    const bool uncalculated = sheet.uncalculated(row, column);
+    if (!uncalculated && sheet.empty(row, column)) return;
+    unmatched_.add(
+        fmt::format("{} 第{}列 學號<{}> 成績<{}>{}", file.name, row, padded(selection, &Sltcor::sc_stno),
+                    uncalculated ? Text(sheet.formula(row, column)) : shown(sheet.get(row, column)),
+                    uncalculated ? "是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入"
+                    : score ? "不在0到100分之間"
+                            : "不是數字"));
   }
 
   /// A workbook of the time before student numbers finds its students by seat.
@@ -142,11 +151,13 @@ class Import {
     return personal ? personal->p_name.trimmed() : Text();
   }
 
-  /// The exam's column; for the adjusted total, the adjusted one where both hold a number.
+  /// The exam's column; for the adjusted total, the adjusted one where both hold a number, or where the
+  /// adjusted one is a formula without its result, which is then named.
   int score_column(const Sheet& sheet, int row) const {
     const int column = kind_.exam_columns.at(options_.exam - 1), adjusted = kind_.adjusted_total_column;
     const bool takes_adjusted = options_.exam == semester_total && adjusted != 0 &&
-                                sheet.number(row, column) && sheet.number(row, adjusted);
+                                sheet.number(row, column) &&
+                                (sheet.number(row, adjusted) || sheet.uncalculated(row, adjusted));
     return takes_adjusted ? adjusted : column;
   }
 

@@ -39,8 +39,9 @@ struct ScorebookImport {
 
 /// Every workbook in the kind's folder. One that cannot be read is reported and passed over. A row with a
 /// student number is that student's only when its name is theirs; the rows refused so are told whatever
-/// `quiet` says, once for each workbook. A score that the entry grid would not take (150, -5, "abc") is
-/// not written, and is told with the sheets that list no student, whatever `quiet` says.
+/// `quiet` says, once for each workbook. A score that the entry grid would not take (150, -5, "abc", a
+/// date, a time of day, TRUE) or a formula saved without its result is not written, and is told with the
+/// sheets that list no student, whatever `quiet` says.
 void import_scorebooks(Office& office, const ScorebookImport& options);
 
 }  // namespace ostrel::scores

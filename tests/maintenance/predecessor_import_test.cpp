@@ -186,6 +186,25 @@ TEST_P(PredecessorImportTest, TakesScoresWithOneAggregateRowAndTwoDigitCredits) 
                           "210001|A2||| 85||", "210001|A4||| 80||"));
 }
 
+TEST_P(PredecessorImportTest, ARowThatRepeatsTheKeyOfAnEarlierOneIsNamedWithTheOneKept) {
+  write<Clscort>(source(), {{.stdn_no = "210001", .gdsm = "11", .scored = 85},
+                            {.stdn_no = "210001", .gdsm = "11", .scored = 60}});
+  write<Cltp>(source(), {{.tp_no = "01", .tp_name = "熱心"},
+                         {.tp_no = "02", .tp_name = "負責"},
+                         {.tp_no = "01", .tp_name = "遲到"}});
+  const std::string report = import();
+  for (const char* dropped : {"clclas 第 2 筆的班級 30111 與第 1 筆相同，未轉入；保留第 1 筆",
+                              "clstdn 第 2 筆的學號 210001 與第 1 筆相同，未轉入；保留第 1 筆",
+                              "clscore 第 2 筆的學號 210001、課程 30101 與第 1 筆相同，未轉入；保留第 1 筆",
+                              "clscort 第 2 筆的學號 210001、年級學期 11 與第 1 筆相同，未轉入；保留第 1 筆",
+                              "cltp 第 3 筆的評語代碼 01 與第 1 筆相同，未轉入；保留第 1 筆"})
+    EXPECT_THAT(report, HasSubstr(std::string("\n") + dropped)) << dropped;
+  EXPECT_THAT(report, HasSubstr("以下資料未照原樣轉入：\nclclas 第 2 筆"));
+  // The aggregate's second row fills in, and is no repeat.
+  EXPECT_THAT(report, ::testing::Not(HasSubstr("課程 Z01")));
+  EXPECT_THAT(rows_of<Dscou>(&Dscou::ds_dsco, &Dscou::ds_cmt), ElementsAre(" 85|熱心，負責"));
+}
+
 TEST_P(PredecessorImportTest, PlannedCreditsOfACourseThatHasThemAreRewritten) {
   add(Corse{.cr_no = "30101", .cr_wt1 = "02/02", .cr_wt2 = "  /01"});
   import({"4"});
@@ -271,8 +290,8 @@ TEST_P(PredecessorImportTest, BytesThatAreNoCharacterAreNamedAndATableThatBelies
   const std::string report = import();
   EXPECT_THAT(
       report,
-      HasSubstr(
-          "以下資料未照原樣轉入：\nclstdn 第 1 筆的 stdn_name「王??明」有不是 Big5 的字碼，以「?」轉入"));
+      HasSubstr("以下資料未照原樣轉入：\nclclas 第 2 筆的班級 30111 與第 1 筆相同，未轉入；保留第 1 筆\n"
+                "clstdn 第 1 筆的 stdn_name「王??明」有不是 Big5 的字碼，以「?」轉入"));
   EXPECT_EQ(store.from<Perdata>().all().at(0).p_name, "王??明");
 
   const auto courses = rows_of<Corse>(&Corse::cr_no);

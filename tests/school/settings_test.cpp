@@ -106,5 +106,45 @@ TEST_F(SettingsFile, OneThatDoesNotReadAsItsTypeIsNamed) {
   EXPECT_NO_THROW(Settings(file).check(first_values()));
 }
 
+TEST_F(SettingsFile, ANumberOutsideItsRangeIsNamed) {
+  const std::pair<const char*, const char*> cases[]{
+      {"s_year = 100", nullptr},
+      {"s_year = 189", nullptr},
+      {"s_year = 99", "s_year 應為 100 到 189 的整數，現在是「99」"},
+      {"s_year = 190", "s_year 應為 100 到 189 的整數，現在是「190」"},
+      {"s_year = 99999", "s_year 應為 100 到 189 的整數，現在是「99999」"},
+      {"s_year = -3", "s_year 應為 100 到 189 的整數，現在是「-3」"},
+      {"s_year = 115.5", "s_year 應為 100 到 189 的整數，現在是「115.5」"},
+      {"s_ul = 1", nullptr},
+      {"s_ul = 2", nullptr},
+      {"s_ul = 0", "s_ul 應為 1 到 2 的整數，現在是「0」"},
+      {"s_ul = 3", "s_ul 應為 1 到 2 的整數，現在是「3」"},
+      {"s_exam = 1", nullptr},
+      {"s_exam = 5", nullptr},
+      {"s_exam = 0", "s_exam 應為 1 到 5 的整數，現在是「0」"},
+      {"s_exam = 6", "s_exam 應為 1 到 5 的整數，現在是「6」"},
+      {"s_exam = 99", "s_exam 應為 1 到 5 的整數，現在是「99」"},
+      {"s_dir = 1", nullptr},
+      {"s_dir = 6", nullptr},
+      {"s_dir = 0", "s_dir 應為 1 到 6 的整數，現在是「0」"},
+      {"s_dir = 7", "s_dir 應為 1 到 6 的整數，現在是「7」"},
+      {"s_chkpwd = 0", nullptr},
+      {"s_chkpwd = 1", nullptr},
+      {"s_chkpwd = -1", "s_chkpwd 應為 0 到 1 的整數，現在是「-1」"},
+      {"s_chkpwd = 2", "s_chkpwd 應為 0 到 1 的整數，現在是「2」"},
+      {"s_a1u_lim = 0", nullptr},
+      {"s_a1u_lim = 999", nullptr},
+      {"s_a1u_lim = -1", "s_a1u_lim 應為 0 到 999 的整數，現在是「-1」"},
+      {"s_a1u_lim = 1000", "s_a1u_lim 應為 0 到 999 的整數，現在是「1000」"},
+  };
+  for (const auto& [line, reason] : cases) {
+    testing::write_bytes(file, line);
+    if (reason)
+      EXPECT_THAT([&] { Settings(file).check(ranges()); }, ThrowsMessage<Failure>(HasSubstr(reason))) << line;
+    else
+      EXPECT_NO_THROW(Settings(file).check(ranges())) << line;
+  }
+}
+
 }  // namespace
 }  // namespace ostrel

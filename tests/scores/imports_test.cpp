@@ -4,6 +4,7 @@
 #include "scores/portal_scores.h"
 #include "scores/scorebook_import.h"
 #include "tests/scores/school_scores.h"
+#include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
 namespace {
@@ -90,6 +91,47 @@ TEST_F(ScorebookTest, ScoresThatTypingWouldRefuseAndEmptySheetsAreNamedAndTheRes
                                          " 第8列 學號<510002  > 成績<-5>不在0到100分之間\n" + first +
                                          " 第9列 學號<510003  > 成績<abc>不是數字\n"
                                          "T00011530111130102王老師機械一1.xlsx 的工作表沒有學生資料"));
+}
+
+TEST_F(ScorebookTest, ATimeATruthValueAndAFormulaWithoutItsResultAreNamedAndTheRestGoIn) {
+  take("30101", 1, {"11", "12", "13", "0"});
+  hand_in("30101", ".xlsx");
+  {
+    Workbook book = read_workbook(file_of("30101", ".xlsx"));
+    Sheet& sheet = book.sheet();
+    sheet.set(7, 16, Number(17) / 48);  // 08:30
+    sheet.restyle({7, 16}, [](CellStyle& style) { style.number_format = "hh:mm"; });
+    sheet.set(8, 16, true);
+    sheet.set_formula(9, 16, "=P7*100", {});
+    sheet.set(10, 2, 4);
+    sheet.set(10, 16, 77);
+    write_xlsx(book, file_of("30101", ".xlsx"));
+    drop_formula_results(file_of("30101", ".xlsx"));
+  }
+
+  import_scorebooks(office, {.overwrite = Overwrite::always});
+  EXPECT_EQ(scores_of("30101", 1), "11 12 13 77");
+  const std::string book = "T00011530111130101王老師機械一1.xlsx";
+  EXPECT_THAT(
+      clerk.heard(),
+      ElementsAre(
+          "下列成績沒有轉入：\n" + book + " 第7列 學號<510001  > 成績<08:30>不是數字\n" + book +
+          " 第8列 學號<510002  > 成績<TRUE>不是數字\n" + book +
+          " 第9列 學號<510003  > 成績<=P7*100>是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入"));
+}
+
+TEST_F(ScorebookTest, AnXlsWorkbookNamesItsTimeTruthValueAndDateAlike) {
+  take("30101", 1, {"11", "12", "13", "0"});
+  // The fixture saved again by LibreOffice with 08:30, TRUE and 115/03/05 in P7 to P9, and seat 4 on row 10.
+  write_bytes(file_of("30101", ".xls"), bytes_of(fixture("scores/files/scorebook_cells.xls")));
+
+  import_scorebooks(office, {.overwrite = Overwrite::always});
+  EXPECT_EQ(scores_of("30101", 1), "11 12 13 77");
+  const std::string book = "T00011530111130101王老師機械一1.xls";
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("下列成績沒有轉入：\n" + book + " 第7列 學號<510001  > 成績<08:30>不是數字\n" +
+                          book + " 第8列 學號<510002  > 成績<TRUE>不是數字\n" + book +
+                          " 第9列 學號<510003  > 成績<115/03/05>不是數字"));
 }
 
 class PortalTest : public WithScores<OfficeTest> {

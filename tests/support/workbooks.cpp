@@ -1,6 +1,11 @@
 #include "tests/support/workbooks.h"
 
+#include <deque>
+#include <regex>
+#include <stdexcept>
+
 #include <fmt/format.h>
+#include <zip.h>
 
 namespace ostrel::testing {
 
@@ -9,6 +14,27 @@ void write_rows(const std::filesystem::path& file, const std::vector<std::vector
   int row = 0;
   for (const std::vector<Value>& values : rows) book.sheet().set_row(++row, 1, values);
   write_xlsx(book, file);
+}
+
+void drop_formula_results(const std::filesystem::path& file) {
+  int code = 0;
+  zip_t* archive = zip_open(file.c_str(), 0, &code);
+  if (!archive) throw std::runtime_error("not an archive: " + file.string());
+  std::deque<std::string> parts;  // until the archive is written
+  static const std::regex computed(R"( t="str"><f>([^<]*)</f><v>[^<]*</v>)");
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+    zip_stat_t stat;
+    if (!std::string_view(zip_get_name(archive, index, 0)).starts_with("xl/worksheets/") ||
+        zip_stat_index(archive, index, 0, &stat) != 0)
+      continue;
+    std::string bytes(stat.size, '\0');
+    zip_file_t* member = zip_fopen_index(archive, index, 0);
+    zip_fread(member, bytes.data(), bytes.size());
+    zip_fclose(member);
+    const std::string& part = parts.emplace_back(std::regex_replace(bytes, computed, "><f>$1</f>"));
+    zip_file_replace(archive, index, zip_source_buffer(archive, part.data(), part.size(), 0), 0);
+  }
+  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string row_text(const Sheet& sheet, int row) {

@@ -14,7 +14,7 @@ class Pubvar1Screen : public Screen {
                             "職校(補校)",   "實用技能班(秋)", "實用技能班(春)"};
     lay_out(Form{
         {Box{"[全銜]", working(s_ttl)}},
-        {Spinner{"[學年度]", working(s_year), 0, 999}},
+        {Spinner{"[學年度]", working(s_year), first_year, last_year}},
         {Choice{"[部別]", working(s_dir), divisions}.columns(3)},
         {Choice{"[學期]", working(s_ul), {"上學期", "下學期"}}},
         {Box{"[學校簡稱]", working(s_ttle3c)}.width(20), Box{"[學校代碼]", working(s_ttlno)}.width(10)},

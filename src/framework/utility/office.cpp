@@ -28,6 +28,7 @@ std::filesystem::path laid_out(const std::filesystem::path& root) {
 Settings read_settings(const std::filesystem::path& root, Clerk& clerk, bool local) {
   Settings settings(settings_file(root));
   settings.check(setting::first_values());
+  settings.check(setting::ranges());
   if (!settings.empty()) return settings;
   const std::string where = local ? "並在這部電腦上使用一個新的本機資料庫" : "";
   if (!clerk.ask(fmt::format("設定檔 {} 不見了或是空的，學校名稱、學年度與資料庫的位置都已遺失。\n"

@@ -15,21 +15,26 @@ std::optional<double> serial_of(Date date);
 
 /// Whether a number format shows a day. A time of day alone does not count.
 bool is_date_format(std::string_view code);
+/// Whether a number format shows a time of day and no day.
+bool is_time_format(std::string_view code);
 
 /// What the numbers of one workbook file mean.
 class NumberFormats {
  public:
+  enum class Shown { number, date, time };
+
   void count_from_1904() { from_1904_ = true; }
-  void define(int id, std::string_view code) { shows_date_[id] = is_date_format(code); }
+  void define(int id, std::string_view code);
   /// Adds the next cell style, by the id of its number format.
   void add_style(int format_id) { style_formats_.push_back(format_id); }
-  /// A date or a number; a figure too large to be a Number comes as text.
+  /// A date, a number, or a time of day as the text that it shows, "08:30", so that no reader takes it for
+  /// a figure; a figure too large to be a Number comes as text.
   Value value(double stored, std::size_t style) const;
 
  private:
-  bool shows_date(int id) const;
+  Shown shown(int id) const;
 
-  std::map<int, bool> shows_date_;
+  std::map<int, Shown> shown_;
   std::vector<int> style_formats_;
   bool from_1904_ = false;
 };

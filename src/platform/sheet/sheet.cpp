@@ -104,6 +104,11 @@ std::string Sheet::formula(int row, int column) const {
   return cell && !cell->formula.empty() ? formula::in_a1_form(cell->formula, {row, column}) : "";
 }
 
+bool Sheet::uncalculated(int row, int column) const {
+  const Cell* cell = find(row, column);
+  return cell && !cell->formula.empty() && blank(cell->value);
+}
+
 int Sheet::last_row() const {
   for (const auto& [number, row] : rows_ | std::views::reverse) {
     if (last_filled_column(row) > 0) return number;

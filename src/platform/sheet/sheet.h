@@ -67,6 +67,8 @@ class Sheet {
   std::optional<Number> number(int row, int column) const;
   /// In A1 form; empty when there is none.
   std::string formula(int row, int column) const;
+  /// A formula without its result, as a program that does not calculate writes it: the cell reads as empty.
+  bool uncalculated(int row, int column) const;
   /// The last row and column that hold a value; 0 on an empty sheet.
   int last_row() const;
   int last_column() const;

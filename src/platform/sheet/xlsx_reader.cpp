@@ -188,10 +188,20 @@ class XlsxReader {
       for (const pugi::xml_node cell : row.children("c")) {
         if (const auto name = cell.attribute("r"))
           at = CellAddress::parse(name.value()).value_or(CellAddress{0, 0});
-        store(sheet, at, value_of(cell), allowance_);
+        read_cell(cell, at, sheet);
         ++at.column;
       }
     }
+  }
+
+  /// A formula that the file holds without its result keeps its text, so that a reader can name it.
+  void read_cell(pugi::xml_node cell, CellAddress at, Sheet& sheet) {
+    const pugi::xml_node formula = cell.child("f");
+    if (!formula || cell.child("v") || cell.child("is")) return store(sheet, at, value_of(cell), allowance_);
+    if (!at.valid()) throw Unreadable{};
+    const std::string text = "=" + std::string(formula.child_value());
+    allowance_.take_cell(text.size());
+    sheet.set_formula(at.row, at.column, text, {});
   }
 
   Value value_of(pugi::xml_node cell) const {

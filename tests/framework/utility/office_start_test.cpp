@@ -19,10 +19,17 @@ struct OfficeStart : ::testing::Test {
   const std::filesystem::path settings = settings_file(root.path()), own_store = root / "data/ostrel.db";
 };
 
-TEST_F(OfficeStart, ASettingThatDoesNotReadStopsItBeforeTheStoreOpens) {
-  write_bytes(settings, "s_ttl = '高職'\ns_year = 'abc'\n");
-  EXPECT_THAT([&] { Office(root.path(), clerk); }, FailsSaying("sch.toml 的 s_year 應為數字，現在是「abc」"));
-  EXPECT_FALSE(std::filesystem::exists(own_store));
+TEST_F(OfficeStart, ASettingThatDoesNotReadOrIsOutOfRangeStopsItBeforeTheStoreOpens) {
+  const std::pair<const char*, const char*> cases[]{
+      {"s_year = 'abc'", "sch.toml 的 s_year 應為數字，現在是「abc」"},
+      {"s_year = 99999", "sch.toml 的 s_year 應為 100 到 189 的整數，現在是「99999」"},
+      {"s_exam = 0", "sch.toml 的 s_exam 應為 1 到 5 的整數，現在是「0」"},
+  };
+  for (const auto& [line, reason] : cases) {
+    write_bytes(settings, fmt::format("s_ttl = '高職'\n{}\n", line));
+    EXPECT_THAT([&] { Office(root.path(), clerk); }, FailsSaying(reason));
+    EXPECT_FALSE(std::filesystem::exists(own_store));
+  }
 }
 
 TEST_F(OfficeStart, AnEmptiedOrLostSettingsFileStartsOnANewLocalStoreOnlyWhenTheClerkSaysSo) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/sheet/serial_date.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/failure.h"
 #include "tests/support/folders.h"
@@ -71,6 +72,23 @@ TEST_P(SavedWorkbook, IsReadOrRefusedWhateverIsDamaged) {
       EXPECT_THAT(failure.what(), HasSubstr("input.xls"));
     }
   }
+}
+
+TEST(NumberFormats, ATimeOfDayComesAsTheTextThatItShowsSoThatNoneTakesItForAFigure) {
+  NumberFormats formats;
+  formats.define(164, "hh:mm");
+  formats.define(165, "[$-404]上午/下午 hh\"時\"mm\"分\"");
+  formats.define(166, "yyyy/mm/dd hh:mm");
+  formats.define(167, "0.00");
+  // By style: h:mm, its Taiwanese form, a day with its time, a figure, the built-in h:mm:ss and mm:ss.0, and
+  // the general format.
+  for (const int id : {164, 165, 166, 167, 21, 47, 0}) formats.add_style(id);
+  const std::pair<double, Value> read[] = {
+      {17.0 / 48, Text("08:30")}, {0.5 + 15.0 / 86'400, Text("12:00:15")}, {46'000.25, Date::roc(114, 12, 9)},
+      {0.75, Number(3) / 4},      {1 + 17.0 / 48, Text("08:30")},          {0.0, Text("00:00")},
+      {0.75, Number(3) / 4}};
+  for (std::size_t style = 0; style < std::size(read); ++style)
+    EXPECT_EQ(formats.value(read[style].first, style), read[style].second) << style;
 }
 
 TEST(ReadWorkbook, SaysWhatIsWrongWithWhichFile) {
