@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,28 @@ class Warnings {
 
  private:
   std::vector<std::string> lines_;
+};
+
+/// The students whose texts hold characters that no document or workbook can, and which are therefore left
+/// out of them (xml_text): control characters from the predecessor's tables or from pasted text. They are
+/// named in one message once the run is over, so that the office can mend their data:
+///
+///     CharactersLeftOut changed;
+///     changed.check(fmt::format("{} {}", row.p_no, row.p_name), {row.p_name, row.p_add});
+///     ...
+///     changed.tell(office.clerk);
+class CharactersLeftOut {
+ public:
+  void check(std::string_view student, std::initializer_list<std::string_view> texts);
+  /// The fields of a document's record.
+  void check(std::string_view student, const std::map<std::string, std::string, std::less<>>& fields);
+  const Warnings& students() const { return students_; }
+  void tell(Clerk& clerk) const;
+
+ private:
+  void add(std::string_view student);
+
+  Warnings students_;
 };
 
 }  // namespace ostrel
