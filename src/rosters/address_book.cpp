@@ -157,8 +157,8 @@ void hand_over_labels(Office& office, std::vector<Commi> labels) {
   for (const Commi& label : labels) {
     const std::string student(trim(fmt::format("{} {}", label.sc_stno.trimmed(), label.p_name.trimmed())));
     const DocumentFields& fields = sheet.emplace_back(label_fields(label));
-    if (label.p_add.blank()) unaddressed.add(fmt::format("{} {}號 {}", label.cl_name.trimmed(),
-                                                         label.sc_clno.trimmed(), student));
+    if (label.p_add.blank())
+      unaddressed.add(fmt::format("{} {}號 {}", label.cl_name.trimmed(), label.sc_clno.trimmed(), student));
     changed.check(student, fields);
   }
   tell_losses(office.clerk, write_dbf(std::move(labels), label_source(office)));

@@ -105,7 +105,8 @@ std::string receipts_on_pages(const std::filesystem::path& document) {
       fmt::format("cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo receipts.pdf | awk '/^Pages/ "
                   "{{print $2}}')); do pdftotext -f $page -l $page receipts.pdf - | grep -c 學雜費補助收據; "
                   "done >pages",
-                  folder.path().string(), testing::office_command("$PWD/profile", "--convert-to pdf receipts.docx"))
+                  folder.path().string(),
+                  testing::office_command("$PWD/profile", "--convert-to pdf receipts.docx"))
           .c_str());
   EXPECT_EQ(status, 0);
   return testing::bytes_of(folder / "pages");

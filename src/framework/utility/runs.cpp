@@ -38,11 +38,13 @@ void CharactersLeftOut::check(std::string_view student,
 }
 
 void CharactersLeftOut::add(std::string_view student) {
-  students_.add(xml_text(student));
+  std::string named = xml_text(student);
+  if (std::ranges::find(students_.lines(), named) == students_.lines().end()) students_.add(std::move(named));
 }
 
 void CharactersLeftOut::tell(Clerk& clerk) const {
-  students_.tell(clerk, "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
+  students_.tell(clerk,
+                 "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
 }
 
 }  // namespace ostrel

@@ -56,7 +56,8 @@ TEST_F(WordDocumentTest, WhatXmlCannotHoldIsLeftOutOfTheTextsAsWorkbooksLeaveItO
   const DocumentTemplate document = template_of(roster);
   write_docx(document.fill(heading, groups), folder_ / "filled.docx");
   EXPECT_EQ(unparsed_parts(folder_ / "filled.docx"), "");
-  EXPECT_EQ(document_text(folder_ / "filled.docx"), "松柏高職 第1頁／共1頁\n姓名|班級\n王小明|機械一甲（松柏高職）\n");
+  EXPECT_EQ(document_text(folder_ / "filled.docx"),
+            "松柏高職 第1頁／共1頁\n姓名|班級\n王小明|機械一甲（松柏高職）\n");
 }
 
 TEST_F(WordDocumentTest, ARowOfLabelsTakesTheRecordsInTurnAndAPageHoldsAsManyRowsAsItSays) {

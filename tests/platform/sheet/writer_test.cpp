@@ -125,7 +125,9 @@ print(sheet.column_dimensions['B'].hidden, sheet.row_dimensions[3].hidden)
 TEST_F(WrittenWorkbook, RefusesWhatTheFileCannotHold) {
   Workbook book;
   // What XML cannot hold is left out, as documents leave it out, and every part stays readable.
-  book.sheet().set(1, 1, "a\x01" "b\x0B\x0C\x1A\uFFFE\uFFFFc\r");
+  book.sheet().set(1, 1,
+                   "a\x01"
+                   "b\x0B\x0C\x1A\uFFFE\uFFFFc\r");
   Sheet& named = book.add_sheet("甲班");
   named.set_font("標楷\uFFFE體");
   named.page.header = "&C\x0C通訊錄";

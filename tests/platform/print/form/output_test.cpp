@@ -86,9 +86,10 @@ TEST(Output, ASavedOrPrintedPdfIsSearchedAndCopiedInTheCharactersPrinted) {
   chosen_printer().setOutputFileName(QString::fromStdString(folder / "printed.pdf"));
   print_directly(printout, nullptr);
   for (const std::string name : {"saved", "printed"}) {
-    ASSERT_EQ(std::system(fmt::format("cd '{}' && pdftotext {}.pdf {}.txt", folder.path().string(), name, name)
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(
+            fmt::format("cd '{}' && pdftotext {}.pdf {}.txt", folder.path().string(), name, name).c_str()),
+        0);
     EXPECT_THAT(bytes_of(folder / (name + ".txt")),
                 HasSubstr("私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉"))
         << name;
