@@ -125,8 +125,8 @@ void aid_documents(Office& office) {
 }
 
 void labels(Office& office) {
-  rosters::hand_over_labels(office,
-                            rosters::address_labels(office, classes_of(office.store, office.term).all(), false));
+  rosters::hand_over_labels(
+      office, rosters::address_labels(office, classes_of(office.store, office.term).all(), false));
 }
 
 void bank_file(Office& office) {

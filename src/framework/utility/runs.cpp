@@ -32,8 +32,7 @@ void CharactersLeftOut::check(std::string_view student, std::initializer_list<st
   if (!std::ranges::all_of(texts, fits_xml)) add(student);
 }
 
-void CharactersLeftOut::check(std::string_view student,
-                              const std::map<std::string, std::string, std::less<>>& fields) {
+void CharactersLeftOut::check(std::string_view student, const DocumentFields& fields) {
   if (!std::ranges::all_of(fields, [](const auto& field) { return fits_xml(field.second); })) add(student);
 }
 

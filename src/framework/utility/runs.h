@@ -1,12 +1,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/utility/clerk.h"
+#include "platform/document/word_document.h"
 #include "platform/text/failure.h"
 
 /// What every run does when it finds nothing, or has much to warn about.
@@ -74,8 +74,7 @@ class CharactersLeftOut {
  public:
   void check(std::string_view student, std::initializer_list<std::string_view> texts);
   /// The fields of a document's record.
-  void check(std::string_view student, const std::map<std::string, std::string, std::less<>>& fields);
-  const Warnings& students() const { return students_; }
+  void check(std::string_view student, const DocumentFields& fields);
   void tell(Clerk& clerk) const;
 
  private:
