@@ -55,6 +55,11 @@ class DocumentCharactersTest : public OfficeTest {
 
 TEST_F(DocumentCharactersTest, EveryDocumentAndWorkbookParsesOpensAndTheRunNamesTheStudentsChanged) {
   using namespace fees;
+  const auto aid_documents = [&](Aid aid, const char* code) {
+    const auto rows = aid_applicants(store, aid, {.term = office.term, .code = code});
+    hand_over_aid_documents(office, aid, office.term, rows);
+    return rows;
+  };
   const std::vector<std::pair<const char*, std::function<void()>>> runs{
       {"labels",
        [&] {
@@ -64,22 +69,13 @@ TEST_F(DocumentCharactersTest, EveryDocumentAndWorkbookParsesOpensAndTheRunNames
        [&] {
          hand_over(office, rosters::address_book(office, {&home, 1}, {.by_class = false}), "通訊錄");
        }},
-      {"aboriginal",
-       [&] {
-         const auto rows = aid_applicants(store, Aid::aboriginal, {.term = office.term, .code = "C"});
-         hand_over_aid_documents(office, Aid::aboriginal, office.term, rows);
-       }},
+      {"aboriginal", [&] { aid_documents(Aid::aboriginal, "C"); }},
       {"low income",
        [&] {
-         const auto rows = aid_applicants(store, Aid::low_income, {.term = office.term, .code = "C"});
-         hand_over_aid_documents(office, Aid::low_income, office.term, rows);
+         const auto rows = aid_documents(Aid::low_income, "C");
          hand_over(office, fund_workbook(office, office.term, rows), "清寒學生獎助學金");
        }},
-      {"disabled parent",
-       [&] {
-         const auto rows = aid_applicants(store, Aid::disabled_parent, {.term = office.term, .code = "C/C"});
-         hand_over_aid_documents(office, Aid::disabled_parent, office.term, rows);
-       }},
+      {"disabled parent", [&] { aid_documents(Aid::disabled_parent, "C/C"); }},
       {"receipts",
        [&] {
          for (const char* body : jurisdictions) hand_over_receipts(office, body);
