@@ -182,6 +182,7 @@ std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vec
 void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows) {
   std::vector<std::vector<DocumentFields>> pages;
   int previous_page = 0;
+  CharactersLeftOut changed;
   for (const Applicant& row : rows) {
     if (pages.empty() || row.pg != previous_page || std::ssize(pages.back()) == largest_page_size)
       pages.emplace_back();
@@ -195,22 +196,28 @@ void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vect
                             {"level", row.level.trimmed().str()},
                             {"ratio", row.ratio.trimmed().str()},
                             {"kind", row.kind.trimmed().str()}});
+    changed.check(fmt::format("{} {}", row.p_no.trimmed(), row.p_name.trimmed()), pages.back().back());
   }
   for (const std::string& document : aid_roster(aid).documents)
     hand_over_document(office, {.name = document}, document_heading(office, term), pages);
+  changed.tell(office.clerk);
 }
 
 Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows) {
   Workbook book = from_template(office, "清寒學生獎助學金");
   Sheet& sheet = book.sheet();
   head_pages(office, sheet, "清寒學生獎助學金申請名冊", term);
+  CharactersLeftOut changed;
   for (const Applicant& row : rows) {
+    changed.check(fmt::format("{} {}", row.p_no.trimmed(), row.p_name.trimmed()),
+                  {row.p_name, row.p_id, row.dp_name, row.p_pname, row.p_tel, row.p_add});
     sheet.set_row(
         row.no + 1, 2,
         {row.no, row.p_name.trimmed(), row.p_id, Text("高中職"), 3, department_with_suffix(row.dp_name),
          row.cl_no.grade(), row.p_pname.trimmed(), row.p_tel.trimmed()});
     sheet.set_row(row.no + 1, 12, {row.a1, row.a2, row.p_add.trimmed(), 5000});
   }
+  changed.tell(office.clerk);
   return book;
 }
 

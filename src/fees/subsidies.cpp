@@ -100,18 +100,22 @@ Workbook subsidy_register(Office& office) {
   Workbook book = from_template(office, "feedata");
   const std::string heading = school_name(office) + std::string(10, ' ') + term_words(office.term);
   const Pages pages{.height = register_page, .rows = register_rows, .first_row = 5};
+  CharactersLeftOut changed;
   pages.fill(
       book.sheet(), rows,
       [&](Sheet& sheet, int above, int page) {
         sheet.set(above + 2, 1, Text(heading));
         sheet.set(above + 3, 8, Text(fmt::format("第{}頁", page)));
       },
-      [](Sheet& sheet, int at, int serial, const Feedata& row) {
+      [&](Sheet& sheet, int at, int serial, const Feedata& row) {
         sheet.set_row(
             at, 1,
             {serial, row.clname.mid(1, 4), row.clname.mid(5, 2), row.clname.mid(7, 2), row.pname, row.fee});
         sheet.set(at, 8, row.neadoc);
+        changed.check(fmt::format("{} {}", row.pno.trimmed(), row.pname.trimmed()),
+                      {row.clname, row.pname, row.neadoc});
       });
+  changed.tell(office.clerk);
   return book;
 }
 
@@ -183,7 +187,8 @@ void write_receipt_source(Office& office) {
 
 void hand_over_receipts(Office& office, const Text& jurisdiction) {
   std::vector<DocumentFields> receipts;
-  for (const Feedata& row : subsidies(office.store, office.term, jurisdiction).all())
+  CharactersLeftOut changed;
+  for (const Feedata& row : subsidies(office.store, office.term, jurisdiction).all()) {
     receipts.push_back({{"jurisdiction", row.memo.trimmed().str()},
                         {"class", fmt::format("{} {}號", row.clname.trimmed(), row.pclno.trimmed())},
                         {"pno", row.pno.trimmed().str()},
@@ -191,10 +196,13 @@ void hand_over_receipts(Office& office, const Text& jurisdiction) {
                         {"neadoc", row.neadoc.trimmed().str()},
                         {"amount", with_thousands(row.fee)},
                         {"amount_words", amount_in_words(row.fee)}});
+    changed.check(fmt::format("{} {}", row.pno.trimmed(), row.pname.trimmed()), receipts.back());
+  }
   if (!any_found(office.clerk, receipts, fmt::format("{}補助的學生", jurisdiction.trimmed()))) return;
   const auto body = std::ranges::find(jurisdictions, jurisdiction.view()) - jurisdictions.begin();
   hand_over_document(office, {.name = fmt::format("fee_inv{}", body % 3 + 1), .template_name = "fee_inv"},
                      document_heading(office, office.term), {receipts});
+  changed.tell(office.clerk);
 }
 
 }  // namespace ostrel::fees

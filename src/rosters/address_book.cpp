@@ -62,6 +62,7 @@ Workbook address_book(Office& office, std::span<const Class> classes, const Addr
   const int shift = run.by_class ? 0 : 1;
 
   Sheet* sheet = &book.sheet();
+  CharactersLeftOut changed;
   std::vector<std::pair<const Class*, const Scou*>> listed;
   const auto write_list = [&] {
     const int totals_at = totals_row(*sheet, totals, std::ssize(listed));
@@ -74,6 +75,9 @@ Workbook address_book(Office& office, std::span<const Class> classes, const Addr
         continue;
       }
       sheet->set_row(row++, 1 + shift, book_cells(*member, *person));
+      changed.check(fmt::format("{} {}", member->sc_stno.trimmed(), person->p_name.trimmed()),
+                    {person->p_name, person->p_id, person->p_pname, person->p_rela, person->zip1,
+                     person->p_add, person->p_tel});
       if (member->has_left()) continue;
       counted.boys += person->p_sex == sex_code::male;
       counted.girls += person->p_sex == sex_code::female;
@@ -98,6 +102,7 @@ Workbook address_book(Office& office, std::span<const Class> classes, const Addr
     if (run.by_class) write_list();
   }
   if (!run.by_class) write_list();
+  changed.tell(office.clerk);
   return book;
 }
 
@@ -147,10 +152,20 @@ DocumentFields label_fields(const Commi& label) {
 
 void hand_over_labels(Office& office, std::vector<Commi> labels) {
   std::vector<DocumentFields> sheet;
-  for (const Commi& label : labels) sheet.push_back(label_fields(label));
+  Warnings unaddressed;
+  CharactersLeftOut changed;
+  for (const Commi& label : labels) {
+    const std::string student(trim(fmt::format("{} {}", label.sc_stno.trimmed(), label.p_name.trimmed())));
+    const DocumentFields& fields = sheet.emplace_back(label_fields(label));
+    if (label.p_add.blank())
+      unaddressed.add(fmt::format("{} {}號 {}", label.cl_name.trimmed(), label.sc_clno.trimmed(), student));
+    changed.check(student, fields);
+  }
   tell_losses(office.clerk, write_dbf(std::move(labels), label_source(office)));
   if (!any_found(office.clerk, sheet, "可以印標籤的學生")) return;
+  unaddressed.tell(office.clerk, "下列學生沒有住址也沒有戶籍地址，他們的標籤上沒有地址：");
   hand_over_document(office, {.name = "communiL"}, document_heading(office, office.term), {sheet});
+  changed.tell(office.clerk);
 }
 
 }  // namespace ostrel::rosters

@@ -36,7 +36,8 @@ std::vector<Commi> address_labels(Office& office, std::span<const Class> classes
 std::filesystem::path label_source(const Office& office);
 
 /// Writes the labels to their source and hands over the label document: the school's own `communiL` as it
-/// stands, or else sheets of 2 × 7 labels filled from the same rows.
+/// stands, or else sheets of 2 × 7 labels filled from the same rows. The students whose labels have no
+/// address are named first, in one message.
 void hand_over_labels(Office& office, std::vector<Commi> labels);
 
 }  // namespace ostrel::rosters

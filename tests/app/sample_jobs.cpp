@@ -32,6 +32,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/store/engine.h"
 #include "registry/promotion.h"
+#include "rosters/address_book.h"
 #include "rosters/graduates.h"
 #include "rosters/new_students.h"
 #include "rosters/romanisation.h"
@@ -115,6 +116,17 @@ void aid_source(Office& office) {
   const auto rows =
       fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
   (void)fees::write_merge_source(office, fees::Aid::disabled_parent, rows);
+}
+
+void aid_documents(Office& office) {
+  const auto rows =
+      fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
+  fees::hand_over_aid_documents(office, fees::Aid::disabled_parent, office.term, rows);
+}
+
+void labels(Office& office) {
+  rosters::hand_over_labels(
+      office, rosters::address_labels(office, classes_of(office.store, office.term).all(), false));
 }
 
 void bank_file(Office& office) {
@@ -269,6 +281,8 @@ const Job new_area_jobs[]{
     {"Subsidies", subsidies},
     {"ReceiptSource", receipt_source},
     {"AidSource", aid_source},
+    {"AidDocuments", aid_documents},
+    {"Labels", labels, true},
     {"BankFile", bank_file},
     {"BankRemoval", bank_removal},
     {"TechnicalCollege", technical_college},
@@ -425,6 +439,11 @@ void lay_out_for_jobs(Office& office, ScriptedClerk& clerk) {
   store.where(&Smfeetmp::sc_stno, "510001").remove();
   store.where(&Class::cl_no, "15301111").set(&Class::cl_name, "機械一忠");
   store.where(&Perdata::p_no, "510001").set(&Perdata::p_name, "王大同");
+  // Control characters in a name, a parent's name and an address, which documents and workbooks leave out.
+  store.where(&Perdata::p_no, "510002").set(&Perdata::p_name, "林\x01美\x0B玲\x0C");
+  store.where(&Perdata::p_no, "510002").set(&Perdata::p_pname, "林\x1A父\uFFFE");
+  store.where(&Perdata::p_no, "510002").set(&Perdata::p_add, "臺北市\uFFFF中正路1號");
+  store.where(&Studata::st_no, "510002").set(&Studata::st_entno2, "E");
   // Course codes of the old form, for the swap, one with letters in both places; the failed-credit file has
   // them too.
   store.insert(Stusco{.d_no = "510001", .d_clano = "301A1", .d_wt1 = "02/"});

@@ -17,7 +17,7 @@ struct Job {
   bool rerun = false;
 };
 
-/// The jobs of the certificates, upload files, fees, exports, portal and maintenance.
+/// The jobs of the certificates, upload files, labels, fees, exports, portal and maintenance.
 std::span<const Job> jobs_of_the_new_areas();
 /// The transfer, promotion, graduation judgement, upload builds, certificate rebuild, bank file, portal copy
 /// and merge, course-code swap, purge and backup.

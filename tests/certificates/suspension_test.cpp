@@ -73,6 +73,9 @@ TEST_F(SproveTest, TheSheetOfAnExtendedSuspension) {
   EXPECT_EQ(sheet.text("E3"), "延長休學");
   EXPECT_EQ(sheet.text("R3"), "自九十五年九月十五日");
   EXPECT_EQ(sheet.text("A4"), "九十六年七月三十一日");
+  EXPECT_EQ(fmt::format("{}{}{}{}", sheet.text("R3"), sheet.text("AB3"), sheet.text("A4"), sheet.text("L4")),
+            "自九十五年九月十五日至九十六年七月三十一日止，特此證明。")
+      << "the period reads as a sentence";
   EXPECT_EQ(sheet.text("A12"), "中華民國一佰十五年十月十五日");
   EXPECT_EQ(sheet.text("H15"), "115");
   EXPECT_EQ(sheet.text("A1"), "私立青禾高級工商職業學校\n休　學　證　明　書");

@@ -3,6 +3,7 @@
 #include "fees/aid_texts.h"
 #include "school/documents.h"
 #include "tests/fees/fees_test.h"
+#include "tests/support/folders.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::fees {
@@ -94,6 +95,42 @@ TEST_F(SubsidiesTest, CountsByAmountWithTheirSums) {
   const Workbook none = subsidy_counts(office, {}, "台灣省", {});
   EXPECT_EQ(row_text(none.sheet(), 3), "|合計|0|0|0");
   EXPECT_EQ(none.sheet().formula(3, 3), "");
+}
+
+/// The pages of a document as LibreOffice prints it, a line each: how many receipts the page holds.
+std::string receipts_on_pages(const std::filesystem::path& document) {
+  const testing::TempFolder folder;
+  std::filesystem::copy_file(document, folder / "receipts.docx");
+  const int status = std::system(
+      fmt::format("cd '{}' && {} >/dev/null 2>&1 && for page in $(seq $(pdfinfo receipts.pdf | awk '/^Pages/ "
+                  "{{print $2}}')); do pdftotext -f $page -l $page receipts.pdf - | grep -c 學雜費補助收據; "
+                  "done >pages",
+                  folder.path().string(),
+                  testing::office_command("$PWD/profile", "--convert-to pdf receipts.docx"))
+          .c_str());
+  EXPECT_EQ(status, 0);
+  return testing::bytes_of(folder / "pages");
+}
+
+TEST_F(SubsidiesTest, ThreeReceiptsOfTheLongestValuesTheFieldsHoldFillASheet) {
+  office.settings.set(setting::s_ttl, "私立青禾高級工商職業學校");
+  for (const char* body : jurisdictions) {
+    for (int n = 1; n <= 12; ++n)
+      add(Feedata{.clno = home.cl_no,
+                  .clname = "電機三忠",
+                  .pclno = Text(fmt::format("{:03}", n)),
+                  .pno = Text(fmt::format("31{:04}", n)),
+                  .pname = "歐陽諸葛明",
+                  .fee = 99999,
+                  .neadoc = "115/09/20臺教國署學字第115009201234567號",
+                  .memo = body});
+  }
+  ASSERT_EQ(Text(subsidies(store, office.term).first()->neadoc).width(), 40);
+  for (const char* body : jurisdictions) {
+    SCOPED_TRACE(body);
+    hand_over_receipts(office, body);
+    EXPECT_EQ(receipts_on_pages(clerk.documents.back()), "3\n3\n3\n3\n");
+  }
 }
 
 TEST_F(SubsidiesTest, AnEmptyTermIsSaid) {

@@ -134,5 +134,14 @@ TEST_F(AddressBookTest, WithoutADocumentOfTheSchoolsTheLabelsComeFilledTwoToARow
   EXPECT_TRUE(std::filesystem::exists(label_source(office)));
 }
 
+TEST_F(AddressBookTest, TheStudentsWhoseLabelsHaveNoAddressAreNamedInOneMessage) {
+  add(Scou{.sc_no = elec.cl_no, .sc_stno = "520002", .sc_clno = "02"});
+  add(Perdata{.p_no = "520002", .p_name = "李小華", .zip1 = "400", .p_pname = "李大華"});
+  hand_over_labels(office, address_labels(office, both, true));
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列學生沒有住址也沒有戶籍地址，他們的標籤上沒有地址：\n"
+                                         "機械一甲 03號 510003\n電子一甲 02號 520002 李小華"));
+  EXPECT_EQ(clerk.documents.size(), 1U);
+}
+
 }  // namespace
 }  // namespace ostrel::testing

@@ -32,4 +32,21 @@ for node in body:
   return bytes_of(folder / "shown");
 }
 
+std::string unparsed_parts(const std::filesystem::path& file) {
+  const TempFolder folder;
+  // Expat, behind ElementTree, holds to XML 1.0: it refuses "&#11;" as it does a raw U+FFFE.
+  write_bytes(folder / "parse.py", R"(
+import sys, zipfile, xml.etree.ElementTree as tree
+package = zipfile.ZipFile(sys.argv[1])
+for name in package.namelist():
+    if name.endswith('.xml') or name.endswith('.rels'):
+        try: tree.fromstring(package.read(name))
+        except tree.ParseError as error: print(name, error)
+)");
+  const int status = std::system(fmt::format("cd '{}' && /usr/bin/python3 -X utf8 parse.py '{}' >faults 2>&1",
+                                             folder.path().string(), file.string())
+                                     .c_str());
+  return status == 0 ? bytes_of(folder / "faults") : "unreadable: " + bytes_of(folder / "faults");
+}
+
 }  // namespace ostrel::testing

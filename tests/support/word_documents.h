@@ -9,4 +9,8 @@ namespace ostrel::testing {
 /// line a table row, its cells parted by "|" and a cell's paragraphs by "/", and "==" where a page begins.
 std::string document_text(const std::filesystem::path& file);
 
+/// The parts of a .docx or .xlsx file that a strict XML 1.0 parser refuses, a line each with the reason;
+/// empty when every part parses.
+std::string unparsed_parts(const std::filesystem::path& file);
+
 }  // namespace ostrel::testing

@@ -1,6 +1,10 @@
 #include "framework/utility/runs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "platform/text/xml_characters.h"
 
 namespace ostrel {
 
@@ -22,6 +26,24 @@ std::string Warnings::text(std::string_view heading) const {
 
 void Warnings::tell(Clerk& clerk, std::string_view heading, Icon icon) const {
   if (!lines_.empty()) clerk.tell(text(heading), icon);
+}
+
+void CharactersLeftOut::check(std::string_view student, std::initializer_list<std::string_view> texts) {
+  if (!std::ranges::all_of(texts, fits_xml)) add(student);
+}
+
+void CharactersLeftOut::check(std::string_view student, const DocumentFields& fields) {
+  if (!std::ranges::all_of(fields, [](const auto& field) { return fits_xml(field.second); })) add(student);
+}
+
+void CharactersLeftOut::add(std::string_view student) {
+  std::string named = xml_text(student);
+  if (std::ranges::find(students_.lines(), named) == students_.lines().end()) students_.add(std::move(named));
+}
+
+void CharactersLeftOut::tell(Clerk& clerk) const {
+  students_.tell(clerk,
+                 "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
 }
 
 }  // namespace ostrel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/utility/clerk.h"
+#include "platform/document/word_document.h"
 #include "platform/text/failure.h"
 
 /// What every run does when it finds nothing, or has much to warn about.
@@ -58,6 +60,27 @@ class Warnings {
 
  private:
   std::vector<std::string> lines_;
+};
+
+/// The students whose texts hold characters that no document or workbook can, and which are therefore left
+/// out of them (xml_text): control characters from the predecessor's tables or from pasted text. They are
+/// named in one message once the run is over, so that the office can mend their data:
+///
+///     CharactersLeftOut changed;
+///     changed.check(fmt::format("{} {}", row.p_no, row.p_name), {row.p_name, row.p_add});
+///     ...
+///     changed.tell(office.clerk);
+class CharactersLeftOut {
+ public:
+  void check(std::string_view student, std::initializer_list<std::string_view> texts);
+  /// The fields of a document's record.
+  void check(std::string_view student, const DocumentFields& fields);
+  void tell(Clerk& clerk) const;
+
+ private:
+  void add(std::string_view student);
+
+  Warnings students_;
 };
 
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "platform/files/replace.h"
 #include "platform/files/zip_writer.h"
 #include "platform/text/failure.h"
+#include "platform/text/xml_characters.h"
 
 namespace ostrel {
 namespace {
@@ -97,7 +98,7 @@ void fill_texts(pugi::xml_node root, const FieldValues& values,
         }
         if (done == 0) return;
         filled.append(original.substr(done));
-        text.text().set(filled.c_str());
+        text.text().set(xml_text(filled).c_str());
         // Blanks at either end of a field's text are kept.
         text.remove_attribute("xml:space");
         text.append_attribute("xml:space") = "preserve";

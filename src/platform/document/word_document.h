@@ -23,7 +23,8 @@ class DocumentTemplate {
   explicit DocumentTemplate(const std::filesystem::path& file);
 
   /// The pages of each group of records, a group starting on a page of its own: the `word/document.xml` of
-  /// the filled document. The heading's fields, and "{page}" and "{pages}", may stand anywhere.
+  /// the filled document. The heading's fields, and "{page}" and "{pages}", may stand anywhere. What XML
+  /// cannot hold is left out of the texts (xml_text).
   std::string fill(const DocumentFields& heading, std::span<const std::vector<DocumentFields>> groups) const;
 
  private:

@@ -1,6 +1,6 @@
 #include "platform/sheet/xml_out.h"
 
-#include <fmt/format.h>
+#include "platform/text/xml_characters.h"
 
 namespace ostrel {
 namespace {
@@ -21,24 +21,20 @@ std::string_view escape_of(char character, bool in_attribute) {
     case '"': return in_attribute ? "&quot;" : "";
     case '\n': return in_attribute ? "&#10;" : "";
     case '\t': return in_attribute ? "&#9;" : "";
+    case '\r': return "_x000D_";  // which a reader would take for a line feed
     default: return "";
   }
 }
 
-void append_escaped(std::string& out, std::string_view text, bool in_attribute) {
+void append_escaped(std::string& out, std::string_view given, bool in_attribute) {
+  const bool fits = fits_xml(given);
+  const std::string kept = fits ? std::string() : xml_text(given);
+  const std::string_view text = fits ? given : std::string_view(kept);
   std::size_t plain = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const char character = text[at];
-    const bool control =
-        static_cast<unsigned char>(character) < ' ' && character != '\n' && character != '\t';
-    const std::string_view escape = escape_of(character, in_attribute);
-    if (escape.empty() && !control) continue;
-    out.append(text, plain, at - plain);
-    if (control) {
-      out += fmt::format("_x{:04X}_", static_cast<unsigned>(character));
-    } else {
-      out += escape;
-    }
+    const std::string_view escape = escape_of(text[at], in_attribute);
+    if (escape.empty()) continue;
+    out.append(text, plain, at - plain).append(escape);
     plain = at + 1;
   }
   out.append(text, plain);

@@ -7,7 +7,8 @@
 
 namespace ostrel {
 
-/// The text of an XML part, built a piece at a time. Texts and attribute values are escaped.
+/// The text of an XML part, built a piece at a time. Texts and attribute values are escaped, and leave out
+/// the characters that XML cannot hold.
 class XmlOut {
  public:
   XmlOut& raw(std::string_view text) {
@@ -21,7 +22,8 @@ class XmlOut {
   XmlOut& number(long long value);
   /// The shortest form that reads back as the same double.
   XmlOut& number(double value);
-  /// Element content. A control character becomes "_x000D_" and the like, which XML cannot hold.
+  /// Element content, without the characters that XML cannot hold (xml_text). A carriage return becomes
+  /// "_x000D_", which the reader gives back as one.
   XmlOut& text(std::string_view text);
   /// ` name="value"`
   XmlOut& attribute(std::string_view name, std::string_view value);

@@ -49,6 +49,17 @@ TEST_F(WordDocumentTest, EachGroupFillsAPageOfItsOwnAndTextsAreEscaped) {
       "==\n松柏高職 第2頁／共2頁\n姓名|班級\n 陳 美 |電子一甲（松柏高職）\n");
 }
 
+TEST_F(WordDocumentTest, WhatXmlCannotHoldIsLeftOutOfTheTextsAsWorkbooksLeaveItOut) {
+  const DocumentFields heading{{"school", "松柏\x0C高職"}};
+  const std::vector<std::vector<DocumentFields>> groups{
+      {DocumentFields{{"name", "王\x01小\x0B明\x1A"}, {"class", "機械\uFFFE一甲\uFFFF"}}}};
+  const DocumentTemplate document = template_of(roster);
+  write_docx(document.fill(heading, groups), folder_ / "filled.docx");
+  EXPECT_EQ(unparsed_parts(folder_ / "filled.docx"), "");
+  EXPECT_EQ(document_text(folder_ / "filled.docx"),
+            "松柏高職 第1頁／共1頁\n姓名|班級\n王小明|機械一甲（松柏高職）\n");
+}
+
 TEST_F(WordDocumentTest, ARowOfLabelsTakesTheRecordsInTurnAndAPageHoldsAsManyRowsAsItSays) {
   const DocumentTemplate labels = template_of(R"(<w:tbl><w:tr repeat="2">
 <w:tc><w:p><w:r><w:t>{name}</w:t></w:r></w:p></w:tc><w:tc><w:p/></w:tc><w:tc><w:p><w:r><w:t>{2.name}</w:t></w:r></w:p></w:tc>

@@ -3,6 +3,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/text/failure.h"
 #include "tests/support/folders.h"
+#include "tests/support/word_documents.h"
 #include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
@@ -123,10 +124,18 @@ print(sheet.column_dimensions['B'].hidden, sheet.row_dimensions[3].hidden)
 
 TEST_F(WrittenWorkbook, RefusesWhatTheFileCannotHold) {
   Workbook book;
-  book.sheet().set(1, 1, "a\x01b");
+  // What XML cannot hold is left out, as documents leave it out, and every part stays readable.
+  book.sheet().set(1, 1,
+                   "a\x01"
+                   "b\x0B\x0C\x1A\uFFFE\uFFFFc\r");
+  Sheet& named = book.add_sheet("甲班");
+  named.set_font("標楷\uFFFE體");
+  named.page.header = "&C\x0C通訊錄";
   book.sheet().page.footer = std::string(255, 'x');
   write_xlsx(book, file_);
-  EXPECT_EQ(read_workbook(file_).sheet().text(1, 1), "a\x01b");
+  EXPECT_EQ(unparsed_parts(file_), "");
+  EXPECT_EQ(read_workbook(file_).sheet(1).text(1, 1), "abc\r");
+  EXPECT_EQ(read_workbook(file_).sheet(2).page.header, "&C通訊錄");
 
   book.sheet().page.footer += "x";
   EXPECT_THAT([&] { write_xlsx(book, file_); }, ThrowsMessage<Failure>(HasSubstr("頁尾超過 255 字")));

@@ -4,6 +4,7 @@
 
 #include "platform/text/failure.h"
 #include "platform/text/roc.h"
+#include "platform/text/xml_characters.h"
 
 namespace ostrel {
 namespace {
@@ -53,6 +54,21 @@ TEST(Text, DropsTrailingBlanksOnly) {
   EXPECT_NE(Text(" 85"), "85");
   EXPECT_EQ(fmt::format("<{}>{:3}", Text("A1   "), Number(7)), "<A1>7  ");
   EXPECT_EQ("<" + Text("a") + Text("b") + ">", "<ab>");
+}
+
+TEST(XmlCharacters, LeavesOutWhatXmlCannotHoldAndKeepsTheRest) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"王\x01小\x0B明\x0C\x1A", "王小明"},
+      {"臺北市\uFFFE中正路\uFFFF1號", "臺北市中正路1號"},
+      {std::string_view("a\0b", 3), "ab"},
+      {"\t\n\r ~\u007F\uFFFD\uFEFF𠀋", "\t\n\r ~\u007F\uFFFD\uFEFF𠀋"},
+      {"\xED\xA0\x80", ""},  // a surrogate, which no UTF-8 text should hold
+      {"\xEF\xBF", "\xEF\xBF"},
+  };
+  for (const auto& [given, kept] : cases) {
+    EXPECT_EQ(xml_text(given), kept);
+    EXPECT_EQ(fits_xml(given), given == kept);
+  }
 }
 
 TEST(Number, RoundsExactHalvesUp) {

@@ -98,6 +98,17 @@ void print_pages(const Printout& printout, QPagedPaintDevice& device, std::strin
   if (painter.isActive() && !painter.end()) throw refused;
 }
 
+/// Prints to the printer, or to the PDF file that it writes into: that file is searched and copied in the
+/// characters printed, as a saved one is.
+void print_to(const Printout& printout, QPrinter& printer, const QPageRanges& chosen, QWidget* parent) {
+  const bool to_file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  PaintedCharacters painted;
+  print_pages(printout, printer, "列印", parent, chosen, to_file ? &painted : nullptr);
+  if (!to_file) return;
+  const std::filesystem::path file = text_path(printer.outputFileName().toStdString());
+  replace_file(file, with_whole_characters(read_file(file), painted.stand_ins()));
+}
+
 QPrinter& printer_for(const Printout& printout) {
   QPrinter& printer = chosen_printer();
   const QPageLayout paper = paper_of(printout.layout());
@@ -132,15 +143,14 @@ void print_directly(const Printout& printout, QWidget* parent) {
   if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
     throw Failure("找不到列表機，請先執行「列表機設定」，或改用預覽列印");
   }
-  if (printout.row_count() > 0) print_pages(printout, printer, "列印", parent);
+  if (printout.row_count() > 0) print_to(printout, printer, {}, parent);
 }
 
 void print_with_dialog(const Printout& printout, QWidget* parent) {
   QPrinter& printer = printer_for(printout);
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, printout.page_count());
-  if (dialog.exec() == QDialog::Accepted)
-    print_pages(printout, printer, "列印", parent, printer.pageRanges());
+  if (dialog.exec() == QDialog::Accepted) print_to(printout, printer, printer.pageRanges(), parent);
 }
 
 void write_pdf(const Printout& printout, const std::filesystem::path& file, QWidget* parent) {

@@ -77,16 +77,23 @@ TEST(Output, PdfAndPrinterGetEveryPageOnTheLayoutsPaper) {
   EXPECT_THAT([&] { print_directly(printout, nullptr); }, FailsSaying("無法列印"));
 }
 
-TEST(Output, ASavedPdfIsSearchedAndCopiedInTheCharactersPrinted) {
+TEST(Output, ASavedOrPrintedPdfIsSearchedAndCopiedInTheCharactersPrinted) {
   const TempFolder folder;
   write_bytes(folder / "school.toml",
               "form.text = '私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉'");
-  write_pdf(Printout(read_layout(folder / "school.toml"), std::vector<PrintRow>(1)), folder / "saved.pdf");
-  ASSERT_EQ(
-      std::system(fmt::format("cd '{}' && pdftotext saved.pdf saved.txt", folder.path().string()).c_str()),
-      0);
-  EXPECT_THAT(bytes_of(folder / "saved.txt"),
-              HasSubstr("私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉"));
+  const Printout printout(read_layout(folder / "school.toml"), std::vector<PrintRow>(1));
+  write_pdf(printout, folder / "saved.pdf");
+  chosen_printer().setOutputFileName(QString::fromStdString(folder / "printed.pdf"));
+  print_directly(printout, nullptr);
+  for (const std::string name : {"saved", "printed"}) {
+    ASSERT_EQ(
+        std::system(
+            fmt::format("cd '{}' && pdftotext {}.pdf {}.txt", folder.path().string(), name, name).c_str()),
+        0);
+    EXPECT_THAT(bytes_of(folder / (name + ".txt")),
+                HasSubstr("私立青禾高級工商職業學校：立高長民 第 1 頁／共 2 頁〈115～116〉"))
+        << name;
+  }
 }
 
 /// Looks at the progress window whenever it lets events through, as the operator would, and presses its
