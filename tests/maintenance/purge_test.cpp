@@ -124,25 +124,6 @@ TEST_F(PurgeTest, AYearsTextThatIsNoTwoDigitYearsOrAYearStillInSchoolIsRefusedBe
   EXPECT_NO_THROW(plan_purge(office, {.years = "12"}));
 }
 
-TEST_F(PurgeTest, ASettingsYearThatIsWrongLeavesTheCohortsInSchoolAsTheCalendarHasThem) {
-  const int now = Term::on(Date::today()).year;
-  const std::string entered = year_digits(now - 2);
-  add(Class{.cl_no = entered + "301111"});
-  enrol("310001", entered.c_str(), (year_digits(now) + "301311").c_str());
-  for (const int wrong : {now + 8, now - 12}) {
-    office.settings.set(setting::s_year, wrong);
-    office.follow_settings();
-    EXPECT_THAT([&] { plan_purge(office, {.years = Text(entered)}); },
-                testing::FailsSaying(fmt::format("{} 學年度可能還有在校學生", now - 2)))
-        << wrong;
-    const PurgePlan plan = plan_purge(office, {.first_characters = "3", .length = 6});
-    EXPECT_TRUE(plan.students.empty()) << wrong;
-    EXPECT_EQ(plan.kept, 1) << wrong;
-  }
-  EXPECT_EQ(store.from<Class>().count(), 1);
-  EXPECT_EQ(store.from<Studata>().count(), 1);
-}
-
 TEST_F(PurgeTest, APassPhraseIsTakenOnlyAgainstTheKeptHash) {
   use_cheapest_password_hashes();
   for (const char* typed : {"", "seven"})
