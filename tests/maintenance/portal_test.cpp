@@ -233,7 +233,7 @@ TEST_F(PortalTest, AFailureNamesTheFileStopsAndLeavesAFileBeingBuiltWhole) {
 TEST_F(PortalTest, AFullDiskIsToldAsAFileThatCannotBeWrittenAndLeavesTheOldFile) {
   // Enough for the file to be written while its rows are read.
   std::vector<Stusco> rows;
-  for (int row = 0; row < 12000; ++row)
+  for (int row = 0; row < 16000; ++row)
     rows.push_back({.d_no = Text(fmt::format("5{:05}", row)), .d_clano = "30101"});
   store.insert_all(rows);
   copy_to_portal(office, portal, std::vector<std::string>{"stusco"});
