@@ -97,13 +97,10 @@ std::string name_of(const ::testing::TestParamInfo<Case>& each) {
                      each.param.held.count());
 }
 
-// The lengths past the first are many seconds each, so they run on asking for the disabled tests.
 INSTANTIATE_TEST_SUITE_P(, WaitTest,
                          ::testing::Values(Case{TestDatabase::Engine::sqlite, 1500ms},
-                                           Case{TestDatabase::Engine::postgres, 1500ms}),
-                         name_of);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Longer, WaitTest,
-                         ::testing::Values(Case{TestDatabase::Engine::sqlite, 3000ms},
+                                           Case{TestDatabase::Engine::postgres, 1500ms},
+                                           Case{TestDatabase::Engine::sqlite, 3000ms},
                                            Case{TestDatabase::Engine::postgres, 3000ms},
                                            Case{TestDatabase::Engine::sqlite, 5000ms},
                                            Case{TestDatabase::Engine::postgres, 5000ms}),
