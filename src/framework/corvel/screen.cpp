@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/corvel/desk.h"
@@ -205,17 +206,28 @@ void Screen::without_close_box() {
 
 void Screen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  being_placed_ = isWindow();
+  if (!isWindow()) {
+    being_placed_.invalidate();
+    return;
+  }
+  being_placed_.start();
+  // The manager may give the frame's size without a move, so the frame is looked at again as well.
+  for (const int after_ms : {250, 1000, 2500})
+    QTimer::singleShot(after_ms, this, [this] { keep_inside_while_placed(); });
+}
+
+void Screen::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  keep_inside_while_placed();
 }
 
 /// A window manager that frames a dialog after Qt has placed it by a guess of the frame may leave the title
-/// bar a few pixels above the display; the first frame that it gives is brought inside. Later moves are the
-/// clerk's own.
-void Screen::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
+/// bar above the display, and under load it may frame the dialog inside first and move it out after: the
+/// frames that it gives in the first moments are brought inside. Later moves are the clerk's own.
+void Screen::keep_inside_while_placed() {
+  constexpr qint64 placing_ms = 3000;
   const QRect frame = frameGeometry();
-  if (!being_placed_ || frame == geometry()) return;
-  being_placed_ = false;
+  if (!being_placed_.isValid() || being_placed_.elapsed() > placing_ms || frame == geometry()) return;
   const QRect room = screen()->availableGeometry();
   if (room.contains(frame) || frame.width() > room.width() || frame.height() > room.height()) return;
   const QPoint inside(std::clamp(frame.left(), room.left(), room.right() + 1 - frame.width()),

@@ -89,6 +89,7 @@ class Screen : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void keep_inside_while_placed();
 
   Office& office_;
   Store& store_;
@@ -108,7 +109,7 @@ class Screen : public QDialog {
   std::optional<bool> beside_;  ///< forward or backward from `next_focus_`, in place of on it
   bool acting_ = false;
   bool closed_ = false;
-  bool being_placed_ = false;  ///< shown as a window, and not yet seen framed inside the display
+  QElapsedTimer being_placed_;  ///< since shown as a window, while the window manager frames and places it
 };
 
 }  // namespace ostrel
