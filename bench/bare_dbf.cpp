@@ -49,11 +49,12 @@ void add_cell(std::string& body, const Field& field, std::string_view cell) {
   body.resize(start + field.width, ' ');
 }
 
+/// Every field of every row, in order of entry, as the copy writes them.
 std::string select_all(const Schema& schema) {
   std::string sql = "SELECT ";
   for (const Field& field : schema.fields) sql += fmt::format(R"("{}", )", field.name);
   sql.resize(sql.size() - 2);
-  return sql + fmt::format(R"( FROM "{}")", schema.name);
+  return sql + fmt::format(R"( FROM "{}" ORDER BY id)", schema.name);
 }
 
 }  // namespace
