@@ -11,14 +11,13 @@
 #include <string_view>
 
 #include "platform/text/failure.h"
+#include "platform/text/system_error.h"
 
 namespace ostrel {
 
 Failure cannot_read(const std::filesystem::path& file, std::error_code reason);
 Failure cannot_write(const std::filesystem::path& file, std::error_code reason);
 Failure cannot_make_folder(const std::filesystem::path& folder, std::error_code reason);
-/// Why a file or folder could not be had, as the office says it.
-std::string in_chinese(std::error_code reason);
 
 /// An unbuffered file, read and written by position.
 class OpenFile {

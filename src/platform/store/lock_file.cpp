@@ -6,21 +6,19 @@
 #include <unistd.h>
 
 #include "platform/text/failure.h"
+#include "platform/text/system_error.h"
 
 namespace ostrel {
 namespace {
 
+/// The lock file's own advice where it has one, the system's wording elsewhere.
 std::string in_chinese(int error) {
   switch (error) {
     case EROFS: return "資料夾是唯讀的，請把學校的資料夾放在可以寫入的磁碟上";
     case EACCES:
     case EPERM: return "沒有在資料夾中建立或寫入檔案的權限";
-    case ENOSPC: return "磁碟空間不足";
     case ENOENT: return "找不到資料夾";
-    case EIO: return "磁碟讀寫錯誤";
-    case EBUSY:
-    case ETXTBSY: return "檔案正在使用中";
-    default: return fmt::format("作業系統的錯誤代碼 {}", error);
+    default: return ostrel::in_chinese(std::error_code(error, std::generic_category()));
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/store/engine.h"
 #include "platform/text/failure.h"
+#include "platform/text/system_error.h"
 
 namespace ostrel {
 namespace {
@@ -54,19 +55,17 @@ void check_writable(const fs::path& place, std::string_view kind, const fs::path
       store.string(), user_name(::geteuid()), kind, place.string(), who_may_write(place, refusal)));
 }
 
+/// The system's reason for what the engine could not do, none where it gives none.
 std::string in_chinese(int error) {
   switch (error) {
-    case ENOENT: return "找不到檔案或資料夾";
+    case 0: return "";
     case EACCES:
     case EPERM: return "沒有權限";
     case EROFS: return "磁碟是唯讀的";
     case ENOSPC:
     case EFBIG:
     case EDQUOT: return reasons::disk_full;
-    case EIO: return "磁碟讀寫錯誤";
-    case EBUSY:
-    case ETXTBSY: return "檔案正在使用中";
-    default: return "";
+    default: return ostrel::in_chinese(std::error_code(error, std::generic_category()));
   }
 }
 
