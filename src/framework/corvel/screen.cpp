@@ -212,7 +212,7 @@ void Screen::showEvent(QShowEvent* event) {
   }
   being_placed_.start();
   // The manager may give the frame's size without a move, so the frame is looked at again as well.
-  for (const int after_ms : {250, 1000, 2500})
+  for (const int after_ms : {250, 1000, 2500, 5000})
     QTimer::singleShot(after_ms, this, [this] { keep_inside_while_placed(); });
 }
 
@@ -225,7 +225,7 @@ void Screen::moveEvent(QMoveEvent* event) {
 /// bar above the display, and under load it may frame the dialog inside first and move it out after: the
 /// frames that it gives in the first moments are brought inside. Later moves are the clerk's own.
 void Screen::keep_inside_while_placed() {
-  constexpr qint64 placing_ms = 3000;
+  constexpr qint64 placing_ms = 6000;
   const QRect frame = frameGeometry();
   if (!being_placed_.isValid() || being_placed_.elapsed() > placing_ms || frame == geometry()) return;
   const QRect room = screen()->availableGeometry();

@@ -40,7 +40,7 @@ void wait_for_frame(QWidget& window) {
   // A window that the manager leaves unframed is measured as if it were framed. Under load the manager may
   // frame it before it moves it into the room, so one that stays outside is still measured where it ends.
   const QRect room = window.screen()->availableGeometry();
-  (void)QTest::qWaitFor([&] { return framed(window) && room.contains(window.frameGeometry()); }, 4000);
+  (void)QTest::qWaitFor([&] { return framed(window) && room.contains(window.frameGeometry()); }, 7000);
 }
 
 /// The window, frame and all, and the room that it may take.
