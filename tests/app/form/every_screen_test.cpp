@@ -43,13 +43,23 @@ void wait_for_frame(QWidget& window) {
   (void)QTest::qWaitFor([&] { return framed(window) && room.contains(window.frameGeometry()); }, 7000);
 }
 
+/// The frame of a window that Qt has not yet seen framed: that of the main window where the manager has
+/// framed it, since it frames every window alike, or else a guess.
+QMargins frame_of_others(const QWidget& window) {
+  const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  if (!under_window_manager() || !main || !framed(*main)) return assumed_frame;
+  const QRect frame = main->frameGeometry(), inner = main->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
 /// The window, frame and all, and the room that it may take.
 std::pair<QRect, QRect> window_and_room(const QWidget& screen) {
   const QWidget& window = screen.isWindow() ? screen : *screen.parentWidget();
   if (!window.isWindow()) return {window.geometry(), window.parentWidget()->rect()};
   const QRect room = screen.screen()->availableGeometry();
   const bool measured = under_window_manager() && framed(window);
-  return {measured ? window.frameGeometry() : window.geometry().marginsAdded(assumed_frame), room};
+  return {measured ? window.frameGeometry() : window.geometry().marginsAdded(frame_of_others(window)), room};
 }
 
 /// In the program's main window, whose workspace holds the child windows.
