@@ -1,5 +1,8 @@
 #include "platform/sheet/xml_out.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/text/xml_characters.h"
 
 namespace ostrel {
@@ -12,9 +15,17 @@ void append_number(std::string& text, T value) {
   text.append(digits, end);
 }
 
+/// Whether an "_xHHHH_" escape begins here, which a reader would take for the character it codes.
+bool begins_escape(std::string_view rest) {
+  constexpr std::size_t length = 7;
+  return rest.size() >= length && rest.starts_with("_x") && rest[length - 1] == '_' &&
+         std::all_of(&rest[2], &rest[length - 1],
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 /// The escape of a character, or empty where it stands as itself.
-std::string_view escape_of(char character, bool in_attribute) {
-  switch (character) {
+std::string_view escape_of(std::string_view rest, bool in_attribute) {
+  switch (rest.front()) {
     case '&': return "&amp;";
     case '<': return "&lt;";
     case '>': return "&gt;";
@@ -22,6 +33,7 @@ std::string_view escape_of(char character, bool in_attribute) {
     case '\n': return in_attribute ? "&#10;" : "";
     case '\t': return in_attribute ? "&#9;" : "";
     case '\r': return "_x000D_";  // which a reader would take for a line feed
+    case '_': return !in_attribute && begins_escape(rest) ? "_x005F_" : "";  // so "_x0041_" stays as typed
     default: return "";
   }
 }
@@ -32,7 +44,7 @@ void append_escaped(std::string& out, std::string_view given, bool in_attribute)
   const std::string_view text = fits ? given : std::string_view(kept);
   std::size_t plain = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::string_view escape = escape_of(text[at], in_attribute);
+    const std::string_view escape = escape_of(text.substr(at), in_attribute);
     if (escape.empty()) continue;
     out.append(text, plain, at - plain).append(escape);
     plain = at + 1;

@@ -38,11 +38,13 @@ class WrittenWorkbook : public Test {
 
 TEST_F(WrittenWorkbook, IsReadBackWithItsTypesAndItsSelectedSheet) {
   book_.select(book_.sheet("名冊"));
-  book_.sheet().set_row(2, 1, {" a\r\nb<&>", Date::gregorian(1899, 1, 1), true});
+  book_.sheet().set_row(2, 1, {" a\r\nb<&>", Date::gregorian(1899, 1, 1), true, "_x0041_ _x00_ __x000D__"});
   write_xlsx(book_, file_);
   const Workbook read = read_workbook(file_);
   EXPECT_EQ(read.sheet().name(), "名冊");
   EXPECT_EQ(read.sheet().text("A2"), " a\r\nb<&>");
+  // Typed text that looks like the file's own escape of a character comes back as typed.
+  EXPECT_EQ(read.sheet().text("D2"), "_x0041_ _x00_ __x000D__");
   EXPECT_EQ(read.sheet().get("C2"), Value(true));
   for (const char* cell : {"A4", "B4", "E4", "B5", "C5", "E5"}) {
     EXPECT_EQ(read.sheet(1).get(cell), book_.sheet(1).get(cell)) << cell;
