@@ -30,7 +30,8 @@ struct PurgePlan {
 };
 
 /// Refuses a years text that is not two digits a year, and a year whose students may still be in school:
-/// the current school year, the two before it and any later. Nothing is touched before the holds are all
+/// the current school year, the two before it and any later, by the settings and by the calendar alike
+/// unless the school's classes run past the calendar's year. Nothing is touched before the holds are all
 /// taken; a refused one names its table.
 PurgePlan plan_purge(Office& office, const PurgeOptions& options);
 

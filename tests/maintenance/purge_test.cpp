@@ -124,6 +124,56 @@ TEST_F(PurgeTest, AYearsTextThatIsNoTwoDigitYearsOrAYearStillInSchoolIsRefusedBe
   EXPECT_NO_THROW(plan_purge(office, {.years = "12"}));
 }
 
+TEST_F(PurgeTest, ASettingsYearThatIsWrongLeavesTheCohortsInSchoolAsTheCalendarHasThem) {
+  // The calendar's 115: the cohort of 113 is in its third year.
+  add(Class{.cl_no = "13301111"});
+  add(Class{.cl_no = "15301311"});
+  enrol("310001", "13", "15301311");
+  for (const int wrong : {125, 189}) {
+    office.settings.set(setting::s_year, wrong);
+    office.follow_settings();
+    EXPECT_THAT(
+        [&] { plan_purge(office, {.years = "13"}); },
+        testing::FailsSaying(fmt::format("113 學年度可能還有在校學生，不能刪除：依電腦的日期，現在是 115 "
+                                         "學年度（公用變數設定的學年度是 {}），只能刪除 112 學年度以前的資料",
+                                         wrong)));
+  }
+  for (const int wrong : {125, 189, 110}) {
+    office.settings.set(setting::s_year, wrong);
+    office.follow_settings();
+    const PurgePlan plan = plan_purge(office, {.first_characters = "3", .length = 6});
+    EXPECT_TRUE(plan.students.empty()) << wrong;
+    EXPECT_EQ(plan.kept, 1) << wrong;
+  }
+  EXPECT_EQ(store.from<Class>().count(), 2);
+  EXPECT_EQ(store.from<Studata>().count(), 1);
+}
+
+TEST_F(PurgeTest, ByTheCalendarACohortMayGoOnceJunesGraduationsArePast) {
+  add(Class{.cl_no = "15301311"});
+  enrol("310001", "13", "15301311");
+  office.settings.set(setting::s_year, 125);
+  office.follow_settings();
+  office.today = [] { return Date::roc(116, 5, 31); };
+  EXPECT_THAT([&] { plan_purge(office, {.years = "13"}); },
+              testing::FailsSaying("113 學年度可能還有在校學生"));
+  EXPECT_EQ(plan_purge(office, {.first_characters = "3", .length = 6}).kept, 1);
+  office.today = [] { return Date::roc(116, 6, 1); };
+  EXPECT_THAT(plan_purge(office, {.years = "13"}).years, ElementsAre(113));
+  EXPECT_THAT(plan_purge(office, {.first_characters = "3", .length = 6}).students, ElementsAre("310001"));
+}
+
+TEST_F(PurgeTest, ASchoolAheadOfTheCalendarGoesByItsSettings) {
+  // Classes up to 117 on a PC whose clock says 115: the year after the cohort's last is the settings' 118.
+  for (const char* code : {"15301111", "16301211", "17301311"}) add(Class{.cl_no = code});
+  enrol("510001", "15", "17301311");
+  office.settings.set(setting::s_year, 118);
+  office.follow_settings();
+  const PurgePlan plan = plan_purge(office, {.first_characters = "5", .years = "15", .length = 6});
+  EXPECT_THAT(plan.years, ElementsAre(115));
+  EXPECT_THAT(plan.students, ElementsAre("510001"));
+}
+
 TEST_F(PurgeTest, APassPhraseIsTakenOnlyAgainstTheKeptHash) {
   use_cheapest_password_hashes();
   for (const char* typed : {"", "seven"})
