@@ -89,7 +89,12 @@ void Settings::set_all(const std::vector<SettingValue>& values) {
   for (const SettingValue& each : values) put(table, each);
   std::ostringstream text;
   text << table << '\n';
-  replace_file(file_, text.str());
+  // It holds the portal's first password: the folder's group may read it, as the office's clerks share it,
+  // and nobody else.
+  StagedFile staged(file_);
+  staged.shared_as(file_.parent_path());
+  staged.write(text.str());
+  staged.commit();
   values_ = values_of(table);
 }
 

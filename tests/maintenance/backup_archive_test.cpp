@@ -347,6 +347,10 @@ TEST(SharedInstallation, EachUserBacksUpInTurnAndTheArchiveIsTheirGroups) {
   EXPECT_EQ(of_archive.st_mode & 07777, of_store.st_mode & 07777);
   EXPECT_EQ(of_archive.st_mode & 07777, 0660u);
   EXPECT_EQ(of_archive.st_uid, testing::second_user);
+  struct stat of_settings {};
+  ASSERT_EQ(stat(settings_file(root).c_str(), &of_settings), 0);
+  EXPECT_EQ(of_settings.st_gid, testing::office_group);
+  EXPECT_EQ(of_settings.st_mode & 07777, 0660u);
 
   // An archive that an earlier version left to its owner alone is made anew, and the clerk is told.
   ASSERT_EQ(chmod(archive.c_str(), 0600), 0);

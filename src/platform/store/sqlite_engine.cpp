@@ -564,9 +564,9 @@ std::unique_ptr<Engine> open_sqlite(const std::string& path, Store::Mode mode) {
     throw Failure(fmt::format("無法開啟資料庫 {}：這是一個資料夾，不是資料庫檔。請將它改名或移走。", path));
   if (mode == Store::Mode::read_write && path != ":memory:") {
     check_writable_store(path);
-    // As every other file of the data folder, by the user's umask: the engine itself would leave the office's
-    // group without the right to write.
-    if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); made >= 0)
+    // By the user's umask, as the group's other files: the engine itself would leave the office's group
+    // without the right to write. The students' records are nobody else's to read.
+    if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660); made >= 0)
       ::close(made);
   }
   return std::make_unique<SqliteEngine>(path, mode);

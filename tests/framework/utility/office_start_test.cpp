@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/store/copy.h"
 #include "school/installation.h"
 #include "school/tables.h"
@@ -51,6 +53,22 @@ TEST_F(OfficeStart, AnEmptiedOrLostSettingsFileStartsOnANewLocalStoreOnlyWhenThe
     EXPECT_THAT(clerk.heard(), ElementsAre(HasSubstr("不見了或是空的"))) << "asked once";
     std::filesystem::remove(own_store);
   }
+}
+
+/// On a PC of one user, whose umask lets everybody read what is made: the students' records and the
+/// portal's first password in the settings are still nobody else's.
+TEST_F(OfficeStart, ANewStoreAndTheSavedSettingsGiveOthersNoRights) {
+  const mode_t was = ::umask(022);
+  std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
+  Settings(settings).set_all(starting_settings());
+  Office(root.path(), clerk).settings.set(setting::s_ttl, Text("高職"));
+  ::umask(was);
+  struct stat store_status {
+  }, settings_status{};
+  ASSERT_EQ(::stat(own_store.c_str(), &store_status), 0);
+  ASSERT_EQ(::stat(settings.c_str(), &settings_status), 0);
+  EXPECT_EQ(store_status.st_mode & 0777, 0640u);
+  EXPECT_EQ(settings_status.st_mode & 0777, 0640u);
 }
 
 /// A store file restored from a broken archive: its first page reads, a table's root page does not.
