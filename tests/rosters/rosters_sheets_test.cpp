@@ -86,7 +86,7 @@ TEST_F(RosterSheetsTest, TheDayFormatPagesEveryDepartment) {
 struct LongPrint {
   std::string name;
   std::function<void(const std::filesystem::path&)> write;  ///< the .xlsx file
-  std::string first;  ///< the pattern of the text that opens each page's rows; empty: the mark alone
+  std::string first;  ///< the pattern of a text that each page shows before its mark; empty: the mark alone
   std::string pages;  ///< of each page: the first text that matches, and its mark without blanks
 };
 
@@ -172,10 +172,11 @@ TEST_F(RosterSheetsTest, EveryPrintedPageOfALongRosterOrListHasItsNumber) {
       {"scoxlst1_s", course_strips(CoursePrintout::full_strips), "", two_pages},
       {"empabs8_s", course_strips(CoursePrintout::attendance), "", two_pages},
       {"empsco_as", course_strips(CoursePrintout::score_sheet), "", two_pages},
+      // The retake strips are handed over as they stand, with their headings on every page.
       {"empabs8", handed_over([&] {
          credits::print_name_strips(office, {&retaken, 1}, "*");
        }),
-       "", two_pages},
+       "^座號$", "座號 第1頁，共2頁\n座號 第2頁，共2頁\n"},
       {"stuscolst", handed_over([&] { reports::print_score_overview(office, {long_class}, "*"); }), "",
        two_pages},
   };
