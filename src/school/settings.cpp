@@ -1,7 +1,9 @@
 #include "school/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include <toml++/toml.h>
 
@@ -51,6 +53,17 @@ std::map<std::string, Value, std::less<>> values_of(const toml::table& table) {
   return values;
 }
 
+template <class Entry, class T>
+const Entry& entry_of(std::span<const Entry> entries, const Setting<T>& setting) {
+  const auto found = std::ranges::find(entries, &setting, [](const Entry& each) { return &each.setting; });
+  if (found == entries.end()) throw std::logic_error(setting.name + " is not checked at start");
+  return *found;
+}
+
+bool fits(const Text& text, const setting::TextLimit& limit) {
+  return text.width() <= limit.widest && (!limit.digits || std::ranges::all_of(text.view(), is_digit));
+}
+
 std::string_view type_name(const Value& value) {
   if (std::holds_alternative<Number>(value)) return "數字";
   if (std::holds_alternative<bool>(value)) return "true 或 false";
@@ -72,8 +85,29 @@ std::span<const setting::Range> setting::ranges() {
                            {s_exam, 1, 5},
                            {s_dir, 1, 6},
                            {s_chkpwd, 0, 1},
-                           {s_a1u_lim, 0, 999}};
+                           {s_a1u_lim, 0, 999},
+                           {s_a2u_lim, 0, 100},
+                           {s_a2u_limchk, 0, 1},
+                           {s_scofee1, 0, 999},
+                           {s_scofee2, 0, 999},
+                           {s_above_sco, 0, 99},
+                           {s_re40_sco, 0, 999},
+                           {s_only_rfee, 0, 1}};
   return all;
+}
+
+const setting::Range& setting::range_of(const Setting<int>& setting) {
+  return entry_of(ranges(), setting);
+}
+
+std::span<const setting::TextLimit> setting::text_limits() {
+  static const TextLimit all[]{
+      {s_ttlno, 6}, {s_uschno, 3}, {s_42ttlno, 3}, {s_e_out, 1, true}, {s_e_new, 1, true}};
+  return all;
+}
+
+const setting::TextLimit& setting::limit_of(const Setting<Text>& setting) {
+  return entry_of(text_limits(), setting);
 }
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
@@ -111,10 +145,25 @@ void Settings::check(std::span<const SettingValue> expected) const {
 void Settings::check(std::span<const setting::Range> ranges) const {
   for (const setting::Range& range : ranges) {
     const auto found = values_.find(range.setting.name);
-    const auto* number = found == values_.end() ? nullptr : std::get_if<Number>(&found->second);
-    if (!number || (number->is_whole() && *number >= range.least && *number <= range.most)) continue;
+    if (found == values_.end()) continue;
+    const auto* number = std::get_if<Number>(&found->second);
+    if (number && number->is_whole() && *number >= range.least && *number <= range.most) continue;
     throw Failure(fmt::format("設定檔 {} 的 {} 應為 {} 到 {} 的整數，現在是「{}」。請修正後再開啟系統。",
-                              file_.string(), range.setting.name, range.least, range.most, number->text()));
+                              file_.string(), range.setting.name, range.least, range.most,
+                              to_text(found->second)));
+  }
+}
+
+void Settings::check(std::span<const setting::TextLimit> limits) const {
+  for (const setting::TextLimit& limit : limits) {
+    const auto found = values_.find(limit.setting.name);
+    if (found == values_.end()) continue;
+    const auto* text = std::get_if<Text>(&found->second);
+    if (text && fits(*text, limit)) continue;
+    const std::string what = limit.digits ? fmt::format("空白或 {} 位數字", limit.widest)
+                                          : fmt::format("至多 {} 個字元的文字(中文字算 2 個)", limit.widest);
+    throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
+                              limit.setting.name, what, to_text(found->second)));
   }
 }
 
