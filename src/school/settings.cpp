@@ -71,6 +71,12 @@ std::string_view type_name(const Value& value) {
   return "文字(以引號括住)";
 }
 
+Failure refusal(const std::filesystem::path& file, std::string_view name, std::string_view should_be,
+                const Value& found) {
+  return Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file.string(),
+                             name, should_be, to_text(found)));
+}
+
 }  // namespace
 
 std::vector<SettingValue> setting::first_values() {
@@ -137,8 +143,7 @@ void Settings::check(std::span<const SettingValue> expected) const {
     const auto found = values_.find(each.name);
     if (found == values_.end() || found->second.index() == each.value.index()) continue;
     if (std::holds_alternative<Date>(each.value) && found->second == Value(Text())) continue;
-    throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
-                              each.name, type_name(each.value), to_text(found->second)));
+    throw refusal(file_, each.name, type_name(each.value), found->second);
   }
 }
 
@@ -147,10 +152,10 @@ void Settings::check(std::span<const setting::Range> ranges) const {
     const auto found = values_.find(range.setting.name);
     if (found == values_.end()) continue;
     const auto* number = std::get_if<Number>(&found->second);
-    if (number && number->is_whole() && *number >= range.least && *number <= range.most) continue;
-    throw Failure(fmt::format("設定檔 {} 的 {} 應為 {} 到 {} 的整數，現在是「{}」。請修正後再開啟系統。",
-                              file_.string(), range.setting.name, range.least, range.most,
-                              to_text(found->second)));
+    if (!number) throw refusal(file_, range.setting.name, type_name(Number()), found->second);
+    if (number->is_whole() && *number >= range.least && *number <= range.most) continue;
+    throw refusal(file_, range.setting.name, fmt::format(" {} 到 {} 的整數", range.least, range.most),
+                  found->second);
   }
 }
 
@@ -159,11 +164,12 @@ void Settings::check(std::span<const setting::TextLimit> limits) const {
     const auto found = values_.find(limit.setting.name);
     if (found == values_.end()) continue;
     const auto* text = std::get_if<Text>(&found->second);
-    if (text && fits(*text, limit)) continue;
-    const std::string what = limit.digits ? fmt::format("空白或 {} 位數字", limit.widest)
-                                          : fmt::format("至多 {} 個字元的文字(中文字算 2 個)", limit.widest);
-    throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
-                              limit.setting.name, what, to_text(found->second)));
+    if (!text) throw refusal(file_, limit.setting.name, type_name(Text()), found->second);
+    if (fits(*text, limit)) continue;
+    throw refusal(file_, limit.setting.name,
+                  limit.digits ? fmt::format("空白或 {} 位數字", limit.widest)
+                               : fmt::format("至多 {} 個字元的文字(中文字算 2 個)", limit.widest),
+                  found->second);
   }
 }
 
