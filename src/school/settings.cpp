@@ -77,6 +77,16 @@ Failure refusal(const std::filesystem::path& file, std::string_view name, std::s
                              name, should_be, to_text(found)));
 }
 
+/// What the file holds under the name, or nothing; a Failure when it holds another type.
+template <class T>
+const T* held(const std::map<std::string, Value, std::less<>>& values, const std::filesystem::path& file,
+              const std::string& name) {
+  const auto found = values.find(name);
+  if (found == values.end()) return nullptr;
+  if (const T* value = std::get_if<T>(&found->second)) return value;
+  throw refusal(file, name, type_name(T()), found->second);
+}
+
 }  // namespace
 
 std::vector<SettingValue> setting::first_values() {
@@ -149,27 +159,21 @@ void Settings::check(std::span<const SettingValue> expected) const {
 
 void Settings::check(std::span<const setting::Range> ranges) const {
   for (const setting::Range& range : ranges) {
-    const auto found = values_.find(range.setting.name);
-    if (found == values_.end()) continue;
-    const auto* number = std::get_if<Number>(&found->second);
-    if (!number) throw refusal(file_, range.setting.name, type_name(Number()), found->second);
-    if (number->is_whole() && *number >= range.least && *number <= range.most) continue;
+    const Number* number = held<Number>(values_, file_, range.setting.name);
+    if (!number || (number->is_whole() && *number >= range.least && *number <= range.most)) continue;
     throw refusal(file_, range.setting.name, fmt::format(" {} 到 {} 的整數", range.least, range.most),
-                  found->second);
+                  *number);
   }
 }
 
 void Settings::check(std::span<const setting::TextLimit> limits) const {
   for (const setting::TextLimit& limit : limits) {
-    const auto found = values_.find(limit.setting.name);
-    if (found == values_.end()) continue;
-    const auto* text = std::get_if<Text>(&found->second);
-    if (!text) throw refusal(file_, limit.setting.name, type_name(Text()), found->second);
-    if (fits(*text, limit)) continue;
+    const Text* text = held<Text>(values_, file_, limit.setting.name);
+    if (!text || fits(*text, limit)) continue;
     throw refusal(file_, limit.setting.name,
                   limit.digits ? fmt::format("空白或 {} 位數字", limit.widest)
                                : fmt::format("至多 {} 個字元的文字(中文字算 2 個)", limit.widest),
-                  found->second);
+                  *text);
   }
 }
 
