@@ -7,8 +7,8 @@
 
 namespace ostrel::credits {
 
-inline const Setting<int> s_scofee1{"s_scofee1", 600};  ///< the price of a credit in a general course
-inline const Setting<int> s_scofee2{"s_scofee2", 800};  ///< in a practice course
+using setting::s_scofee1;
+using setting::s_scofee2;
 
 struct CreditPrices {
   int general = 0, practice = 0;

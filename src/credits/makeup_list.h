@@ -5,7 +5,7 @@
 /// Who sits the make-up exam: every semester score below the student's pass mark.
 namespace ostrel::credits {
 
-inline const Setting<int> s_above_sco{"s_above_sco", 40};
+using setting::s_above_sco;
 
 struct MakeupOptions {
   std::optional<int> lower_limit;  ///< lower scores get no make-up exam

@@ -5,7 +5,7 @@
 /// Sets each student's score record beside the graduation standard of the class.
 namespace ostrel::credits {
 
-inline const Setting<int> s_re40_sco{"s_re40_sco", 40};
+using setting::s_re40_sco;
 
 struct ComparisonOptions {
   bool skip_this_semester = true;

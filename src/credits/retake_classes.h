@@ -6,7 +6,7 @@
 /// The demand for retakes, and the classes that are opened to meet it.
 namespace ostrel::credits {
 
-inline const Setting<int> s_only_rfee{"s_only_rfee", 1};  ///< 1: only paid rows count as demand
+using setting::s_only_rfee;
 
 /// What a retake class serves, across departments and course codes.
 struct RetakeSubject {

@@ -7,8 +7,7 @@
 /// S<unit code>.dat, the group registration of the university ability test.
 namespace ostrel::exports {
 
-/// The school's collective registration unit code of the university tests.
-inline const Setting<Text> s_uschno{"s_uschno"};
+using setting::s_uschno;
 
 struct AbilityTestRun {
   Text unit_code;  ///< 學校代碼

@@ -7,8 +7,7 @@
 /// stu_42.txt, the group registration of the joint technical-college entrance test.
 namespace ostrel::exports {
 
-/// The school's code in the joint test, typed on the screen.
-inline const Setting<Text> s_42ttlno{"s_42ttlno"};
+using setting::s_42ttlno;
 
 struct TechnicalCollegeRun {
   Text school_code;  ///< 學校代碼, at most three characters

@@ -1,7 +1,9 @@
 #include "school/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include <toml++/toml.h>
 
@@ -51,11 +53,38 @@ std::map<std::string, Value, std::less<>> values_of(const toml::table& table) {
   return values;
 }
 
+template <class Entry, class T>
+const Entry& entry_of(std::span<const Entry> entries, const Setting<T>& setting) {
+  const auto found = std::ranges::find(entries, &setting, [](const Entry& each) { return &each.setting; });
+  if (found == entries.end()) throw std::logic_error(setting.name + " is not checked at start");
+  return *found;
+}
+
+bool fits(const Text& text, const setting::TextLimit& limit) {
+  return text.width() <= limit.widest && (!limit.digits || std::ranges::all_of(text.view(), is_digit));
+}
+
 std::string_view type_name(const Value& value) {
   if (std::holds_alternative<Number>(value)) return "數字";
   if (std::holds_alternative<bool>(value)) return "true 或 false";
   if (std::holds_alternative<Date>(value)) return "日期";
   return "文字(以引號括住)";
+}
+
+Failure refusal(const std::filesystem::path& file, std::string_view name, std::string_view should_be,
+                const Value& found) {
+  return Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file.string(),
+                             name, should_be, to_text(found)));
+}
+
+/// What the file holds under the name, or nothing; a Failure when it holds another type.
+template <class T>
+const T* held(const std::map<std::string, Value, std::less<>>& values, const std::filesystem::path& file,
+              const std::string& name) {
+  const auto found = values.find(name);
+  if (found == values.end()) return nullptr;
+  if (const T* value = std::get_if<T>(&found->second)) return value;
+  throw refusal(file, name, type_name(T()), found->second);
 }
 
 }  // namespace
@@ -72,8 +101,29 @@ std::span<const setting::Range> setting::ranges() {
                            {s_exam, 1, 5},
                            {s_dir, 1, 6},
                            {s_chkpwd, 0, 1},
-                           {s_a1u_lim, 0, 999}};
+                           {s_a1u_lim, 0, 999},
+                           {s_a2u_lim, 0, 100},
+                           {s_a2u_limchk, 0, 1},
+                           {s_scofee1, 0, 999},
+                           {s_scofee2, 0, 999},
+                           {s_above_sco, 0, 99},
+                           {s_re40_sco, 0, 999},
+                           {s_only_rfee, 0, 1}};
   return all;
+}
+
+const setting::Range& setting::range_of(const Setting<int>& setting) {
+  return entry_of(ranges(), setting);
+}
+
+std::span<const setting::TextLimit> setting::text_limits() {
+  static const TextLimit all[]{
+      {s_ttlno, 6}, {s_uschno, 3}, {s_42ttlno, 3}, {s_e_out, 1, true}, {s_e_new, 1, true}};
+  return all;
+}
+
+const setting::TextLimit& setting::limit_of(const Setting<Text>& setting) {
+  return entry_of(text_limits(), setting);
 }
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
@@ -103,18 +153,27 @@ void Settings::check(std::span<const SettingValue> expected) const {
     const auto found = values_.find(each.name);
     if (found == values_.end() || found->second.index() == each.value.index()) continue;
     if (std::holds_alternative<Date>(each.value) && found->second == Value(Text())) continue;
-    throw Failure(fmt::format("設定檔 {} 的 {} 應為{}，現在是「{}」。請修正後再開啟系統。", file_.string(),
-                              each.name, type_name(each.value), to_text(found->second)));
+    throw refusal(file_, each.name, type_name(each.value), found->second);
   }
 }
 
 void Settings::check(std::span<const setting::Range> ranges) const {
   for (const setting::Range& range : ranges) {
-    const auto found = values_.find(range.setting.name);
-    const auto* number = found == values_.end() ? nullptr : std::get_if<Number>(&found->second);
+    const Number* number = held<Number>(values_, file_, range.setting.name);
     if (!number || (number->is_whole() && *number >= range.least && *number <= range.most)) continue;
-    throw Failure(fmt::format("設定檔 {} 的 {} 應為 {} 到 {} 的整數，現在是「{}」。請修正後再開啟系統。",
-                              file_.string(), range.setting.name, range.least, range.most, number->text()));
+    throw refusal(file_, range.setting.name, fmt::format(" {} 到 {} 的整數", range.least, range.most),
+                  *number);
+  }
+}
+
+void Settings::check(std::span<const setting::TextLimit> limits) const {
+  for (const setting::TextLimit& limit : limits) {
+    const Text* text = held<Text>(values_, file_, limit.setting.name);
+    if (!text || fits(*text, limit)) continue;
+    throw refusal(file_, limit.setting.name,
+                  limit.digits ? fmt::format("空白或 {} 位數字", limit.widest)
+                               : fmt::format("至多 {} 個字元的文字(中文字算 2 個)", limit.widest),
+                  *text);
   }
 }
 

@@ -50,6 +50,23 @@ inline const Setting<Text> s_database{"s_database"};  ///< a PostgreSQL URL; bla
 /// Each of the above at its fallback.
 std::vector<SettingValue> first_values();
 
+// Settings of single screens that the start checks, here so that it can see them; the screens bring them in
+// with `using`.
+
+/// From this score on, a failing year of conduct is raised to a pass.
+inline const Setting<int> s_a2u_lim{"s_a2u_lim", 60};
+/// 1: it is compared with the year's value; otherwise with the first semester's.
+inline const Setting<int> s_a2u_limchk{"s_a2u_limchk", 1};
+inline const Setting<int> s_scofee1{"s_scofee1", 600};     ///< the price of a credit in a general course
+inline const Setting<int> s_scofee2{"s_scofee2", 800};     ///< in a practice course
+inline const Setting<int> s_above_sco{"s_above_sco", 40};  ///< the lowest score the make-up list takes
+inline const Setting<int> s_re40_sco{"s_re40_sco", 40};    ///< the retake score that ends the need to retake
+inline const Setting<int> s_only_rfee{"s_only_rfee", 1};   ///< 1: only paid rows count as demand
+/// The school's collective registration unit code of the university tests.
+inline const Setting<Text> s_uschno{"s_uschno"};
+/// The school's code in the joint technical-college test, typed on its screen.
+inline const Setting<Text> s_42ttlno{"s_42ttlno"};
+
 /// The system's years begin at ROC 100. A two-digit year reads back as one of the hundred years that end
 /// ten after the current one, so that year 100 stays itself up to the current year 189.
 inline constexpr int first_year = 100, last_year = 189;
@@ -60,8 +77,23 @@ struct Range {
   int least, most;
 };
 
-/// Those of the above that hold a year, a code or a limit.
+/// Those of the above that hold a year, a code, a flag, a limit or a price.
 std::span<const Range> ranges();
+/// Its entry in `ranges()`, for the control that edits it.
+const Range& range_of(const Setting<int>& setting);
+
+/// A text setting that fills a field of a file for an outside body, or is compared as a code: at most so
+/// many Big5 bytes, and with `digits` only digits. A blank one is left to the screen that uses it.
+struct TextLimit {
+  const Setting<Text>& setting;
+  int widest;
+  bool digits = false;
+};
+
+/// Those of the above that go into such a field or are compared as a digit.
+std::span<const TextLimit> text_limits();
+/// Its entry in `text_limits()`, for the box that edits it.
+const TextLimit& limit_of(const Setting<Text>& setting);
 
 }  // namespace setting
 
@@ -99,9 +131,13 @@ class Settings {
   /// A Failure that names the first of these that the file holds as another type, so that nothing starts on
   /// the fallback unnoticed.
   void check(std::span<const SettingValue> expected) const;
-  /// A Failure that names the first of these that the file holds as a number outside its range, or as a
-  /// number that is not whole, so that no year or exam is taken that the office did not mean.
+  /// A Failure that names the first of these that the file holds as a number outside its range, as a
+  /// number that is not whole or as no number, so that no year, exam or limit is taken that the office
+  /// did not mean.
   void check(std::span<const setting::Range> ranges) const;
+  /// A Failure that names the first of these that the file holds wider than its field, with another
+  /// character where a digit belongs, or as no text, so that no file for an outside body is cut.
+  void check(std::span<const setting::TextLimit> limits) const;
 
   /// A missing file, or one that holds nothing.
   bool empty() const { return values_.empty(); }

@@ -6,10 +6,8 @@
 /// The computations of the hour system.
 namespace ostrel::scores {
 
-/// From this score on, a failing year of conduct is raised to a pass.
-inline const Setting<int> s_a2u_lim{"s_a2u_lim", 60};
-/// 1: it is compared with the year's value; otherwise with the first semester's.
-inline const Setting<int> s_a2u_limchk{"s_a2u_limchk", 1};
+using setting::s_a2u_lim;
+using setting::s_a2u_limchk;
 
 /// The year scores of one grade, their average A1 and the promotion status A7.
 void compute_year_scores(Office& office, const std::vector<Studata>& students, int grade,

@@ -106,7 +106,7 @@ TEST_F(SettingsFile, OneThatDoesNotReadAsItsTypeIsNamed) {
   EXPECT_NO_THROW(Settings(file).check(first_values()));
 }
 
-TEST_F(SettingsFile, ANumberOutsideItsRangeIsNamed) {
+TEST_F(SettingsFile, AValueOutsideWhatItMayHoldIsNamed) {
   const std::pair<const char*, const char*> cases[]{
       {"s_year = 100", nullptr},
       {"s_year = 189", nullptr},
@@ -136,13 +136,57 @@ TEST_F(SettingsFile, ANumberOutsideItsRangeIsNamed) {
       {"s_a1u_lim = 999", nullptr},
       {"s_a1u_lim = -1", "s_a1u_lim 應為 0 到 999 的整數，現在是「-1」"},
       {"s_a1u_lim = 1000", "s_a1u_lim 應為 0 到 999 的整數，現在是「1000」"},
+      {"s_a2u_lim = 0", nullptr},
+      {"s_a2u_lim = 100", nullptr},
+      {"s_a2u_lim = -1", "s_a2u_lim 應為 0 到 100 的整數，現在是「-1」"},
+      {"s_a2u_lim = 101", "s_a2u_lim 應為 0 到 100 的整數，現在是「101」"},
+      {"s_a2u_limchk = 0", nullptr},
+      {"s_a2u_limchk = 1", nullptr},
+      {"s_a2u_limchk = 2", "s_a2u_limchk 應為 0 到 1 的整數，現在是「2」"},
+      {"s_only_rfee = 0", nullptr},
+      {"s_only_rfee = -1", "s_only_rfee 應為 0 到 1 的整數，現在是「-1」"},
+      {"s_scofee1 = 0", nullptr},
+      {"s_scofee1 = 999", nullptr},
+      {"s_scofee1 = 1000", "s_scofee1 應為 0 到 999 的整數，現在是「1000」"},
+      {"s_scofee1 = '600'", "s_scofee1 應為數字，現在是「600」"},
+      {"s_scofee2 = 999", nullptr},
+      {"s_scofee2 = -800", "s_scofee2 應為 0 到 999 的整數，現在是「-800」"},
+      {"s_above_sco = 0", nullptr},
+      {"s_above_sco = 99", nullptr},
+      {"s_above_sco = 100", "s_above_sco 應為 0 到 99 的整數，現在是「100」"},
+      {"s_re40_sco = 999", nullptr},
+      {"s_re40_sco = 1000", "s_re40_sco 應為 0 到 999 的整數，現在是「1000」"},
+      {"s_re40_sco = 40.5", "s_re40_sco 應為 0 到 999 的整數，現在是「40.5」"},
+      {"s_ttlno = '123456'", nullptr},
+      {"s_ttlno = '松工12'", nullptr},
+      {"s_ttlno = ''", nullptr},
+      {"s_ttlno = '1234567'", "s_ttlno 應為至多 6 個字元的文字(中文字算 2 個)，現在是「1234567」"},
+      {"s_ttlno = '松山工農'", "s_ttlno 應為至多 6 個字元的文字(中文字算 2 個)，現在是「松山工農」"},
+      {"s_uschno = 123", "s_uschno 應為文字(以引號括住)，現在是「123」"},
+      {"s_uschno = ''", nullptr},
+      {"s_uschno = \"???\"", nullptr},
+      {"s_uschno = '1234'", "s_uschno 應為至多 3 個字元的文字(中文字算 2 個)，現在是「1234」"},
+      {"s_42ttlno = '123'", nullptr},
+      {"s_42ttlno = '0123'", "s_42ttlno 應為至多 3 個字元的文字(中文字算 2 個)，現在是「0123」"},
+      {"s_e_out = ''", nullptr},
+      {"s_e_out = '2'", nullptr},
+      {"s_e_out = '23'", "s_e_out 應為空白或 1 位數字，現在是「23」"},
+      {"s_e_out = ' 3'", "s_e_out 應為空白或 1 位數字，現在是「 3」"},
+      {"s_e_out = '３'", "s_e_out 應為空白或 1 位數字，現在是「３」"},
+      {"s_e_new = '1'", nullptr},
+      {"s_e_new = 'x'", "s_e_new 應為空白或 1 位數字，現在是「x」"},
+  };
+  const auto check = [&] {
+    const Settings settings(file);
+    settings.check(ranges());
+    settings.check(text_limits());
   };
   for (const auto& [line, reason] : cases) {
     testing::write_bytes(file, line);
     if (reason)
-      EXPECT_THAT([&] { Settings(file).check(ranges()); }, ThrowsMessage<Failure>(HasSubstr(reason))) << line;
+      EXPECT_THAT(check, ThrowsMessage<Failure>(HasSubstr(reason))) << line;
     else
-      EXPECT_NO_THROW(Settings(file).check(ranges())) << line;
+      EXPECT_NO_THROW(check()) << line;
   }
 }
 

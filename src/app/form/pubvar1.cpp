@@ -14,19 +14,22 @@ class Pubvar1Screen : public Screen {
                             "職校(補校)",   "實用技能班(秋)", "實用技能班(春)"};
     lay_out(Form{
         {Box{"[全銜]", working(s_ttl)}},
-        {Spinner{"[學年度]", working(s_year), first_year, last_year}},
+        {Spinner{"[學年度]", working(s_year), range_of(s_year)}},
         {Choice{"[部別]", working(s_dir), divisions}.columns(3)},
         {Choice{"[學期]", working(s_ul), {"上學期", "下學期"}}},
-        {Box{"[學校簡稱]", working(s_ttle3c)}.width(20), Box{"[學校代碼]", working(s_ttlno)}.width(10)},
-        {Box{"[註銷首碼]", working(s_e_out)}.mask("9"), Box{"[新增首碼]", working(s_e_new)}.mask("9")},
-        {Spinner{"[成績考次]", working(s_exam), 1, 5}},
+        {Box{"[學校簡稱]", working(s_ttle3c)}.width(20),
+         Box{"[學校代碼]", working(s_ttlno)}.fits(limit_of(s_ttlno)).width(10)},
+        {Box{"[註銷首碼]", working(s_e_out)}.fits(limit_of(s_e_out)),
+         Box{"[新增首碼]", working(s_e_new)}.fits(limit_of(s_e_new))},
+        {Spinner{"[成績考次]", working(s_exam), range_of(s_exam)}},
         {Box{"[地址]", working(s_addc)}},
         {Box{"[電話]", working(s_tel)}.width(20), Box{"[傳真]", working(s_fax)}.width(20)},
         {Check{"檢查密碼", working(s_chkpwd)}},
         {Box{"[系統名稱]", system_name}},
-        {Box{"[學年平均及格限制]", working(s_a1u_lim)}.mask("999").tip(
-            "針對學業(含實習)成績，下學期達60分，上學期需達幾分，學年成績才算及格"
-            "【進修學校學生成績考查要點 松工進校補充規定  950808公布】")},
+        {Box{"[學年平均及格限制]", working(s_a1u_lim)}
+             .fits(range_of(s_a1u_lim))
+             .tip("針對學業(含實習)成績，下學期達60分，上學期需達幾分，學年成績才算及格"
+                  "【進修學校學生成績考查要點 松工進校補充規定  950808公布】")},
         {Row{Stretch{}, Button{"儲檔(&S)", [this] { save(); }}.tip("儲檔後有效"), CloseButton{"放棄(&X)"},
              Button{"暫存(&T)", [this] { apply_for_now(); }}.tip("關機之前有效")}}});
   }

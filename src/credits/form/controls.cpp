@@ -5,8 +5,8 @@
 namespace ostrel::credits {
 
 Row credit_price_boxes(Screen& screen) {
-  return {Box{"學分費(一般)", screen.saved(s_scofee1)}.mask("999"),
-          Box{"(實習)", screen.saved(s_scofee2)}.mask("999")};
+  return {Box{"學分費(一般)", screen.saved(s_scofee1)}.fits(setting::range_of(s_scofee1)),
+          Box{"(實習)", screen.saved(s_scofee2)}.fits(setting::range_of(s_scofee2))};
 }
 
 Button source_file_button(Office& office, Action then) {

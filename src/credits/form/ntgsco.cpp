@@ -56,9 +56,10 @@ class NtgscoScreen : public Screen {
       checks.push_back(Check{each.caption, each.ticked}.tip("勾選表示此項目可以補考"));
     return {Row{Check{"限定補考限制分數", limits_makeup_}.tip(
                     "只列印指定分數至59 分的資料，不勾取表示59分以下全部補考"),
-                Box{saved(s_above_sco)}.mask("99").named("s_above_sco").enabled_when([this] {
-                  return limits_makeup_;
-                })},
+                Box{saved(s_above_sco)}
+                    .fits(setting::range_of(s_above_sco))
+                    .named("s_above_sco")
+                    .enabled_when([this] { return limits_makeup_; })},
             Row{checks}};
   }
 
@@ -69,9 +70,10 @@ class NtgscoScreen : public Screen {
             Check{"比對列印加【電話地址】", comparison_.with_address}.tip("將ntgsco的資料轉至EXCEL"),
             Row{Check{"指定重補修限制分數", limits_retakes_}.tip(
                     "打勾表示必需重修至指定分數(含)以上，方可不再重修乙次(NTG)"),
-                Box{saved(s_re40_sco)}.mask("999").named("s_re40_sco").enabled_when([this] {
-                  return limits_retakes_;
-                })}};
+                Box{saved(s_re40_sco)}
+                    .fits(setting::range_of(s_re40_sco))
+                    .named("s_re40_sco")
+                    .enabled_when([this] { return limits_retakes_; })}};
   }
 
   Button makeup_button() {

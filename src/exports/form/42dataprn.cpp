@@ -23,7 +23,7 @@ class TechnicalCollegeScreen : public ExportFrame {
     run_.system = default_system(office.settings.get(setting::s_dir));
     lay_out_with(
         {Box{"學校代碼", run_.school_code}
-             .limit(3)
+             .fits(setting::limit_of(s_42ttlno))
              .on_leave([this] { save_school_code(); })
              .named("school_code"),
          Box{"學校性質", run_.school_kind}.mask("9").tip("1:高職 2:綜合高中 3:普高附設職科 4:普高 5:其他"),

@@ -21,7 +21,7 @@ Box unit_code_box(Office& office, Text& code) {
     office.settings.set(s_uschno, code);
   };
   return Box{"學校代碼", code}
-      .limit(3)
+      .fits(setting::limit_of(s_uschno))
       .tip("請詳見附件三「集體報名單位代碼表」")
       .on_leave(leave)
       .named("unit_code");

@@ -1,5 +1,7 @@
 #include "framework/corvel/box.h"
 
+#include <stdexcept>
+
 #include <QKeyEvent>
 
 #include "framework/corvel/entry_edit.h"
@@ -133,6 +135,16 @@ Box Box::limit(int bytes) const {
   widget_of(*this).entry.field.width = bytes;
   widget_of(*this).follow_entry();
   return self();
+}
+
+Box Box::fits(const setting::TextLimit& limit) const {
+  return limit.digits ? mask(std::string(limit.widest, '9')) : this->limit(limit.widest);
+}
+
+Box Box::fits(const setting::Range& range) const {
+  if (range.least != 0)
+    throw std::logic_error(range.setting.name + " can be negative, and a mask takes no sign");
+  return mask(std::string(std::to_string(range.most).size(), '9'));
 }
 
 Box Box::width(int bytes) const {

@@ -4,6 +4,7 @@
 
 #include "framework/corvel/binding.h"
 #include "framework/corvel/layout.h"
+#include "school/settings.h"
 
 namespace ostrel {
 
@@ -18,6 +19,10 @@ class Box : public Handle<Box, QLineEdit> {
   Box mask(std::string mask) const;
   /// Takes at most so many Big5 bytes.
   Box limit(int bytes) const;
+  /// Takes what the start lets the setting hold: so many bytes, or so many digits.
+  Box fits(const setting::TextLimit& limit) const;
+  /// Takes the whole numbers of the setting's range, which begins at 0: as many digits as its largest has.
+  Box fits(const setting::Range& range) const;
   /// Shows so many Big5 bytes, and grows with the screen if that is more than 20.
   Box width(int bytes) const;
   Box read_only() const;

@@ -6,6 +6,7 @@
 
 #include "framework/corvel/binding.h"
 #include "framework/corvel/layout.h"
+#include "school/settings.h"
 
 /// The controls that store at once what is chosen.
 namespace ostrel {
@@ -98,6 +99,9 @@ Options coded_options(const Rows& rows, Code code, Name name) {
 class Spinner : public Chooser<Spinner, QSpinBox> {
  public:
   Spinner(std::string_view label, Binding binding, int least, int most);
+  /// Over the range that the start lets the setting hold.
+  Spinner(std::string_view label, Binding binding, const setting::Range& range)
+      : Spinner(label, std::move(binding), range.least, range.most) {}
 };
 
 }  // namespace ostrel

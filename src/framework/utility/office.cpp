@@ -29,6 +29,7 @@ Settings read_settings(const std::filesystem::path& root, Clerk& clerk, bool loc
   Settings settings(settings_file(root));
   settings.check(setting::first_values());
   settings.check(setting::ranges());
+  settings.check(setting::text_limits());
   if (!settings.empty()) return settings;
   const std::string where = local ? "並在這部電腦上使用一個新的本機資料庫" : "";
   if (!clerk.ask(fmt::format("設定檔 {} 不見了或是空的，學校名稱、學年度與資料庫的位置都已遺失。\n"

@@ -82,6 +82,27 @@ TEST_F(ProgramTest, SettingsAreSavedOrKeptForTheRunAndOnlyTheExitPadEndsIt) {
   }
 }
 
+TEST_F(ProgramTest, TheSettingsScreenSavesOnlyWhatTheNextStartTakes) {
+  set_account(store, "mei", 1, "");
+  ASSERT_TRUE(start("mei\n\n\n"));
+  menu({"公用程式", "公用變數設定"})
+      .type("[學校代碼]", "1234567")
+      .type("[註銷首碼]", "23")
+      .type("[新增首碼]", "x")
+      .type("[學年平均及格限制]", "1000")
+      .type("[成績考次]", "6")
+      .type("[學年度]", "190")
+      .key(Qt::Key_S, Qt::AltModifier);
+  const Settings saved(office.settings.file());
+  EXPECT_NO_THROW(saved.check(setting::first_values()));
+  EXPECT_NO_THROW(saved.check(setting::ranges()));
+  EXPECT_NO_THROW(saved.check(setting::text_limits()));
+  EXPECT_EQ(saved.get(setting::s_ttlno), "123456");
+  EXPECT_EQ(saved.get(setting::s_e_out), "2");
+  EXPECT_EQ(saved.get(setting::s_e_new), "1");
+  EXPECT_EQ(saved.get(setting::s_a1u_lim), 100);
+}
+
 TEST_F(ProgramTest, AFunctionThatIsNotThereYetSaysSo) {
   set_account(store, "mei", 1, "");
   ASSERT_TRUE(start("mei\n\n\n"));

@@ -26,6 +26,10 @@ TEST_F(OfficeStart, ASettingThatDoesNotReadOrIsOutOfRangeStopsItBeforeTheStoreOp
       {"s_year = 'abc'", "sch.toml 的 s_year 應為數字，現在是「abc」"},
       {"s_year = 99999", "sch.toml 的 s_year 應為 100 到 189 的整數，現在是「99999」"},
       {"s_exam = 0", "sch.toml 的 s_exam 應為 1 到 5 的整數，現在是「0」"},
+      {"s_scofee1 = 1000", "sch.toml 的 s_scofee1 應為 0 到 999 的整數，現在是「1000」"},
+      {"s_ttlno = '1234567'",
+       "sch.toml 的 s_ttlno 應為至多 6 個字元的文字(中文字算 2 個)，現在是「1234567」"},
+      {"s_e_out = '33'", "sch.toml 的 s_e_out 應為空白或 1 位數字，現在是「33」"},
   };
   for (const auto& [line, reason] : cases) {
     write_bytes(settings, fmt::format("s_ttl = '高職'\n{}\n", line));
