@@ -103,7 +103,6 @@ std::span<const setting::Range> setting::ranges() {
                            {s_chkpwd, 0, 1},
                            {s_a1u_lim, 0, 999},
                            {s_a2u_lim, 0, 100},
-                           {s_a2u_limchk, 0, 1},
                            {s_scofee1, 0, 999},
                            {s_scofee2, 0, 999},
                            {s_above_sco, 0, 99},
@@ -159,7 +158,9 @@ void Settings::check(std::span<const SettingValue> expected) const {
 
 void Settings::check(std::span<const setting::Range> ranges) const {
   for (const setting::Range& range : ranges) {
-    const Number* number = held<Number>(values_, file_, range.setting.name);
+    // What is no number at all is left to the type check, or to the screen that puts its default in place.
+    const auto found = values_.find(range.setting.name);
+    const auto* number = found == values_.end() ? nullptr : std::get_if<Number>(&found->second);
     if (!number || (number->is_whole() && *number >= range.least && *number <= range.most)) continue;
     throw refusal(file_, range.setting.name, fmt::format(" {} 到 {} 的整數", range.least, range.most),
                   *number);

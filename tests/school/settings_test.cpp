@@ -140,15 +140,13 @@ TEST_F(SettingsFile, AValueOutsideWhatItMayHoldIsNamed) {
       {"s_a2u_lim = 100", nullptr},
       {"s_a2u_lim = -1", "s_a2u_lim 應為 0 到 100 的整數，現在是「-1」"},
       {"s_a2u_lim = 101", "s_a2u_lim 應為 0 到 100 的整數，現在是「101」"},
-      {"s_a2u_limchk = 0", nullptr},
-      {"s_a2u_limchk = 1", nullptr},
-      {"s_a2u_limchk = 2", "s_a2u_limchk 應為 0 到 1 的整數，現在是「2」"},
+      {"s_a2u_limchk = 2", nullptr},  // any but 1 compares the first semester's value
       {"s_only_rfee = 0", nullptr},
       {"s_only_rfee = -1", "s_only_rfee 應為 0 到 1 的整數，現在是「-1」"},
       {"s_scofee1 = 0", nullptr},
       {"s_scofee1 = 999", nullptr},
       {"s_scofee1 = 1000", "s_scofee1 應為 0 到 999 的整數，現在是「1000」"},
-      {"s_scofee1 = '600'", "s_scofee1 應為數字，現在是「600」"},
+      {"s_scofee1 = '600'", nullptr},  // its box puts the default in place
       {"s_scofee2 = 999", nullptr},
       {"s_scofee2 = -800", "s_scofee2 應為 0 到 999 的整數，現在是「-800」"},
       {"s_above_sco = 0", nullptr},
