@@ -53,7 +53,8 @@ TEST_F(CourseCodesTest, DefinitionsOverwriteTheirOwnFieldsAndEndAtAGap) {
   sheet.set_row(2, 1, {"製圖", "3", 12, "", "2", "", "", "2", 1, "30101X"});
   sheet.set_row(3, 1, {"力學", "", "", "", "", "", "", "", "", 30102});
   sheet.set(5, 10, "30103");
-  load_course_definitions(store, sheet);
+  Warnings refused;
+  load_course_definitions(store, sheet, refused);
   const Corse drawing = course("30101");
   EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}|{}{}{}", drawing.cr_name, drawing.cr_wt1, drawing.cr_wt2,
                         drawing.cr_wt3, drawing.cr_wt4, drawing.cr_kind, drawing.cr_mlslt, drawing.cr_name1),
@@ -76,7 +77,8 @@ TEST_F(CourseCodesTest, OnlyNewCoursesAreAdded) {
   sheet.set_row(3, 2, {"301A2", "甲", "3/2", "/2", "12/", "", "", "", 4, "2", 0, 5});
   sheet.set_row(4, 2, {"301A3", "乙", "0/3", "3", Date::roc(115, 4, 2)});
   sheet.set_row(5, 2, {"301A3", "丙"});
-  EXPECT_EQ(add_new_courses(store, sheet), 2);
+  Warnings refused;
+  EXPECT_EQ(add_new_courses(store, sheet, refused), 2);
   Texts stored;
   for (const Corse& each : store.from<Corse>().all())
     stored.push_back(fmt::format("{}|{}|{}|{}|{}{}{}{}", each.cr_name, each.cr_wt1, each.cr_wt2, each.cr_wt3,

@@ -37,9 +37,11 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
   Sheet sheet;
   int row = 3;
   for (const Value& born : std::vector<Value>{"99/12/31", "100/03/05", "1000305", 991231, "9912", "991331",
-                                              Date::roc(88, 12, 31)})
-    sheet.set_row(row++, 1, {115, 11, 1,  2,  12345,    7,  "林美", "", "女生", "",        born,
-                             "",  "", "", "", 22220000, "", 1,      "", "114",  "登記分發"});
+                                              Date::roc(88, 12, 31)}) {
+    sheet.set_row(row, 1, {115, 11, 1,  2,  12342 + row, 7,  "林美", "", "女生", "",        born,
+                           "",  "", "", "", 22220000,    "", 1,      "", "114",  "登記分發"});
+    ++row;
+  }
   sheet.set(row + 1, 1, "below the gap");
   stage_new_students(office, new_students_in(sheet));
   EXPECT_THAT(listed(store.from<Pertemp>(), &Pertemp::tp_birth),
@@ -48,9 +50,10 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
       listed(store.from<Pertemp>(), &Pertemp::tp_year, &Pertemp::tp_dept, &Pertemp::tp_snum, &Pertemp::tp_num,
              &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
       "15|011|012345|07|2|001|14|3");
-  const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
-  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "長度為六碼\n" + start +
-                                         "長度為六碼\n" + start + "設定為文字格式且為長度為六碼"));
+  const std::string start = "格式不符合!請將STUDATA.XLS中(0123";
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "49)的【出生日期】長度為六碼\n" +
+                                         start + "50)的【出生日期】長度為六碼\n" + start +
+                                         "51)的【出生日期】設定為文字格式且為長度為六碼"));
 }
 
 TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {

@@ -62,7 +62,8 @@ TEST_F(RecordToolsTest, RepresentativesReplaceTheLastAndKeepTheirLeadingZero) {
   Sheet sheet;
   sheet.set_row(2, 1, {7, "", 12345});
   sheet.set_row(3, 1, {8, "", "999999"});
-  EXPECT_EQ(load_representatives(store, sheet), 1);
+  Warnings refused;
+  EXPECT_EQ(load_representatives(store, sheet, refused), 1);
   EXPECT_THAT(listed(all, &Studata::st_entno2, &Studata::st_name), ElementsAre("Z| 7", "|"));
 }
 

@@ -117,7 +117,8 @@ TEST_F(ReadingsTest, ALongRowGivesEachOfItsCharactersWhole) {
   std::filesystem::create_directories(definitions.parent_path());
   write_rows(definitions, {{"ㄐㄧㄚˇ", "chia", row, "chia"}});
   Texts read;
-  for (const Cncvt& reading : readings_of(read_workbook(definitions).sheet()))
+  Warnings refused;
+  for (const Cncvt& reading : readings_of(read_workbook(definitions).sheet(), refused))
     read.push_back(reading.cword.str());
   EXPECT_EQ(read, characters);
 }

@@ -5,10 +5,9 @@
 namespace ostrel {
 namespace {
 
-/// For a text formatted cell that holds the digits of a count.
+/// For a cell formatted as text, which holds the digits of a count or only blanks.
 bool digits_only(const Text& text) {
-  const Text trimmed = text.trimmed();
-  return !trimmed.blank() && all_digits(trimmed);
+  return all_digits(text.trimmed());
 }
 
 std::optional<std::string_view> refusal_of(const Value& value, Holds holds) {
@@ -48,7 +47,8 @@ bool takes_row(const Sheet& sheet, int row, std::span<const SourceColumn> column
   bool takes = true;
   for (const SourceColumn& column : columns) {
     if (const auto why = refusal(sheet, row, column.number, column.holds)) {
-      refused.add(fmt::format("第{}列 {}<{}>{}", row, column.heading, shown(sheet, row, column.number), *why));
+      refused.add(
+          fmt::format("第{}列 {}<{}>{}", row, column.heading, shown(sheet, row, column.number), *why));
       takes = false;
     }
   }
