@@ -19,9 +19,7 @@ struct CourseRow {
 
   const Value& operator[](int letter) const { return sheet.get(number, column_of(letter)); }
   Text text(int letter) const { return trim(to_text((*this)[letter])); }
-  Text code(char letter) const {
-    return Text(trim(code_in(sheet, number, column_of(letter), code_width))).left(code_width);
-  }
+  Text code(char letter) const { return trim(code_in(sheet, number, column_of(letter), code_width)); }
 };
 
 std::vector<CourseRow> course_rows(const Sheet& sheet, char code_column) {
@@ -32,14 +30,15 @@ std::vector<CourseRow> course_rows(const Sheet& sheet, char code_column) {
   return rows;
 }
 
-/// Those of the rows whose code no other of them gives.
+/// Those of the rows whose code no other of them gives, by the characters that a code can hold.
 std::vector<CourseRow> unrepeated(const std::vector<CourseRow>& rows, char code_column, Warnings& refused) {
   RepeatedKeys codes;
-  for (const CourseRow& row : rows) codes.add(row.code(code_column), row.number);
+  const auto code = [&](const CourseRow& row) { return row.code(code_column).left(code_width); };
+  for (const CourseRow& row : rows) codes.add(code(row), row.number);
   codes.name("課程代碼", refused);
   std::vector<CourseRow> kept;
   for (const CourseRow& row : rows)
-    if (!codes.repeated(row.code(code_column))) kept.push_back(row);
+    if (!codes.repeated(code(row))) kept.push_back(row);
   return kept;
 }
 
@@ -119,7 +118,7 @@ void load_course_definitions(Store& store, const Sheet& sheet, Warnings& refused
                                                         {column_of('J'), Holds::code, "課程代碼"}}};
   Courses courses(store);
   for (const CourseRow& row : taken_rows(sheet, 'J', columns, refused)) {
-    const Text code = row.code('J');
+    const Text code = row.code('J').left(code_width);
     Corse* const known = courses.by_code.find(code);
     Corse& course = known ? *known : courses.add(code);
     course.cr_name = row.text('A');
@@ -150,7 +149,7 @@ int add_new_courses(Store& store, const Sheet& sheet, Warnings& refused) {
   int added = 0;
   for (const CourseRow& row : course_rows(sheet, 'B')) {
     if (!takes_row(sheet, row.number, new_course_columns(row), refused)) continue;
-    const Text code = row.code('B');
+    const Text code = row.code('B').left(code_width);
     if (courses.by_code.contains(code)) continue;
     Corse& course = courses.add(code);
     course.cr_name = row.text('C');

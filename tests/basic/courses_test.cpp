@@ -120,10 +120,11 @@ TEST_F(CourseWorkbooksTest, DefinitionsLeaveOutARowThatIsNoCodeOrNumberOrThatGiv
   source.set_row(11, 1, {"公式"});
   source.set_formula(11, 10, "=J2", {});
   source.set_row(12, 1, {"地理", "abc", "", "", "", "", "", "", "", "30112"});
-  source.set_row(13, 1, {"歷史", " 1", "", "", "", "", "", "", "", "30113"});
+  source.set_row(13, 1, {"歷史", " 1", "  ", "", "", "", "", "", "", "30113"});
   load_course_definitions(store, read_back(), refused);
   EXPECT_THAT(stored(&Corse::cr_name), ElementsAre("01101|製圖", "30113|歷史"));
   EXPECT_EQ(course("01101").cr_wt1, "03/02");
+  EXPECT_EQ(course("30113").cr_wt1, "01/  ");
   EXPECT_THAT(refused.lines(),
               ElementsAre("第3列 一上學分<1.5>不是整數", "第4列 課程種類<TRUE>不是數字",
                           "第5列 必修記號<08:30>不是數字", "第6列 二上學分<115/03/02>不是數字",

@@ -7,7 +7,8 @@ namespace {
 
 /// For a cell formatted as text, which holds the digits of a count or only blanks.
 bool digits_only(const Text& text) {
-  return all_digits(text.trimmed());
+  const Text trimmed = text.trimmed();
+  return trimmed.blank() || all_digits(trimmed);
 }
 
 std::optional<std::string_view> refusal_of(const Value& value, Holds holds) {
