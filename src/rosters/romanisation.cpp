@@ -12,7 +12,7 @@ std::vector<Cncvt> readings_of(const Sheet& sheet, Warnings& refused) {
                                                         {3, Holds::text, "中文字"},
                                                         {4, Holds::text, "大寫拼音"}}};
   std::vector<Cncvt> readings;
-  for (int row = 1; !sheet.text(row, 1).blank() || sheet.uncalculated(row, 1); ++row) {
+  for (int row = 1; filled(sheet, row, 1); ++row) {
     if (!takes_row(sheet, row, columns, refused)) continue;
     const Text reading = sheet.text(row, 1).left(8), syllable = sheet.text(row, 2).left(6);
     const Text capitals = Text(upper(sheet.text(row, 4))).left(6);
