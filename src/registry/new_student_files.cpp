@@ -11,6 +11,19 @@ namespace {
 
 constexpr int birth_column = 11;
 
+/// The columns of codes and choices, where a date, a truth value or a fraction is no code.
+constexpr std::array<SourceColumn, 11> code_columns{{{1, Holds::code, "入學年度"},
+                                                     {2, Holds::code, "科別"},
+                                                     {3, Holds::code, "年級"},
+                                                     {4, Holds::code, "班級"},
+                                                     {5, Holds::code, "學號"},
+                                                     {6, Holds::code, "座號"},
+                                                     {9, Holds::code, "性別"},
+                                                     {18, Holds::code, "入學資格"},
+                                                     {20, Holds::code, "國中畢業年度"},
+                                                     {21, Holds::code, "入學方式"},
+                                                     {22, Holds::code, "國中班級"}}};
+
 Text stored_year(const Text& year) {
   return all_digits(year.trimmed()) ? Text(year_digits(year.number().to_int())) : year;
 }
@@ -101,8 +114,17 @@ void take_line(NewStudents& students, std::string_view line) {
 
 NewStudents new_students_in(const Sheet& sheet) {
   NewStudents students;
-  for (int row = 3; !sheet.empty(row, 1); ++row) {
-    const Pertemp& student = students.rows.emplace_back(student_in(sheet, row));
+  std::vector<std::pair<int, Pertemp>> taken;
+  RepeatedKeys numbers;
+  for (int row = 3; filled(sheet, row, 1); ++row) {
+    if (!takes_row(sheet, row, code_columns, students.refused)) continue;
+    const Pertemp& student = taken.emplace_back(row, student_in(sheet, row)).second;
+    if (!student.tp_snum.trimmed().blank()) numbers.add(student.tp_snum.trimmed(), row);
+  }
+  numbers.name("學號", students.refused);
+  for (const auto& [row, student] : taken) {
+    if (numbers.repeated(student.tp_snum.trimmed())) continue;
+    students.rows.push_back(student);
     if (!student.tp_birth.blank()) continue;
     students.complaints.push_back(
         fmt::format("格式不符合!請將STUDATA.XLS中({})的【出生日期】{}", student.tp_snum,

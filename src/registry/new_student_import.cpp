@@ -70,6 +70,7 @@ void stage_new_students(Office& office, NewStudents students) {
   Warnings complaints;
   for (const std::string& complaint : students.complaints) complaints.add(complaint);
   complaints.tell(office.clerk, "下列資料有誤：", Icon::stop);
+  students.refused.tell(office.clerk, "下列資料沒有轉入：", Icon::stop);
 }
 
 int import_students(Store& store, const std::vector<Pertemp>& students, const ImportOptions& options) {

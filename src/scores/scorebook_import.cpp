@@ -1,6 +1,7 @@
 #include "scores/scorebook_import.h"
 
 #include "framework/utility/runs.h"
+#include "framework/utility/source_workbook.h"
 #include "platform/files/open_file.h"
 #include "platform/files/paths.h"
 #include "platform/sheet/workbook.h"
@@ -17,12 +18,6 @@ constexpr int semester_total = 5;
 /// What the entry grid would take: a score of 0 to 100, or none.
 bool typable(Number score) {
   return score == no_score || (score >= 0 && score <= 100);
-}
-
-/// As the spreadsheet program shows it.
-Text shown(const Value& value) {
-  if (const bool* truth = std::get_if<bool>(&value)) return *truth ? "TRUE" : "FALSE";
-  return Text(to_text(value)).trimmed();
 }
 
 /// Its name begins with the codes of the teacher, the class and the course.
@@ -122,14 +117,11 @@ class Import {
     const int column = score_column(sheet, row);
     const std::optional<Number> score = sheet.number(row, column);
     if (score && typable(*score)) return write(selection.score(options_.exam), *score);
-    const bool uncalculated = sheet.uncalculated(row, column);
-    if (!uncalculated && sheet.empty(row, column)) return;
-    unmatched_.add(
-        fmt::format("{} 第{}列 學號<{}> 成績<{}>{}", file.name, row, padded(selection, &Sltcor::sc_stno),
-                    uncalculated ? Text(sheet.formula(row, column)) : shown(sheet.get(row, column)),
-                    uncalculated ? "是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入"
-                    : score ? "不在0到100分之間"
-                            : "不是數字"));
+    const std::optional<std::string_view> why =
+        score ? "不在0到100分之間" : refusal(sheet, row, column, Holds::number);
+    if (!why) return;
+    unmatched_.add(fmt::format("{} 第{}列 學號<{}> 成績<{}>{}", file.name, row,
+                               padded(selection, &Sltcor::sc_stno), shown(sheet, row, column), *why));
   }
 
   /// A workbook of the time before student numbers finds its students by seat.

@@ -3,6 +3,7 @@
 #include "tests/registry/rows.h"
 #include "tests/support/failures.h"
 #include "tests/support/office_test.h"
+#include "tests/support/workbooks.h"
 
 namespace ostrel::testing {
 namespace {
@@ -37,9 +38,11 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
   Sheet sheet;
   int row = 3;
   for (const Value& born : std::vector<Value>{"99/12/31", "100/03/05", "1000305", 991231, "9912", "991331",
-                                              Date::roc(88, 12, 31)})
-    sheet.set_row(row++, 1, {115, 11, 1,  2,  12345,    7,  "林美", "", "女生", "",        born,
-                             "",  "", "", "", 22220000, "", 1,      "", "114",  "登記分發"});
+                                              Date::roc(88, 12, 31)}) {
+    sheet.set_row(row, 1, {115, 11, 1,  2,  12342 + row, 7,  "林美", "", "女生", "",        born,
+                           "",  "", "", "", 22220000,    "", 1,      "", "114",  "登記分發"});
+    ++row;
+  }
   sheet.set(row + 1, 1, "below the gap");
   stage_new_students(office, new_students_in(sheet));
   EXPECT_THAT(listed(store.from<Pertemp>(), &Pertemp::tp_birth),
@@ -48,9 +51,48 @@ TEST_F(NewStudentsTest, NumberCellsBecomeCodesAndBirthDatesTakeBothLengths) {
       listed(store.from<Pertemp>(), &Pertemp::tp_year, &Pertemp::tp_dept, &Pertemp::tp_snum, &Pertemp::tp_num,
              &Pertemp::tp_sex, &Pertemp::tp_code, &Pertemp::tp_kgrayr, &Pertemp::tp_incase)[0],
       "15|011|012345|07|2|001|14|3");
-  const std::string start = "格式不符合!請將STUDATA.XLS中(012345)的【出生日期】";
-  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "長度為六碼\n" + start +
-                                         "長度為六碼\n" + start + "設定為文字格式且為長度為六碼"));
+  const std::string start = "格式不符合!請將STUDATA.XLS中(0123";
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料有誤：\n" + start + "49)的【出生日期】長度為六碼\n" +
+                                         start + "50)的【出生日期】長度為六碼\n" + start +
+                                         "51)的【出生日期】設定為文字格式且為長度為六碼"));
+}
+
+TEST_F(NewStudentsTest, ARowWithACellThatIsNoCodeOrWithAStudentNumberGivenTwiceIsNamedAndLeftOut) {
+  Workbook book;
+  Sheet& sheet = book.sheet();
+  const auto student = [&](int row, Value number, Value sex) {
+    sheet.set_row(row, 1, {115, 301, 1, 1, number, row, "林美", "", sex, "", "991231"});
+  };
+  student(3, 710001, 1);
+  student(4, 1, "女");
+  student(5, 710003, true);
+  student(6, 710004, Date::roc(115, 3, 5));
+  student(7, 710005, "");
+  sheet.set_formula(7, 9, "=I3+1", {});
+  student(8, 710006, Number(3) / 2);
+  student(9, Date::roc(115, 3, 5), 1);
+  student(10, "710002", 1);
+  student(11, 710002, 2);
+  student(12, 710012, 1);
+  sheet.set_formula(12, 1, "=A3", {});
+  student(13, "710013", 2);
+
+  stage_new_students(office, new_students_in(saved_elsewhere(book, folder / "studata.xlsx").sheet()));
+  EXPECT_THAT(listed(store.from<Pertemp>(), &Pertemp::tp_snum, &Pertemp::tp_sex),
+              ElementsAre("710001|1", "000001|2", "710013|2"));
+  const std::string formula = "是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入";
+  EXPECT_THAT(clerk.heard(), ElementsAre("下列資料沒有轉入：\n"
+                                         "第5列 性別<TRUE>不是代碼\n"
+                                         "第6列 性別<115/03/05>不是代碼\n"
+                                         "第7列 性別<=I3+1>" +
+                                         formula +
+                                         "\n"
+                                         "第8列 性別<1.5>不是整數\n"
+                                         "第9列 學號<115/03/05>不是代碼\n"
+                                         "第12列 入學年度<=A3>" +
+                                         formula +
+                                         "\n"
+                                         "第10、11列 學號<710002>重複"));
 }
 
 TEST_F(NewStudentsTest, AKnownStudentKeepsWhatTheSourceCannotGive) {

@@ -62,8 +62,32 @@ TEST_F(RecordToolsTest, RepresentativesReplaceTheLastAndKeepTheirLeadingZero) {
   Sheet sheet;
   sheet.set_row(2, 1, {7, "", 12345});
   sheet.set_row(3, 1, {8, "", "999999"});
-  EXPECT_EQ(load_representatives(store, sheet), 1);
+  Warnings refused;
+  EXPECT_EQ(load_representatives(store, sheet, refused), 1);
   EXPECT_THAT(listed(all, &Studata::st_entno2, &Studata::st_name), ElementsAre("Z| 7", "|"));
+}
+
+TEST_F(RecordToolsTest, ARepresentativeRowWithoutCodesOrWithAStudentGivenTwiceIsNamedAndLeftOut) {
+  for (const char* number : {"012345", "012346", "012347", "012348", "012349"}) add(Studata{.st_no = number});
+  Workbook book;
+  Sheet& sheet = book.sheet();
+  sheet.set_row(2, 1, {7, "", 12345});
+  sheet.set_row(3, 1, {true, "", "012346"});
+  sheet.set_row(4, 1, {8, "", Date::roc(115, 3, 5)});
+  sheet.set_row(5, 1, {9});
+  sheet.set_formula(5, 3, "=C2+1", {});
+  sheet.set_row(6, 1, {10, "", 12347});
+  sheet.set_row(7, 1, {11, "", "012347"});
+  sheet.set_row(8, 1, {Number(25) / 2, "", 12348});
+  sheet.set_row(9, 1, {"13", "", "012349"});
+  Warnings refused;
+  EXPECT_EQ(load_representatives(store, saved_elsewhere(book, folder / "parent.xlsx").sheet(), refused), 2);
+  EXPECT_THAT(listed(all, &Studata::st_entno2, &Studata::st_name),
+              ElementsAre("Z| 7", "|", "|", "|", "Z|13"));
+  EXPECT_THAT(refused.lines(),
+              ElementsAre("第3列 序號<TRUE>不是代碼", "第4列 學號<115/03/05>不是代碼",
+                          "第5列 學號<=C2+1>是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入",
+                          "第8列 序號<12.5>不是整數", "第6、7列 學號<012347>重複"));
 }
 
 TEST_F(RecordToolsTest, CertificatesAreNumberedInOrderOrNotAtAll) {

@@ -108,6 +108,28 @@ TEST_F(ReadingsTest, EachCharacterOfARowIsAReadingAndTheFirstRowWithoutOneEndsTh
   EXPECT_THAT(table(), ElementsAre("ㄌㄧㄣˊ|林|lin|LIN", "ㄌㄧㄣˊ|臨|lin|LIN"));
 }
 
+TEST_F(ReadingsTest, ARowWithACellThatIsNoTextIsNamedAndLeftOut) {
+  Workbook book;
+  Sheet& sheet = book.sheet();
+  sheet.set_row(1, 1, {"ㄌㄧㄣˊ", "lin", "林", "lin"});
+  sheet.set_row(2, 1, {"ㄇㄟˇ", true, "美", "mei"});
+  sheet.set_row(3, 2, {"chih", "之", "CHIH"});
+  sheet.set_formula(3, 1, "=A1", {});
+  sheet.set_row(4, 1, {"ㄓ", "chih", 12, "CHIH"});
+  sheet.set_row(5, 1, {"ㄨㄤˊ", "wang", "王", Date::roc(115, 3, 5)});
+  sheet.set_row(6, 1, {"ㄐㄧㄚˇ", "chia", "甲", "chia"});
+  std::filesystem::create_directories(definitions.parent_path());
+  saved_elsewhere(book, definitions);
+  EXPECT_EQ(refill_readings(office), 2);
+  EXPECT_THAT(table(), ElementsAre("ㄐㄧㄚˇ|甲|chia|CHIA", "ㄌㄧㄣˊ|林|lin|LIN"));
+  EXPECT_THAT(clerk.heard(),
+              ElementsAre("下列讀音沒有轉入：\n"
+                          "第2列 拼音<TRUE>不是文字\n"
+                          "第3列 注音<=A1>是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入\n"
+                          "第4列 中文字<12>不是文字\n"
+                          "第5列 大寫拼音<115/03/05>不是文字"));
+}
+
 TEST_F(ReadingsTest, ALongRowGivesEachOfItsCharactersWhole) {
   const Texts characters{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸",
                          "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉",
@@ -117,7 +139,8 @@ TEST_F(ReadingsTest, ALongRowGivesEachOfItsCharactersWhole) {
   std::filesystem::create_directories(definitions.parent_path());
   write_rows(definitions, {{"ㄐㄧㄚˇ", "chia", row, "chia"}});
   Texts read;
-  for (const Cncvt& reading : readings_of(read_workbook(definitions).sheet()))
+  Warnings refused;
+  for (const Cncvt& reading : readings_of(read_workbook(definitions).sheet(), refused))
     read.push_back(reading.cword.str());
   EXPECT_EQ(read, characters);
 }

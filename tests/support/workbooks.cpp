@@ -37,6 +37,17 @@ void drop_formula_results(const std::filesystem::path& file) {
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
+Workbook saved_elsewhere(const Workbook& book, const std::filesystem::path& file) {
+  write_xlsx(book, file);
+  drop_formula_results(file);
+  return read_workbook(file);
+}
+
+void set_time_of_day(Sheet& sheet, int row, int column, int hours, int minutes) {
+  sheet.set(row, column, Number(hours * 60 + minutes) / (24 * 60));
+  sheet.restyle({row, column}, [](CellStyle& style) { style.number_format = "hh:mm"; });
+}
+
 std::string row_text(const Sheet& sheet, int row) {
   std::string text;
   const int last = sheet.last_column();

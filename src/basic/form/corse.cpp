@@ -127,8 +127,10 @@ class CorseScreen : public Basform1<Corse> {
   void load_definitions() {
     if (!clerk_.ask("確定要載入EXCEL的課表，\n這可能會蓋過原來的課程定義哦!", Icon::information)) return;
     const auto file = workbook_path(office_, "corse.xls");
-    load_course_definitions(store_, read_workbook(file).sheet());
+    Warnings refused;
+    load_course_definitions(store_, read_workbook(file).sheet(), refused);
     open_for_operator(clerk_, file);
+    refused.tell(clerk_, "下列課程沒有轉入：");
   }
 
   void renumber() {
@@ -140,17 +142,21 @@ class CorseScreen : public Basform1<Corse> {
 
   void add_from_workbook() {
     const auto file = source_workbook(office_, "課程代碼(新).xls");
-    const int added = add_new_courses(store_, read_workbook(file).sheet());
+    Warnings refused;
+    const int added = add_new_courses(store_, read_workbook(file).sheet(), refused);
     open_for_operator(clerk_, file);
     clerk_.tell(fmt::format("共新增{:4}筆資料", added));
+    refused.tell(clerk_, "下列課程沒有轉入：");
   }
 
   void load_english_names() {
     if (!clerk_.ask("這個功能是要將指定的【英文課程名稱】內的英文課程名稱載入?")) return;
     const auto file = source_workbook(office_, "英文課程名稱.xls");
-    const int loaded = load_english_course_names(store_, read_workbook(file).sheet());
+    Warnings refused;
+    const int loaded = load_english_course_names(store_, read_workbook(file).sheet(), refused);
     open_for_operator(clerk_, file);
     clerk_.tell(fmt::format("共載入{:4}筆資料", loaded));
+    refused.tell(clerk_, "下列課程沒有轉入：");
   }
 
   Text department_;

@@ -30,9 +30,11 @@ void clear_marks(Office& office) {
 void load_parents(Office& office) {
   confirm(office, "您確定要載入家長會代表名單(\\ostrel\\parent.xls)?");
   const auto file = source_workbook(office, "parent.xls");
-  const int count = load_representatives(office.store, read_workbook(file).sheet());
+  Warnings refused;
+  const int count = load_representatives(office.store, read_workbook(file).sheet(), refused);
   open_for_operator(office.clerk, file);
   office.clerk.tell(fmt::format("共轉入{:6}筆資料家長會代表資料!", count));
+  refused.tell(office.clerk, "下列資料沒有轉入：");
 }
 
 void fill_years(Office& office, const Studata& shown) {
