@@ -105,6 +105,51 @@ TEST_F(AidTest, EverySheetOfARosterHasItsHeadingsAndItsOwnPageMark) {
     }
 }
 
+/// Of each page that LibreOffice prints of the document, a line: how many of its lines hold each value whole,
+/// the spaces between runs of glyphs left out.
+std::string lines_holding(const std::filesystem::path& document, const std::vector<std::string>& values) {
+  const testing::TempFolder folder;
+  std::filesystem::copy_file(document, folder / "roster.docx");
+  EXPECT_EQ(
+      std::system(fmt::format("cd '{}' && {} >/dev/null 2>&1 && pdftotext roster.pdf", folder.path().string(),
+                              testing::office_command("$PWD/profile", "--convert-to pdf roster.docx"))
+                      .c_str()),
+      0);
+  std::string counts;
+  std::istringstream pages(testing::bytes_of(folder / "roster.txt"));
+  for (std::string page; std::getline(pages, page, '\f');) {
+    std::vector<int> found(values.size());
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+      std::erase(line, ' ');
+      for (std::size_t each = 0; each < values.size(); ++each)
+        found[each] += line.find(values[each]) != std::string::npos;
+    }
+    counts += fmt::format("{}\n", fmt::join(found, " "));
+  }
+  return counts;
+}
+
+TEST_F(AidTest, TheLongestNameAndDocumentPrintOnALineOfTheirOwnTenStudentsToASheet) {
+  // The roster's name field holds the first five of the ten characters.
+  const Text name = "歐陽諸葛司馬上官長名";
+  const ApprovalDocument document(Text("115/09/20臺教國署學字第1150092012號").left(30));
+  ASSERT_EQ(document, "115/09/20臺教國署學字第1150092");
+  const std::vector<std::pair<Aid, const char*>> rosters{
+      {Aid::aboriginal, "A"}, {Aid::low_income, "B"}, {Aid::disabled_parent, "C"}};
+  for (int n = 0; const auto& [aid, identity] : rosters) {
+    SCOPED_TRACE(identity);
+    for (int each = 0; each < 12; ++each) {
+      const Text number = applicant(home.cl_no, ++n, identity);
+      store.where(&Perdata::p_no, number).set(&Perdata::p_name, name);
+      store.where(&Studata::st_no, number).set(&Studata::st_neadoc, document);
+    }
+    clerk.documents.clear();
+    hand_over_aid_documents(office, aid, office.term, applicants(aid, identity));
+    EXPECT_EQ(lines_holding(clerk.documents.at(0), {"歐陽諸葛司", document.str()}), "10 10\n2 2\n");
+  }
+}
+
 TEST_F(AidTest, TheCodeTakesThoseInClassWithARegistryRecord) {
   add(Ent2{.et_num = "D", .et_name = "重度", .et_rat1 = "7/10"});
   applicant(home.cl_no, 1, "C");
