@@ -438,10 +438,14 @@ class PostgresEngine final : public Engine {
       const std::lock_guard guard(cancel_mutex_);
       cancel_.reset(PQgetCancel(link()));
     }
+    // A statement of a PC that was killed would otherwise run to its end, holding its locks against the
+    // next start; the server looks for the lost client meanwhile from version 14 on.
+    const char* watched =
+        PQserverVersion(link()) >= 140000 ? "; SET client_connection_check_interval = '1s'" : "";
     run(
         fmt::format("SET DateStyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET "
-                    "default_transaction_read_only = {}",
-                    patience.count(), mode_ == Store::Mode::read_only));
+                    "default_transaction_read_only = {}{}",
+                    patience.count(), mode_ == Store::Mode::read_only, watched));
     if (!schema_.empty()) run("SET search_path = " + sql::identifier(schema_));
     retake_locks();
   }
