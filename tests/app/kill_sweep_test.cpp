@@ -225,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(, KillSweep,
                          case_name);
 
 /// A class added, every registry record changed, and a line that changes them again row by row, each row
-/// slowly, for several seconds.
+/// slowly, for many seconds.
 constexpr const char* console_lines[]{
     "INSERT INTO class (cl_no, cl_name) VALUES ('15301199', '機械一戊')",
     "UPDATE studata SET st_entno2 = 'K'",
     "UPDATE studata SET st_entno2 = 'L' WHERE (WITH RECURSIVE n(i) AS (SELECT length(st_no) UNION ALL "
-    "SELECT i + 1 FROM n WHERE i < 1000000) SELECT max(i) FROM n) > 0",
+    "SELECT i + 1 FROM n WHERE i < 3000000) SELECT max(i) FROM n) > 0",
 };
 
 /// The lines run as 執行 runs them, on a thread of their own.
