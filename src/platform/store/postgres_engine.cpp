@@ -438,10 +438,16 @@ class PostgresEngine final : public Engine {
       const std::lock_guard guard(cancel_mutex_);
       cancel_.reset(PQgetCancel(link()));
     }
+    // The session of a PC that is switched off or killed would otherwise hold its locks against the next
+    // start: the server probes a silent client as the client probes it, and from version 14 on looks for a
+    // lost one while a statement runs, which would otherwise run to its end.
+    const char* watched =
+        PQserverVersion(link()) >= 140000 ? "; SET client_connection_check_interval = '1s'" : "";
     run(
         fmt::format("SET DateStyle = ISO; SET jit = off; SET lock_timeout = '{}s'; SET "
-                    "default_transaction_read_only = {}",
-                    patience.count(), mode_ == Store::Mode::read_only));
+                    "default_transaction_read_only = {}; SET tcp_keepalives_idle = 15; SET "
+                    "tcp_keepalives_interval = 5; SET tcp_keepalives_count = 3{}",
+                    patience.count(), mode_ == Store::Mode::read_only, watched));
     if (!schema_.empty()) run("SET search_path = " + sql::identifier(schema_));
     retake_locks();
   }

@@ -52,8 +52,10 @@ void activate(QWidget& widget) {
   if (widget.isActiveWindow() && QApplication::activeWindow() == widget.window()) return;
   widget.window()->activateWindow();
   QApplication::processEvents();
-  // Under a window manager a window becomes active once the manager has mapped and focused it.
-  if (!widget.window()->isActiveWindow()) (void)QTest::qWaitForWindowActive(widget.window(), 2000);
+  // Under a window manager a window becomes active once the manager has mapped and focused it. Qt counts a
+  // dialog as active already while the window that it stands over has the focus, so the wait asks whether
+  // the keys would reach it.
+  (void)QTest::qWaitFor([&] { return widget.window()->isActiveWindow(); }, 2000);
   if (auto* child = qobject_cast<QMdiSubWindow*>(widget.parentWidget()))
     child->mdiArea()->setActiveSubWindow(child);
 }
