@@ -6,6 +6,11 @@
 #include "platform/files/paths.h"
 
 namespace ostrel::exports {
+namespace {
+
+constexpr std::string_view naming_headings[] = {"學號", "報名序號", "班級代碼", "班級座號", "座號", "姓名"};
+
+}  // namespace
 
 std::filesystem::path export_file(const Office& office, const std::string& name) {
   return office.app_root / "data" / name;
@@ -18,15 +23,16 @@ std::string preview_first(const std::filesystem::path& file, bool closed) {
 void write_export(Office& office, const Table& records, const std::filesystem::path& file) {
   const std::string losses = write_fixed_width_text(records, file);
   const auto fields = records.fields();
-  const auto name = std::ranges::find(fields, "姓名", &Field::heading);
-  if (name == fields.end()) return tell_losses(office.clerk, losses);
-  // A record's first field numbers its student: the seat, the entry number or the class.
-  CharactersLeftOut changed(CharactersLeftOut::Into::files);
-  if (name == fields.begin()) {
-    changed.check_rows(records, {0});
-  } else {
-    changed.check_rows(records, {0, static_cast<int>(name - fields.begin())});
+  if (std::ranges::find(fields, "姓名", &Field::heading) == fields.end())
+    return tell_losses(office.clerk, losses);
+  // A student is named as the preview shows the record: by its class, seat or entry number, then the name.
+  std::vector<int> naming;
+  for (int column = 0; column < std::ssize(fields); ++column) {
+    if (std::ranges::find(naming_headings, fields[column].heading) != std::end(naming_headings))
+      naming.push_back(column);
   }
+  CharactersLeftOut changed(CharactersLeftOut::Into::files);
+  changed.check_rows(records, naming);
   changed.tell(office.clerk);
 }
 

@@ -165,7 +165,8 @@ int transfer_to_bank(Office& office, const std::vector<Class>& classes) {
   const BankTransfer transfer = bank_transfer(office.store, office.term, classes);
   (void)write_bank_file(office.store, bank_file(office), transfer.rows);
   CharactersLeftOut changed(CharactersLeftOut::Into::files);
-  changed.check_rows(table_of(transfer.rows), {1, 2});
+  constexpr int number_and_name[] = {1, 2};
+  changed.check_rows(table_of(transfer.rows), number_and_name);
   changed.tell(office.clerk);
   return transfer.counted;
 }

@@ -318,7 +318,7 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
   if (const auto selection = taken_rows(table, rule, options))
     local.scan_in_entry_order(*selection, [&](const Record& row) { merge.take(row); });
   if (merge.changes_nothing() && !anew) return merge.counts;
-  DbfTable copy(anew ? anew->path() : staged(whole(file)));
+  DbfTable copy(anew ? anew->path() : staged(whole(file)), file);
   merge.save(copy);
   anew->commit();
   merge.counts.losses = copy.losses();

@@ -15,14 +15,13 @@ namespace ostrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 
 enum Kind { name, parent, address };
 
 /// What each student's texts are given as, and what a file holds of them; the last student's are plain.
 const std::array<std::array<const char*, 3>, 3> given{{
-    {"王\r\n明", "林\x1A父",
+    {"王\r\n明", "林\x1A父\uFFFF",
      "臺北市\t中正路\x7F"
      "1號"},
     {"陳𡘙生", "李䶀",
@@ -53,7 +52,7 @@ struct Case {
 };
 
 constexpr const char* students_named = "下列學生的資料含有檔案無法容納的字元";
-constexpr const char* rows_named = "中下列的字無法照寫";
+constexpr const char* rows_named = "perdata.dbf 中下列的字無法照寫";
 
 class FileCharactersTest : public OfficeTest {
  protected:
@@ -113,7 +112,7 @@ class FileCharactersTest : public OfficeTest {
            return heard();
          },
          students_named,
-         {"007 王明", "007 陳𡘙生（𡘙䶀）"}},
+         {"007 001 王明", "007 002 陳𡘙生（𡘙䶀）"}},
         {"portal/perdata.dbf",
          {{name, 9, 10, "P_NAME"}, {address, 70, 76, "P_ADD"}, {parent, 151, 10, "P_PNAME"}},
          [&] {

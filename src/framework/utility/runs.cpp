@@ -41,7 +41,7 @@ void CharactersLeftOut::check(std::string_view student, std::span<const std::str
   for (const std::string& each : fields) check_one(student, each);
 }
 
-void CharactersLeftOut::check_rows(const Table& file, std::initializer_list<int> naming) {
+void CharactersLeftOut::check_rows(const Table& file, std::span<const int> naming) {
   for (int row = 0; row < file.size(); ++row) {
     std::string student;
     for (int column : naming)

@@ -87,7 +87,7 @@ class CharactersLeftOut {
   /// The fields of a file's record.
   void check(std::string_view student, std::span<const std::string> fields);
   /// The texts of each row of a file, whose student the cells of the `naming` columns name.
-  void check_rows(const Table& file, std::initializer_list<int> naming);
+  void check_rows(const Table& file, std::span<const int> naming);
   void tell(Clerk& clerk) const;
 
  private:
