@@ -163,7 +163,11 @@ BankTransfer bank_transfer(Store& store, Term term, const std::vector<Class>& cl
 
 int transfer_to_bank(Office& office, const std::vector<Class>& classes) {
   const BankTransfer transfer = bank_transfer(office.store, office.term, classes);
-  tell_losses(office.clerk, write_bank_file(office.store, bank_file(office), transfer.rows));
+  (void)write_bank_file(office.store, bank_file(office), transfer.rows);
+  CharactersLeftOut changed(CharactersLeftOut::Into::files);
+  constexpr int number_and_name[] = {1, 2};
+  changed.check_rows(table_of(transfer.rows), number_and_name);
+  changed.tell(office.clerk);
   return transfer.counted;
 }
 

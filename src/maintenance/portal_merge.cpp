@@ -11,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/store/snapshot.h"
+#include "platform/text/xml_characters.h"
 
 namespace ostrel::maintenance {
 namespace {
@@ -197,8 +198,7 @@ class Merge {
     if (field.member.kind == Member::Kind::text && field.field->type == FieldType::text) {
       const std::string_view text = field.member.in<Text>(local).view();
       const auto width = static_cast<std::size_t>(field.field->width);
-      if (text.size() <= width &&
-          std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+      if (text.size() <= width && plain_field(text)) {
         out.append(text).append(width - text.size(), ' ');
         return;
       }
@@ -318,13 +318,14 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const fs::path& fo
   if (const auto selection = taken_rows(table, rule, options))
     local.scan_in_entry_order(*selection, [&](const Record& row) { merge.take(row); });
   if (merge.changes_nothing() && !anew) return merge.counts;
-  DbfTable copy(anew ? anew->path() : staged(whole(file)));
+  DbfTable copy(anew ? anew->path() : staged(whole(file)), file);
   merge.save(copy);
   anew->commit();
+  merge.counts.losses = copy.losses();
   return merge.counts;
 }
 
-std::string merge_line(const MergeRule& rule, MergeCounts counts) {
+std::string merge_line(const MergeRule& rule, const MergeCounts& counts) {
   return fmt::format("{} 共新增{}筆資料，更新{}筆資料!\r", rule.shown, counts.added, counts.updated);
 }
 
@@ -350,8 +351,10 @@ Warnings upload_to_portal(Office& office, const fs::path& folder, const UploadOp
     line("ostrel 上傳完畢!");
   }
   for (const MergeRule& rule : rules) {
-    if (ticked(rule.table))
-      line(merge_line(rule, portal_merge(local(), rule, folder, options, &office.store)));
+    if (!ticked(rule.table)) continue;
+    const MergeCounts counts = portal_merge(local(), rule, folder, options, &office.store);
+    line(merge_line(rule, counts));
+    if (!counts.losses.empty()) losses.add(counts.losses);
   }
   return losses;
 }

@@ -39,6 +39,7 @@ struct MergeOptions {
 struct MergeCounts {
   int added = 0;
   int updated = 0;
+  std::string losses;  ///< where characters were changed on their way into the file, to be told
 };
 
 /// The first characters of the cohorts' student numbers.
@@ -53,7 +54,7 @@ MergeCounts portal_merge(Store& local, const MergeRule& rule, const std::filesys
                          const MergeOptions& options, Store* notes = nullptr);
 
 /// "class 共新增3筆資料，更新0筆資料!"
-std::string merge_line(const MergeRule& rule, MergeCounts counts);
+std::string merge_line(const MergeRule& rule, const MergeCounts& counts);
 
 struct UploadOptions : MergeOptions {
   std::set<std::string> ticked;  ///< tables, "comment" and "ostrel"

@@ -28,6 +28,20 @@ DbfBytes bytes_of(const Office& office, const EfileTable& file) {
   return dbf_bytes(fields, file.rows, dbf_of(office, file.name));
 }
 
+/// The students of the roster whose records the files cannot hold as they stand.
+void tell_changed(Clerk& clerk, const EfileTable& roster) {
+  const auto column = [&](std::string_view name) {
+    return std::ranges::find(roster.fields, name, &EfileField::name) - roster.fields.begin();
+  };
+  const auto number = column("學號"), name = column("姓名");
+  CharactersLeftOut changed(CharactersLeftOut::Into::files);
+  for (const std::vector<std::string>& row : roster.rows) {
+    const auto cell = [&](auto at) { return at < std::ssize(row) ? trim(row[at]) : std::string_view(); };
+    changed.check(fmt::format("{} {}", cell(number), cell(name)), row);
+  }
+  changed.tell(clerk);
+}
+
 struct HeldPair {
   Hold roster, cover;
 };
@@ -55,7 +69,8 @@ void build_efile(Office& office, const EfilePair& pair, const std::string& nothi
   roster.write(roster_bytes.bytes);
   cover.write(cover_bytes.bytes);
   StagedFile::commit_together(std::array{&roster, &cover});
-  tell_losses(office.clerk, roster_bytes.losses + cover_bytes.losses);
+  tell_changed(office.clerk, pair.roster);
+  tell_losses(office.clerk, cover_bytes.losses);
   if (!pair.notice.empty()) office.clerk.tell(pair.notice, Icon::exclamation);
   for (const EfileTable* each : {&pair.roster, &pair.cover}) {
     DbfTable file(dbf_of(office, each->name));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/big5.h"
 #include "platform/text/xml_characters.h"
 
 namespace ostrel {
@@ -29,21 +30,62 @@ void Warnings::tell(Clerk& clerk, std::string_view heading, Icon icon) const {
 }
 
 void CharactersLeftOut::check(std::string_view student, std::initializer_list<std::string_view> texts) {
-  if (!std::ranges::all_of(texts, fits_xml)) add(student);
+  for (std::string_view each : texts) check_one(student, each);
 }
 
 void CharactersLeftOut::check(std::string_view student, const DocumentFields& fields) {
-  if (!std::ranges::all_of(fields, [](const auto& field) { return fits_xml(field.second); })) add(student);
+  for (const auto& each : fields) check_one(student, each.second);
 }
 
-void CharactersLeftOut::add(std::string_view student) {
-  std::string named = xml_text(student);
-  if (std::ranges::find(students_.lines(), named) == students_.lines().end()) students_.add(std::move(named));
+void CharactersLeftOut::check(std::string_view student, std::span<const std::string> fields) {
+  for (const std::string& each : fields) check_one(student, each);
+}
+
+void CharactersLeftOut::check_rows(const Table& file, std::span<const int> naming) {
+  for (int row = 0; row < file.size(); ++row) {
+    std::string student;
+    for (int column : naming)
+      student.append(student.empty() ? "" : " ").append(trim(to_text(file.get(row, column))));
+    for (int column = 0; column < std::ssize(file.fields()); ++column) {
+      const Value value = file.get(row, column);
+      if (const Text* text = std::get_if<Text>(&value)) check_one(student, text->view());
+    }
+  }
+}
+
+void CharactersLeftOut::check_one(std::string_view student, std::string_view text) {
+  if (into_ == Into::documents) {
+    if (!fits_xml(text)) add(student);
+    return;
+  }
+  std::string lacking;
+  (void)big5::encode(field_text(text), &lacking);
+  if (!lacking.empty() || !fits_field(text)) add(student, lacking);
+}
+
+void CharactersLeftOut::add(std::string_view student, std::string_view lacking) {
+  std::string named = into_ == Into::documents ? xml_text(student) : field_text(student);
+  const auto known = std::ranges::find(students_, named, &std::pair<std::string, std::string>::first);
+  if (known == students_.end()) {
+    students_.emplace_back(std::move(named), lacking);
+  } else {
+    for (std::string_view each : big5::characters(lacking))
+      if (known->second.find(each) == std::string::npos) known->second += each;
+  }
 }
 
 void CharactersLeftOut::tell(Clerk& clerk) const {
-  students_.tell(clerk,
-                 "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
+  Warnings lines;
+  for (const auto& [student, lacking] : students_)
+    lines.add(lacking.empty() ? student : fmt::format("{}（{}）", student, lacking));
+  if (into_ == Into::documents) {
+    lines.tell(clerk, "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
+  } else {
+    lines.tell(
+        clerk,
+        "下列學生的資料含有檔案無法容納的字元，寫出的檔案已略去控制字元，括號中 Big5 沒有的字已寫成「？」，"
+        "請更正：");
+  }
 }
 
 }  // namespace ostrel

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/utility/clerk.h"
 #include "platform/document/word_document.h"
+#include "platform/store/table.h"
 #include "platform/text/failure.h"
 
 /// What every run does when it finds nothing, or has much to warn about.
@@ -70,17 +72,30 @@ class Warnings {
 ///     changed.check(fmt::format("{} {}", row.p_no, row.p_name), {row.p_name, row.p_add});
 ///     ...
 ///     changed.tell(office.clerk);
+///
+/// Into a file for an outside body a field also loses its control characters (field_text), and a character
+/// that Big5 lacks is written as "？"; such a student is named with the characters that became "？".
 class CharactersLeftOut {
  public:
+  enum class Into { documents, files };
+
+  explicit CharactersLeftOut(Into into = Into::documents) : into_(into) {}
+
   void check(std::string_view student, std::initializer_list<std::string_view> texts);
   /// The fields of a document's record.
   void check(std::string_view student, const DocumentFields& fields);
+  /// The fields of a file's record.
+  void check(std::string_view student, std::span<const std::string> fields);
+  /// The texts of each row of a file, whose student the cells of the `naming` columns name.
+  void check_rows(const Table& file, std::span<const int> naming);
   void tell(Clerk& clerk) const;
 
  private:
-  void add(std::string_view student);
+  void check_one(std::string_view student, std::string_view text);
+  void add(std::string_view student, std::string_view lacking = {});
 
-  Warnings students_;
+  Into into_;
+  std::vector<std::pair<std::string, std::string>> students_;  ///< with the characters Big5 lacks
 };
 
 }  // namespace ostrel

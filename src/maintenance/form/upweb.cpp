@@ -64,7 +64,7 @@ class UpwebScreen : public Screen {
       show_line(line);
     });
     show_line("全部檔案上傳完畢!");
-    losses.tell(clerk_, "上傳完畢，但有些字沒有 Big5 字碼：");
+    losses.tell(clerk_, "上傳完畢，但有些字無法照寫：");
   }
 
   /// The line is seen at once, though the run goes on.

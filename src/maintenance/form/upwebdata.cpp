@@ -51,7 +51,7 @@ class UpwebdataScreen : public Screen {
     const std::filesystem::path folder = basic::web_folder(office_, folder_);
     const Warnings losses = copy(folder, ticked_tables(ticked_, copy_order));
     clerk_.progress("上傳工作結束");
-    losses.tell(clerk_, "下列資料的字無法以 Big5 寫入：");
+    losses.tell(clerk_, "下列資料的字無法照寫：");
     clerk_.tell("上傳完畢");
   }
 

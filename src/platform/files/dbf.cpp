@@ -170,7 +170,8 @@ DbfCount count_dbf_rows(const std::filesystem::path& file) {
   return count;
 }
 
-DbfTable::DbfTable(std::filesystem::path file) : file_(std::move(file)), encoder_(path_text(file_)) {
+DbfTable::DbfTable(std::filesystem::path file, const std::filesystem::path& shown)
+    : file_(std::move(file)), encoder_(path_text(shown.empty() ? file_ : shown)) {
   DbfTable::reload();
 }
 

@@ -71,7 +71,8 @@ class DbfTable : public Table {
     bool remove = false;
   };
 
-  explicit DbfTable(std::filesystem::path file);
+  /// A staged copy is `shown` as the file it stands for in what its writes tell.
+  explicit DbfTable(std::filesystem::path file, const std::filesystem::path& shown = {});
 
   const std::filesystem::path& file() const { return file_; }
   /// A field that the file lacks is a Failure.

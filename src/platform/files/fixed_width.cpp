@@ -3,6 +3,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/replace.h"
 #include "platform/text/failure.h"
+#include "platform/text/xml_characters.h"
 
 namespace ostrel {
 namespace {
@@ -27,17 +28,8 @@ std::string lines_of(const Table& table, CellEncoder& encoder) {
   std::string bytes;
   bytes.reserve(line * table.size());
   for (int row = 0, rows = table.size(); row < rows; ++row) {
-    for (int column = 0; column < std::ssize(fields); ++column) {
-      const std::size_t start = bytes.size();
+    for (int column = 0; column < std::ssize(fields); ++column)
       encoder.append_value(bytes, fields[column], table.get(row, column), row + 1);
-      // A line break inside a value would shift every later record for the reader.
-      const std::string_view cell = std::string_view(bytes).substr(start);
-      if (cell.find('\r') != cell.npos || cell.find('\n') != cell.npos) {
-        std::replace_if(
-            bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
-            [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
-      }
-    }
     bytes += "\r\n";
   }
   return bytes;
@@ -81,8 +73,12 @@ void CellEncoder::append(std::string& bytes, const Field& field, std::string_vie
     // written blank
   } else if (field.type != FieldType::text) {
     return append_value(bytes, field, Text(text), row_number);
-  } else if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+  } else if (plain_field(text)) {
     bytes += text.substr(0, std::max(0, field.width));
+  } else if (!fits_field(text)) {
+    // A line break would split the record for the reader, and U+001A end a .dbf file there.
+    losses_.push_back(fmt::format("第 {} 筆 {}：控制字元", row_number, field.name));
+    return append(bytes, field, field_text(text), row_number);
   } else {
     std::string lost;
     big5::append_encoded(bytes, text, field.width, &lost);
@@ -94,7 +90,8 @@ void CellEncoder::append(std::string& bytes, const Field& field, std::string_vie
 std::string CellEncoder::losses() const {
   if (losses_.empty()) return {};
   constexpr std::size_t listed = 20;
-  std::string text = fmt::format("{} 中下列的字沒有 Big5 字碼，已寫成「？」：", file_name_);
+  std::string text =
+      fmt::format("{} 中下列的字無法照寫：沒有 Big5 字碼的字已寫成「？」，控制字元已略去：", file_name_);
   for (std::size_t each = 0; each < std::min(listed, losses_.size()); ++each) text += "\n" + losses_[each];
   if (losses_.size() > listed) text += fmt::format("\n…共 {} 處", losses_.size());
   return text;

@@ -91,13 +91,14 @@ TEST_F(Dbf, RowsComeBackAsWritten) {
 
 TEST_F(Dbf, FixedWidthTextAndLostCharacters) {
   pupils[1].name = "游堃";
-  // Cut at a whole character, with the line break a blank; what is cut away is not counted as lost.
+  // Cut at a whole character, with the line break left out; what is cut away is not counted as lost.
   pupils.push_back({.name = "A\n王大明堃", .score = 100});
   std::string losses;
   EXPECT_EQ(big5::decode(fixed_width_text(table_of(pupils), &losses)),
-            "許功蓋84.5020100305T0   \r\n游？  100.0        F0   \r\nA 王大100.0        F0   \r\n");
+            "許功蓋84.5020100305T0   \r\n游？  100.0        F0   \r\nA王大 100.0        F0   \r\n");
   EXPECT_THAT(losses, HasSubstr("第 2 筆 name：堃"));
-  EXPECT_THAT(losses, Not(HasSubstr("第 3 筆")));
+  EXPECT_THAT(losses, HasSubstr("第 3 筆 name：控制字元"));
+  EXPECT_THAT(losses, Not(HasSubstr("明")));
   EXPECT_THAT(write_dbf(pupils, file), HasSubstr("第 2 筆 name：堃"));
 }
 

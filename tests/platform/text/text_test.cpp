@@ -71,6 +71,21 @@ TEST(XmlCharacters, LeavesOutWhatXmlCannotHoldAndKeepsTheRest) {
   }
 }
 
+TEST(XmlCharacters, AFieldOfARecordFileLosesEveryControlCharacter) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"王\t小\r\n明\x7F\x1A", "王小明"},
+      {"臺北市\uFFFE中正路\uFFFF1號", "臺北市中正路1號"},
+      {" ~\uFFFD\uFEFF𠀋", " ~\uFFFD\uFEFF𠀋"},
+  };
+  for (const auto& [given, kept] : cases) {
+    EXPECT_EQ(field_text(given), kept);
+    EXPECT_EQ(fits_field(given), given == kept);
+  }
+  EXPECT_TRUE(plain_field(" A1~"));
+  EXPECT_FALSE(plain_field("A\x7F"));
+  EXPECT_FALSE(plain_field("王"));
+}
+
 TEST(Number, RoundsExactHalvesUp) {
   EXPECT_EQ((Number(157) / 2).text(3), " 79");
   EXPECT_EQ(Number::leading("78.49").text(3), " 78");
