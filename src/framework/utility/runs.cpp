@@ -1,6 +1,7 @@
 #include "framework/utility/runs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -42,13 +43,20 @@ void CharactersLeftOut::check(std::string_view student, std::span<const std::str
 }
 
 void CharactersLeftOut::check_rows(const Table& file, std::span<const int> naming) {
-  for (int row = 0; row < file.size(); ++row) {
+  const auto student_of = [&](int row) {
     std::string student;
     for (int column : naming)
       student.append(student.empty() ? "" : " ").append(trim(to_text(file.get(row, column))));
+    return student;
+  };
+  for (int row = 0; row < file.size(); ++row) {
+    std::optional<std::string> student;  // named only when the row holds what a file cannot
     for (int column = 0; column < std::ssize(file.fields()); ++column) {
       const Value value = file.get(row, column);
-      if (const Text* text = std::get_if<Text>(&value)) check_one(student, text->view());
+      const Text* text = std::get_if<Text>(&value);
+      if (!text || plain_field(text->view())) continue;
+      if (!student) student = student_of(row);
+      check_one(*student, text->view());
     }
   }
 }
@@ -58,9 +66,12 @@ void CharactersLeftOut::check_one(std::string_view student, std::string_view tex
     if (!fits_xml(text)) add(student);
     return;
   }
+  // Most fields are digits and codes, which every file holds as they stand.
+  if (plain_field(text)) return;
+  const bool fits = fits_field(text);
   std::string lacking;
-  (void)big5::encode(field_text(text), &lacking);
-  if (!lacking.empty() || !fits_field(text)) add(student, lacking);
+  (void)big5::encode(fits ? text : std::string_view(field_text(text)), &lacking);
+  if (!lacking.empty() || !fits) add(student, lacking);
 }
 
 void CharactersLeftOut::add(std::string_view student, std::string_view lacking) {
