@@ -105,9 +105,10 @@ TEST_F(AidTest, EverySheetOfARosterHasItsHeadingsAndItsOwnPageMark) {
     }
 }
 
-/// Of each page that LibreOffice prints of the document, a line: how many of its lines hold each value whole,
-/// the spaces between runs of glyphs left out.
-std::string lines_holding(const std::filesystem::path& document, const std::vector<std::string>& values) {
+/// Of each page that LibreOffice prints of the document, a line: how many of its lines hold one of each set
+/// of values whole, the spaces between runs of glyphs left out.
+std::string lines_holding(const std::filesystem::path& document,
+                          const std::vector<std::vector<std::string>>& values) {
   const testing::TempFolder folder;
   std::filesystem::copy_file(document, folder / "roster.docx");
   EXPECT_EQ(
@@ -123,30 +124,43 @@ std::string lines_holding(const std::filesystem::path& document, const std::vect
     for (std::string line; std::getline(lines, line);) {
       std::erase(line, ' ');
       for (std::size_t each = 0; each < values.size(); ++each)
-        found[each] += line.find(values[each]) != std::string::npos;
+        found[each] += std::ranges::any_of(
+            values[each], [&](const std::string& value) { return line.find(value) != std::string::npos; });
     }
     counts += fmt::format("{}\n", fmt::join(found, " "));
   }
   return counts;
 }
 
-TEST_F(AidTest, TheLongestNameAndDocumentPrintOnALineOfTheirOwnTenStudentsToASheet) {
+TEST_F(AidTest, TheLongestValuesPrintOnALineOfTheirOwnTenStudentsToASheet) {
   // The roster's name field holds the first five of the ten characters.
   const Text name = "歐陽諸葛司馬上官長名";
   const ApprovalDocument document(Text("115/09/20臺教國署學字第1150092012號").left(30));
   ASSERT_EQ(document, "115/09/20臺教國署學字第1150092");
-  const std::vector<std::pair<Aid, const char*>> rosters{
-      {Aid::aboriginal, "A"}, {Aid::low_income, "B"}, {Aid::disabled_parent, "C"}};
-  for (int n = 0; const auto& [aid, identity] : rosters) {
+  const Text department = "室內空間暨景觀設計科";
+  store.where(&Deptno::dp_no, "301").set(&Deptno::dp_name, department);
+  const Ent2 level = add(Ent2{.et_num = "C", .et_name = "身心障礙人士子女", .et_rat1 = "7/10"});
+  // Lines holding the name, the document, the number, the department and the level, page by page.
+  const std::vector<std::tuple<Aid, const char*, const char*>> rosters{
+      {Aid::aboriginal, "A", "10 10 10 10 0\n2 2 2 2 0\n"},
+      {Aid::low_income, "B", "10 10 10 10 0\n2 2 2 2 0\n"},
+      {Aid::disabled_parent, "C", "10 10 10 10 10\n2 2 2 2 2\n"}};
+  for (int n = 0; const auto& [aid, identity, lines] : rosters) {
     SCOPED_TRACE(identity);
+    std::vector<std::string> numbers;
     for (int each = 0; each < 12; ++each) {
-      const Text number = applicant(home.cl_no, ++n, identity);
-      store.where(&Perdata::p_no, number).set(&Perdata::p_name, name);
-      store.where(&Studata::st_no, number).set(&Studata::st_neadoc, document);
+      // Eight characters, the widest of them a letter.
+      const Text number = numbers.emplace_back(fmt::format("31B{:05}", ++n));
+      add(Scou{.sc_no = home.cl_no, .sc_stno = number, .sc_clno = seat_number(n)});
+      add(Perdata{.p_no = number, .p_name = name});
+      add(Studata{.st_no = number, .st_entno2 = identity, .st_neadoc = document});
     }
     clerk.documents.clear();
     hand_over_aid_documents(office, aid, office.term, applicants(aid, identity));
-    EXPECT_EQ(lines_holding(clerk.documents.at(0), {"歐陽諸葛司", document.str()}), "10 10\n2 2\n");
+    EXPECT_EQ(
+        lines_holding(clerk.documents.at(0),
+                      {{"歐陽諸葛司"}, {document.str()}, numbers, {department.str()}, {level.et_name.str()}}),
+        lines);
   }
 }
 
