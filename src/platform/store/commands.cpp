@@ -9,16 +9,25 @@
 namespace ostrel {
 namespace {
 
+bool is_word_byte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return std::isalnum(code) || byte == '_' || code >= 0x80;
+}
+
+std::string lowered(std::string text) {
+  for (char& byte : text) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  return text;
+}
+
 /// The words of a line: runs of letters, digits and "_", lower-cased.
 std::vector<std::string> words_of(const std::string& sql) {
   std::vector<std::string> words;
   std::string word;
   for (const char byte : sql + ' ') {
-    const auto code = static_cast<unsigned char>(byte);
-    if (std::isalnum(code) || byte == '_' || code >= 0x80) {
-      word += static_cast<char>(std::tolower(code));
+    if (is_word_byte(byte)) {
+      word += byte;
     } else if (!word.empty()) {
-      words.push_back(std::exchange(word, {}));
+      words.push_back(lowered(std::exchange(word, {})));
     }
   }
   return words;
@@ -60,6 +69,51 @@ std::string unescaped(std::string_view quoted, char escape) {
     at = from + digits - 1;
   }
   return letters;
+}
+
+/// A name of a line, lower-cased and out of its quotes, or a mark of one character.
+struct Token {
+  std::string text;
+  bool quoted = false;
+
+  bool is(std::string_view word) const { return !quoted && text == word; }
+  bool names() const { return quoted || is_word_byte(text.front()); }
+};
+
+/// The names and marks of a line in order, without its texts between '' and its comments.
+std::vector<Token> tokens_of(const std::string& sql) {
+  std::vector<Token> tokens;
+  for (std::size_t at = 0; at < sql.size();) {
+    const char byte = sql[at];
+    const std::string_view rest = std::string_view(sql).substr(at);
+    const char quote = byte == '[' ? ']' : byte;
+    if (std::isspace(static_cast<unsigned char>(byte))) {
+      ++at;
+    } else if (rest.starts_with("--") || rest.starts_with("/*")) {
+      const std::string_view end = rest.starts_with("--") ? "\n" : "*/";
+      at = std::min(sql.find(end, at + 2), sql.size()) + end.size();
+    } else if (is_word_byte(byte)) {
+      std::size_t end = at;
+      while (end < sql.size() && is_word_byte(sql[end])) ++end;
+      tokens.push_back({lowered(sql.substr(at, end - at))});
+      at = end;
+    } else if (std::string_view("'\"]`").find(quote) != std::string_view::npos) {
+      std::string letters;
+      for (++at; at < sql.size(); ++at) {
+        // A quote that is doubled stands for itself; a bracket closes at the first ].
+        const bool doubled = quote != ']' && at + 1 < sql.size() && sql[at + 1] == quote;
+        if (sql[at] == quote && !doubled) break;
+        if (sql[at] == quote) ++at;
+        letters += sql[at];
+      }
+      ++at;
+      if (quote != '\'') tokens.push_back({lowered(std::move(letters)), true});
+    } else {
+      tokens.push_back({std::string(1, byte)});
+      ++at;
+    }
+  }
+  return tokens;
 }
 
 }  // namespace
@@ -153,6 +207,30 @@ std::vector<std::string> tables_named(const std::string& sql, const CommandScope
     if (scope.tables.contains(word) && std::ranges::count(named, word) == 0) named.push_back(word);
   }
   return named;
+}
+
+std::set<std::string> with_names(const std::string& sql) {
+  const std::vector<Token> tokens = tokens_of(sql);
+  const auto is = [&](std::size_t place, std::string_view word) {
+    return place < tokens.size() && tokens[place].is(word);
+  };
+  std::set<std::string> names;
+  for (std::size_t place = 1; place < tokens.size(); ++place) {
+    if (!tokens[place].names() ||
+        !(is(place - 1, "with") || is(place - 1, "recursive") || is(place - 1, ",")))
+      continue;
+    // name [(columns)] AS [[NOT] MATERIALIZED] (
+    std::size_t next = place + 1;
+    if (is(next, "(")) {
+      while (next < tokens.size() && !is(next, ")")) ++next;
+      ++next;
+    }
+    if (!is(next++, "as")) continue;
+    if (is(next, "not")) ++next;
+    if (is(next, "materialized")) ++next;
+    if (is(next, "(")) names.insert(tokens[place].text);
+  }
+  return names;
 }
 
 }  // namespace ostrel

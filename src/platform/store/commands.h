@@ -69,4 +69,8 @@ bool only_reads(const std::string& sql);
 /// The store's tables that the line names, whether as tables or not.
 std::vector<std::string> tables_named(const std::string& sql, const CommandScope& scope);
 
+/// The names that the line gives its WITH tables, lower-cased. A name that the store or the engine has too
+/// may be among them, and may be the line's or theirs wherever it stands.
+std::set<std::string> with_names(const std::string& sql);
+
 }  // namespace ostrel

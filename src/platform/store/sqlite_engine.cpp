@@ -85,12 +85,19 @@ struct Authoriser {
   const CommandScope* scope = nullptr;
   std::set<std::string> holding;  ///< of the scope
   std::set<std::string> guards;   ///< this run's own triggers
+  std::set<std::string> own;      ///< the line's WITH tables, which nothing of the database is named
   std::string refused;
 
   static int check(void* self, int action, const char* one, const char* two, const char* database,
                    const char* inside) {
     auto& authoriser = *static_cast<Authoriser*>(self);
     if (inside && authoriser.guards.contains(inside)) return SQLITE_OK;
+    // A table is read thus, by no column and with no database named, when the line only counts its rows or
+    // takes no field of it, whatever the table is; by a name of the line's own it is a WITH table.
+    if (action == SQLITE_READ && !database && one && two && !*two &&
+        std::ranges::any_of(authoriser.own,
+                            [&](const std::string& name) { return sqlite3_stricmp(name.c_str(), one) == 0; }))
+      return SQLITE_OK;
     std::string why = authoriser.reason(action, one ? one : "", two ? two : "", database ? database : "main");
     if (why.empty()) return SQLITE_OK;
     if (authoriser.refused.empty()) authoriser.refused = std::move(why);
@@ -381,6 +388,7 @@ class SqliteEngine final : public Engine {
   /// Prepared under the authoriser. On a connection that is not the commands' own it is taken away again
   /// at once: a statement that is prepared anew after a schema change would otherwise be judged by it too.
   Prepared authorised(const std::string& sql) {
+    authoriser_.own = own_tables(sql);
     authoriser_.refused.clear();
     if (!for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
     sqlite3_stmt* fresh = nullptr;
@@ -395,6 +403,25 @@ class SqliteEngine final : public Engine {
       throw Failure("一行只能有一個命令");
     check_program(sql);
     return prepared;
+  }
+
+  /// The line's WITH names that no table, view or table-valued function of the store or the engine bears:
+  /// whatever the line reads by one of them is its own.
+  std::set<std::string> own_tables(const std::string& sql) {
+    std::set<std::string> own;
+    sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
+    for (const std::string& name : with_names(sql)) {
+      sqlite3_stmt* probe = nullptr;
+      const int found = sqlite3_prepare_v2(
+          database_.get(), ("SELECT 1 FROM " + sql::identifier(name)).c_str(), -1, &probe, nullptr);
+      sqlite3_finalize(probe);
+      if (found != SQLITE_OK &&
+          std::string_view(sqlite3_errmsg(database_.get())).starts_with("no such table") &&
+          !name.starts_with(own_prefix))
+        own.insert(name);
+    }
+    if (for_commands_) sqlite3_set_authorizer(database_.get(), &Authoriser::check, &authoriser_);
+    return own;
   }
 
   /// The tables and indexes whose pages hold the closed tables or a hidden field, by their first page, with

@@ -276,6 +276,61 @@ TEST_P(Commands, NoSpellingReachesTheAccountsOrAPassword) {
   EXPECT_THAT(codes(everyone()), ElementsAre("next"));
 }
 
+/// A line that counts rows, and what it gives on each engine: the count, or words of its refusal.
+struct Count {
+  const char* sql;
+  const char* on_sqlite;
+  const char* on_postgres;
+};
+
+constexpr const char* no_table = "資料庫中沒有這一行所寫的資料表";
+
+const Count counts[]{
+    {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) SELECT count(*) FROM n",
+     "10", "10"},
+    {"WITH picked AS (SELECT code FROM \"table\" WHERE code > 'a') SELECT count(*) FROM picked", "2", "2"},
+    {"WITH \"picked\" AS MATERIALIZED (SELECT 1 UNION ALL SELECT 2) SELECT count(*) FROM Picked", "2", "2"},
+    {"WITH a AS (SELECT 1), b(x) AS (SELECT 2 UNION ALL SELECT 3) SELECT count(*) FROM a, b", "2", "2"},
+    {"WITH \"two words\" AS (SELECT 1) SELECT count(*) FROM \"two words\"", "1", "1"},
+    {"WITH v AS (SELECT acc FROM account) SELECT count(*) FROM v", "1", "1"},
+
+    // On SQLite a name that the store or the engine has too is refused, even where the line's WITH table
+    // would be read; PostgreSQL reads the WITH table's one row, never the two logins.
+    {"WITH login AS (SELECT 1 AS x) SELECT count(*) FROM login", login, "1"},
+    {"WITH dbstat AS (SELECT 1 AS x) SELECT count(*) FROM dbstat", "不能讀寫 dbstat", "1"},
+    {"SELECT count(*) FROM login WHERE 0 < (WITH login AS (SELECT 1) SELECT count(*) FROM login)", login,
+     login},
+    {"WITH ostrel_n AS (SELECT 1) SELECT count(*) FROM ostrel_n", own, own},
+
+    {"SELECT count(*) FROM login", login, login},
+    {"SELECT count(*) FROM dbstat", "不能讀寫 dbstat", no_table},
+    {"SELECT count(*) FROM sqlite_schema", "不能讀寫 sqlite_schema", no_table},
+
+    // A view of the line's own is a WITH table: no line makes another.
+    {"WITH v AS (SELECT * FROM login) SELECT count(*) FROM v", login, login},
+    {"WITH v AS (SELECT pwd FROM account) SELECT count(*) FROM v", password, password},
+    {"CREATE TEMP VIEW v AS SELECT 1", "只能使用", "只能使用"},
+};
+
+TEST_P(Commands, ALineCountsTheRowsOfItsOwnWithTablesAndOfNothingClosed) {
+  for (const char* code : {"a", "b", "c"}) store->insert(pupil(code));
+  store->insert(Login{.acc = "bar", .pwd = "$hash-bar", .op_level = 3});
+  store->insert(Login{.acc = "baz", .pwd = "$hash-baz", .op_level = 3});
+  store->insert(Account{.acc = "a", .pwd = "$hash-a"});
+  for (const Count& count : counts) {
+    const std::string expected = on_postgres() ? count.on_postgres : count.on_sqlite;
+    if (std::isdigit(static_cast<unsigned char>(expected.front()))) {
+      std::vector<CommandRows> ran;
+      EXPECT_NO_THROW(ran = run({count.sql})) << count.sql;
+      if (!ran.empty()) {
+        EXPECT_THAT(ran[0].rows, ElementsAre(ElementsAre(expected))) << count.sql;
+      }
+    } else {
+      EXPECT_THAT([&] { run({count.sql}); }, FailsSaying(expected)) << count.sql;
+    }
+  }
+}
+
 TEST_P(Commands, TheClerkIsToldWhatWasWrongWithoutAValueOfATable) {
   store->insert(pupil("李冠宏"));
   const auto said = [&](const std::string& sql) {
@@ -449,6 +504,11 @@ TEST(CommandWords, NameTheStoreTablesTheyMention) {
   EXPECT_THAT(refusal("SELECT 1 FROM U&\"!006Fstrel_x\" UESCAPE '!'"), HasSubstr("ostrel_x"));
   EXPECT_THAT(names_spelled("SELECT U&\"\\0070g_stat\\+00005F\\\\x\"()"),
               ElementsAre("select", "pg_stat_", "x"));
+  // Not the names in a text or a comment, nor an alias.
+  EXPECT_THAT(with_names("WITH RECURSIVE [Our \"n\"](i) AS (SELECT 'WITH s AS (') -- , c AS (\n"
+                         ", \"it\"\"s\" AS NOT MATERIALIZED (SELECT 1 AS x), /* w AS ( */ m AS (SELECT 2) "
+                         "SELECT count(*) FROM m AS k, \"it\"\"s\""),
+              ElementsAre("it\"s", "m", "our \"n\""));
 }
 
 using namespace std::chrono_literals;
