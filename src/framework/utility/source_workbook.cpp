@@ -11,6 +11,11 @@ bool digits_only(const Text& text) {
   return trimmed.blank() || all_digits(trimmed);
 }
 
+/// For a date, a truth value or a time of day, which no column is for.
+std::string_view none_of(Holds holds) {
+  return holds == Holds::code ? "不是代碼" : holds == Holds::text ? "不是文字" : "不是數字";
+}
+
 std::optional<std::string_view> refusal_of(const Value& value, Holds holds) {
   if (const Number* number = std::get_if<Number>(&value)) {
     if (holds == Holds::text) return "不是文字";
@@ -21,8 +26,7 @@ std::optional<std::string_view> refusal_of(const Value& value, Holds holds) {
     if (holds == Holds::number || (holds == Holds::whole_number && !digits_only(*text))) return "不是數字";
     return {};
   }
-  // A date or a truth value.
-  return holds == Holds::code ? "不是代碼" : holds == Holds::text ? "不是文字" : "不是數字";
+  return none_of(holds);
 }
 
 }  // namespace
@@ -41,6 +45,7 @@ Text shown(const Sheet& sheet, int row, int column) {
 std::optional<std::string_view> refusal(const Sheet& sheet, int row, int column, Holds holds) {
   if (sheet.uncalculated(row, column)) return "是沒有計算結果的公式，請以試算表程式開啟、存檔後再轉入";
   if (sheet.empty(row, column)) return {};
+  if (sheet.is_time(row, column)) return none_of(holds);
   return refusal_of(sheet.get(row, column), holds);
 }
 

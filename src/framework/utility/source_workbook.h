@@ -29,7 +29,8 @@ bool filled(const Sheet& sheet, int row, int column);
 /// The cell as the spreadsheet program shows it; a formula saved without its result as its formula.
 Text shown(const Sheet& sheet, int row, int column);
 
-/// What a column of a source workbook is for. A time of day reads as the text that it shows, "08:30".
+/// What a column of a source workbook is for. A time of day, which reads as the text that it shows, "08:30",
+/// is none of them, as a date or a truth value is none.
 enum class Holds {
   number,        ///< a figure; a text is none
   whole_number,  ///< a number without a fraction, or a text of digits, as a cell formatted as text holds it

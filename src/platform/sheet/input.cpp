@@ -6,12 +6,13 @@
 
 namespace ostrel {
 
-void store(Sheet& sheet, CellAddress at, Value value, Allowance& allowance) {
+void store(Sheet& sheet, CellAddress at, ReadValue read, Allowance& allowance) {
   if (!at.valid()) throw Unreadable{};
-  const auto* text = std::get_if<Text>(&value);
+  const auto* text = std::get_if<Text>(&read.value);
   if (text && text->blank()) return;
   allowance.take_cell(text ? text->view().size() : 0);
-  sheet.set(at.row, at.column, std::move(value));
+  sheet.set(at.row, at.column, std::move(read.value));
+  sheet.cell_at(at.row, at.column).time_of_day = read.time_of_day;
 }
 
 Workbook read_guarded(const std::filesystem::path& file, std::string_view kind,

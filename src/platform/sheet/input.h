@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sheet/serial_date.h"
 #include "platform/sheet/workbook.h"
 
 /// What the readers of templates and workbooks share. None of them trusts its file.
@@ -35,7 +36,7 @@ class Allowance {
 };
 
 /// Stores a value read from a file.
-void store(Sheet& sheet, CellAddress at, Value value, Allowance& allowance);
+void store(Sheet& sheet, CellAddress at, ReadValue read, Allowance& allowance);
 
 Workbook read_guarded(const std::filesystem::path& file, std::string_view kind,
                       const std::function<Workbook(std::string_view bytes)>& parse);

@@ -65,18 +65,18 @@ NumberFormats::Shown NumberFormats::shown(int id) const {
   return Shown::number;
 }
 
-Value NumberFormats::value(double stored, std::size_t style) const {
-  if (!(std::abs(stored) < 1e18)) return fmt::format("{}", stored);
+ReadValue NumberFormats::value(double stored, std::size_t style) const {
+  if (!(std::abs(stored) < 1e18)) return {Text(fmt::format("{}", stored))};
   const Shown kind = style < style_formats_.size() ? shown(style_formats_[style]) : Shown::number;
   const double serial = std::floor(stored) + (from_1904_ ? serial_of_1904 : 0);
   if (kind == Shown::date && serial >= first_sure_serial && serial <= last_serial)
-    return Date(day_zero + days(static_cast<int>(serial)));
+    return {Date(day_zero + days(static_cast<int>(serial)))};
   if (kind == Shown::time && stored >= 0) {
     const auto seconds = std::llround((stored - std::floor(stored)) * 86'400) % 86'400;
     const std::string shown = fmt::format("{:02}:{:02}", seconds / 3600, seconds / 60 % 60);
-    return Text(seconds % 60 == 0 ? shown : fmt::format("{}:{:02}", shown, seconds % 60));
+    return {Text(seconds % 60 == 0 ? shown : fmt::format("{}:{:02}", shown, seconds % 60)), true};
   }
-  return Number::nearest(stored);
+  return {Number::nearest(stored)};
 }
 
 }  // namespace ostrel

@@ -18,6 +18,14 @@ bool is_date_format(std::string_view code);
 /// Whether a number format shows a time of day and no day.
 bool is_time_format(std::string_view code);
 
+/// A cell's value as a reader takes it from its file.
+struct ReadValue {
+  ReadValue(Value value, bool time_of_day = false) : value(std::move(value)), time_of_day(time_of_day) {}
+
+  Value value;
+  bool time_of_day;  ///< a number formatted as a time, which `value` holds as the text that it shows
+};
+
 /// What the numbers of one workbook file mean.
 class NumberFormats {
  public:
@@ -29,7 +37,7 @@ class NumberFormats {
   void add_style(int format_id) { style_formats_.push_back(format_id); }
   /// A date, a number, or a time of day as the text that it shows, "08:30", so that no reader takes it for
   /// a figure; a figure too large to be a Number comes as text.
-  Value value(double stored, std::size_t style) const;
+  ReadValue value(double stored, std::size_t style) const;
 
  private:
   Shown shown(int id) const;

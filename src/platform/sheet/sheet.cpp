@@ -59,6 +59,7 @@ void Sheet::set(int row, int column, Value value) {
   Cell& cell = cell_at(row, column);
   cell.value = without_blank_date(std::move(value));
   cell.formula.clear();
+  cell.time_of_day = false;
 }
 
 void Sheet::set(std::string_view address, Value value) {
@@ -76,7 +77,9 @@ void Sheet::set_formula(int row, int column, std::string_view formula, Value res
 }
 
 void Sheet::set_result(int row, int column, Value result) {
-  cell_at(row, column).value = without_blank_date(std::move(result));
+  Cell& cell = cell_at(row, column);
+  cell.value = without_blank_date(std::move(result));
+  cell.time_of_day = false;
 }
 
 const Value& Sheet::get(int row, int column) const {
@@ -107,6 +110,11 @@ std::string Sheet::formula(int row, int column) const {
 bool Sheet::uncalculated(int row, int column) const {
   const Cell* cell = find(row, column);
   return cell && !cell->formula.empty() && blank(cell->value);
+}
+
+bool Sheet::is_time(int row, int column) const {
+  const Cell* cell = find(row, column);
+  return cell && cell->time_of_day;
 }
 
 int Sheet::last_row() const {

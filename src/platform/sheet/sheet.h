@@ -26,6 +26,7 @@ class Sheet {
     Value value;          ///< a blank text when empty; for a formula, its result
     std::string formula;  ///< in R1C1 form
     SharedStyle style;
+    bool time_of_day = false;  ///< read from a file as a number formatted as a time; see `is_time`
   };
   struct Row {
     std::map<int, Cell> cells;
@@ -69,6 +70,9 @@ class Sheet {
   std::string formula(int row, int column) const;
   /// A formula without its result, as a program that does not calculate writes it: the cell reads as empty.
   bool uncalculated(int row, int column) const;
+  /// A number that the file formats as a time of day, which reads as the text that it shows, "08:30". A text
+  /// typed as "08:30" is none.
+  bool is_time(int row, int column) const;
   /// The last row and column that hold a value; 0 on an empty sheet.
   int last_row() const;
   int last_column() const;

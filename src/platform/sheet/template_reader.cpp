@@ -46,7 +46,7 @@ std::optional<double> width_of(pugi::xml_attribute width) {
 Value value_of(pugi::xml_node data) {
   const std::string_view type = data.attribute("Type").value();
   const std::string text = inner_text(data);
-  if (type == "Number") return NumberFormats().value(data.text().as_double(), 0);
+  if (type == "Number") return NumberFormats().value(data.text().as_double(), 0).value;
   if (type == "Boolean") return text == "1";
   if (type == "DateTime") return Date::parse_iso(text.substr(0, 10));
   return text;

@@ -162,7 +162,7 @@ class XlsReader {
 
   void read_cells(int type, Sheet& sheet) {
     switch (type) {
-      case formula_text: return store(sheet, at_, records_.text(), allowance_);
+      case formula_text: return store(sheet, at_, {records_.text()}, allowance_);
       case packed_numbers:
         for (read_address(); records_.left() > 2; ++at_.column)
           store(sheet, at_, value(packed_number_cell), allowance_);
@@ -182,7 +182,7 @@ class XlsReader {
     at_.column = records_.word() + 1;
   }
 
-  Value value(int type) {
+  ReadValue value(int type) {
     const int style = records_.word();
     switch (type) {
       case formula_cell: return formula_result(records_.take(8), style);
@@ -190,25 +190,25 @@ class XlsReader {
       case packed_number_cell: return formats_.value(unpacked(records_.take(4)), style);
       case truth_or_error_cell: {
         const int stored = records_.word();
-        return stored >> 8 ? error_text(stored & 0xFF) : Value(stored != 0);
+        return {stored >> 8 ? error_text(stored & 0xFF) : Value(stored != 0)};
       }
       case shared_string_cell: {
         const std::size_t index = records_.take(4);
         if (index >= strings_.size()) throw Unreadable{};
-        return strings_[index];
+        return {strings_[index]};
       }
-      default: return records_.text();
+      default: return {records_.text()};
     }
   }
 
   /// A double, unless its top two bytes are all ones. A text comes in a record of its own.
-  Value formula_result(std::uint64_t stored, int style) const {
+  ReadValue formula_result(std::uint64_t stored, int style) const {
     if (stored >> 48 != 0xFFFF) return formats_.value(std::bit_cast<double>(stored), style);
     const int detail = stored >> 16 & 0xFF;
     switch (stored & 0xFF) {
-      case 1: return detail != 0;
-      case 2: return error_text(detail);
-      default: return {};
+      case 1: return {detail != 0};
+      case 2: return {error_text(detail)};
+      default: return {Value()};
     }
   }
 

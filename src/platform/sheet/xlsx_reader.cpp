@@ -204,18 +204,18 @@ class XlsxReader {
     sheet.set_formula(at.row, at.column, text, {});
   }
 
-  Value value_of(pugi::xml_node cell) const {
+  ReadValue value_of(pugi::xml_node cell) const {
     const std::string_view type = cell.attribute("t").as_string("n");
     const std::string_view stored = cell.child_value("v");
-    if (type == "inlineStr") return text_of(cell.child("is"));
-    if (stored.empty()) return {};
+    if (type == "inlineStr") return {text_of(cell.child("is"))};
+    if (stored.empty()) return {Value()};
     if (type == "n") return formats_.value(parsed<double>(stored), cell.attribute("s").as_uint());
-    if (type == "b") return stored == "1" || stored == "true";
-    if (type == "d") return Date::parse_iso(stored.substr(0, 10));
-    if (type != "s") return unescaped(stored);  // a formula's text, or an error such as #DIV/0!
+    if (type == "b") return {stored == "1" || stored == "true"};
+    if (type == "d") return {Date::parse_iso(stored.substr(0, 10))};
+    if (type != "s") return {unescaped(stored)};  // a formula's text, or an error such as #DIV/0!
     const auto index = parsed<std::size_t>(stored);
     if (index >= strings_.size()) throw Unreadable{};
-    return strings_[index];
+    return {strings_[index]};
   }
 
   Package package_;

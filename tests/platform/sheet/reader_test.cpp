@@ -87,8 +87,11 @@ TEST(NumberFormats, ATimeOfDayComesAsTheTextThatItShowsSoThatNoneTakesItForAFigu
       {17.0 / 48, Text("08:30")}, {0.5 + 15.0 / 86'400, Text("12:00:15")}, {46'000.25, Date::roc(114, 12, 9)},
       {0.75, Number(3) / 4},      {1 + 17.0 / 48, Text("08:30")},          {0.0, Text("00:00")},
       {0.75, Number(3) / 4}};
-  for (std::size_t style = 0; style < std::size(read); ++style)
-    EXPECT_EQ(formats.value(read[style].first, style), read[style].second) << style;
+  for (std::size_t style = 0; style < std::size(read); ++style) {
+    const ReadValue value = formats.value(read[style].first, style);
+    EXPECT_EQ(value.value, read[style].second) << style;
+    EXPECT_EQ(value.time_of_day, std::holds_alternative<Text>(read[style].second)) << style;
+  }
 }
 
 TEST(ReadWorkbook, SaysWhatIsWrongWithWhichFile) {
