@@ -63,7 +63,8 @@ class DocumentCharactersTest : public OfficeTest {
 TEST_F(DocumentCharactersTest, EveryDocumentAndWorkbookParsesOpensAndEachRunNamesTheStudentsChangedOnce) {
   using namespace fees;
   const auto aid_roster = [&](Aid aid, const char* code) {
-    hand_over_aid_roster(office, aid, office.term, aid_applicants(store, aid, {.term = office.term, .code = code}));
+    hand_over_aid_roster(office, aid, office.term,
+                         aid_applicants(store, aid, {.term = office.term, .code = code}));
   };
   const auto receipts = [&](const char* body) { return [&, body] { hand_over_receipts(office, body); }; };
   const std::vector<std::tuple<const char*, std::function<void()>, const std::string&>> runs{
@@ -99,7 +100,8 @@ TEST_F(DocumentCharactersTest, EveryDocumentAndWorkbookParsesOpensAndEachRunName
     // Neither the file's own list of the rows and fields that lost characters nor a second list of names.
     Texts about_characters;
     for (const std::string& each : clerk.heard())
-      if (each.find("無法容納") != std::string::npos || each.find("無法照寫") != std::string::npos) about_characters.push_back(each);
+      if (each.find("無法容納") != std::string::npos || each.find("無法照寫") != std::string::npos)
+        about_characters.push_back(each);
     EXPECT_THAT(about_characters, ElementsAre(told));
   }
 

@@ -98,8 +98,8 @@ void CharactersLeftOut::tell(Clerk& clerk) const {
     lines.add(lacking.empty() ? student : fmt::format("{}（{}）", student, lacking));
   switch (into_) {
     case Into::documents:
-      return lines.tell(clerk,
-                        "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
+      return lines.tell(
+          clerk, "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
     case Into::files:
       return lines.tell(
           clerk,
