@@ -6,6 +6,7 @@
 #include "framework/utility/merge_documents.h"
 #include "framework/utility/runs.h"
 #include "platform/files/dbf.h"
+#include "platform/files/paths.h"
 #include "platform/store/keyed.h"
 #include "school/queries.h"
 
@@ -173,16 +174,19 @@ std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& ch
   return rows;
 }
 
-std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows) {
+std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows,
+                                         CharactersLeftOut& changed) {
   const std::filesystem::path file = office.app_root / "data" / aid_roster(aid).source;
-  tell_losses(office.clerk, write_dbf(source_table(aid, rows), file));
+  const MemoryTable source = source_table(aid, rows);
+  changed.check_rows(source, {"p_no", "p_name"});
+  (void)write_dbf(source, file);  // its losses are the students that `changed` names
   return file;
 }
 
-void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows) {
+void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows,
+                             CharactersLeftOut& changed) {
   std::vector<std::vector<DocumentFields>> pages;
   int previous_page = 0;
-  CharactersLeftOut changed;
   for (const Applicant& row : rows) {
     if (pages.empty() || row.pg != previous_page || std::ssize(pages.back()) == largest_page_size)
       pages.emplace_back();
@@ -200,6 +204,14 @@ void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vect
   }
   for (const std::string& document : aid_roster(aid).documents)
     hand_over_document(office, {.name = document}, document_heading(office, term), pages);
+}
+
+void hand_over_aid_roster(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows) {
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
+  const std::filesystem::path source = write_merge_source(office, aid, rows, changed);
+  if (aid_roster(aid).tells_source)
+    office.clerk.tell("與MS-WORD結合的檔案為" + path_text(source.parent_path() / source.stem()));
+  hand_over_aid_documents(office, aid, term, rows, changed);
   changed.tell(office.clerk);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utility/office.h"
+#include "framework/utility/runs.h"
 #include "platform/sheet/workbook.h"
 #include "school/tables.h"
 
@@ -47,13 +48,20 @@ struct Applicant {
 /// order of the class list and by number within. A blank code is a Failure, and finding nobody NothingFound.
 std::vector<Applicant> aid_applicants(Store& store, Aid aid, const AidChoice& choice);
 
-/// Writes the merge source that the roster's documents read, and returns it.
-std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows);
+/// Writes the merge source that the roster's documents read, and returns it; `changed` learns the students
+/// whose records it cannot hold as they stand.
+std::filesystem::path write_merge_source(Office& office, Aid aid, const std::vector<Applicant>& rows,
+                                         CharactersLeftOut& changed);
 
 /// Hands over the roster's documents, in order: the school's own as they stand, or else the shipped ones
 /// filled from the rows, a page for each page of the source and, where that holds more than a page can, for
 /// each `largest_page_size` rows of it, so that every sheet that prints has its headings and page number.
-void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows);
+void hand_over_aid_documents(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows,
+                             CharactersLeftOut& changed);
+
+/// The whole run: the merge source, where it is when the roster says so, the documents, and then the
+/// students whose data either could not hold, in one message.
+void hand_over_aid_roster(Office& office, Aid aid, Term term, const std::vector<Applicant>& rows);
 
 /// The low-income scholarship workbook of the school property fund, for the students of this term.
 Workbook fund_workbook(Office& office, Term term, const std::vector<Applicant>& rows);

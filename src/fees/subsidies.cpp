@@ -180,14 +180,16 @@ Workbook audit_office_sheet(Office& office) {
   return book;
 }
 
-void write_receipt_source(Office& office) {
-  tell_losses(office.clerk, write_dbf(subsidies(office.store, office.term).all(),
-                                      office.app_root / "data" / "feedata.dbf"));
+void write_receipt_source(Office& office, CharactersLeftOut& changed) {
+  const RowTable<Feedata> source = table_of(subsidies(office.store, office.term).all());
+  changed.check_rows(source, {"pno", "pname"});
+  (void)write_dbf(source, office.app_root / "data" / "feedata.dbf");  // its losses are whom `changed` names
 }
 
 void hand_over_receipts(Office& office, const Text& jurisdiction) {
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
+  write_receipt_source(office, changed);
   std::vector<DocumentFields> receipts;
-  CharactersLeftOut changed;
   for (const Feedata& row : subsidies(office.store, office.term, jurisdiction).all()) {
     receipts.push_back({{"jurisdiction", row.memo.trimmed().str()},
                         {"class", fmt::format("{} {}號", row.clname.trimmed(), row.pclno.trimmed())},
@@ -198,10 +200,11 @@ void hand_over_receipts(Office& office, const Text& jurisdiction) {
                         {"amount_words", amount_in_words(row.fee)}});
     changed.check(fmt::format("{} {}", row.pno.trimmed(), row.pname.trimmed()), receipts.back());
   }
-  if (!any_found(office.clerk, receipts, fmt::format("{}補助的學生", jurisdiction.trimmed()))) return;
-  const auto body = std::ranges::find(jurisdictions, jurisdiction.view()) - jurisdictions.begin();
-  hand_over_document(office, {.name = fmt::format("fee_inv{}", body % 3 + 1), .template_name = "fee_inv"},
-                     document_heading(office, office.term), {receipts});
+  if (any_found(office.clerk, receipts, fmt::format("{}補助的學生", jurisdiction.trimmed()))) {
+    const auto body = std::ranges::find(jurisdictions, jurisdiction.view()) - jurisdictions.begin();
+    hand_over_document(office, {.name = fmt::format("fee_inv{}", body % 3 + 1), .template_name = "fee_inv"},
+                       document_heading(office, office.term), {receipts});
+  }
   changed.tell(office.clerk);
 }
 

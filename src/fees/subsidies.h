@@ -4,6 +4,7 @@
 
 #include "framework/utility/office.h"
 #include "framework/utility/roster.h"
+#include "framework/utility/runs.h"
 #include "platform/sheet/workbook.h"
 
 /// The register of tuition subsidies: who gets how much, under which paying body.
@@ -35,10 +36,12 @@ Workbook subsidy_counts(Office& office, const std::vector<Class>& classes, const
                         SubsidyAmounts amounts);
 /// The audit office's statistics sheet, thirty rows a page.
 Workbook audit_office_sheet(Office& office);
-/// The register as data/feedata.dbf, which the receipt documents read.
-void write_receipt_source(Office& office);
-/// The body's receipts of the term, three to a page: the school's own fee_inv1 to fee_inv3 (of 台灣省, 台北市
-/// and 高雄市) as it stands, or else the shipped receipts filled from the register.
+/// The register as data/feedata.dbf, which the receipt documents read; `changed` learns the students whose
+/// records it cannot hold as they stand.
+void write_receipt_source(Office& office, CharactersLeftOut& changed);
+/// The register's source, then the body's receipts of the term, three to a page: the school's own fee_inv1
+/// to fee_inv3 (of 台灣省, 台北市 and 高雄市) as it stands, or else the shipped receipts filled from the
+/// register. The students whose data either could not hold are named in one message.
 void hand_over_receipts(Office& office, const Text& jurisdiction);
 
 }  // namespace ostrel::fees

@@ -153,7 +153,7 @@ DocumentFields label_fields(const Commi& label) {
 void hand_over_labels(Office& office, std::vector<Commi> labels) {
   std::vector<DocumentFields> sheet;
   Warnings unaddressed;
-  CharactersLeftOut changed;
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
   for (const Commi& label : labels) {
     const std::string student(trim(fmt::format("{} {}", label.sc_stno.trimmed(), label.p_name.trimmed())));
     const DocumentFields& fields = sheet.emplace_back(label_fields(label));
@@ -161,7 +161,9 @@ void hand_over_labels(Office& office, std::vector<Commi> labels) {
       unaddressed.add(fmt::format("{} {}號 {}", label.cl_name.trimmed(), label.sc_clno.trimmed(), student));
     changed.check(student, fields);
   }
-  tell_losses(office.clerk, write_dbf(std::move(labels), label_source(office)));
+  const RowTable<Commi> source = table_of(std::move(labels));
+  changed.check_rows(source, {"sc_stno", "p_name"});
+  (void)write_dbf(source, label_source(office));  // its losses are the students named below
   if (!any_found(office.clerk, sheet, "可以印標籤的學生")) return;
   unaddressed.tell(office.clerk, "下列學生沒有住址也沒有戶籍地址，他們的標籤上沒有地址：");
   hand_over_document(office, {.name = "communiL"}, document_heading(office, office.term), {sheet});

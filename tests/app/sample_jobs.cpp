@@ -109,19 +109,22 @@ void subsidies(Office& office) {
 }
 
 void receipt_source(Office& office) {
-  fees::write_receipt_source(office);
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
+  fees::write_receipt_source(office, changed);
 }
 
 void aid_source(Office& office) {
   const auto rows =
       fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
-  (void)fees::write_merge_source(office, fees::Aid::disabled_parent, rows);
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
+  (void)fees::write_merge_source(office, fees::Aid::disabled_parent, rows, changed);
 }
 
 void aid_documents(Office& office) {
   const auto rows =
       fees::aid_applicants(office.store, fees::Aid::disabled_parent, {.term = office.term, .code = "C/Z"});
-  fees::hand_over_aid_documents(office, fees::Aid::disabled_parent, office.term, rows);
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
+  fees::hand_over_aid_documents(office, fees::Aid::disabled_parent, office.term, rows, changed);
 }
 
 void labels(Office& office) {

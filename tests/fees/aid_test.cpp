@@ -86,7 +86,7 @@ TEST_F(AidTest, EverySheetOfARosterHasItsHeadingsAndItsOwnPageMark) {
   for (const auto& [aid, identity] : rosters)
     for (const auto& [size, sheets] : sizes) {
       clerk.documents.clear();
-      hand_over_aid_documents(
+      hand_over_aid_roster(
           office, aid, office.term,
           aid_applicants(store, aid, {.term = office.term, .code = aid_roster(aid).code, .page_size = size}));
       std::vector<std::string> pages{""};
@@ -156,7 +156,7 @@ TEST_F(AidTest, TheLongestValuesPrintOnALineOfTheirOwnTenStudentsToASheet) {
       add(Studata{.st_no = number, .st_entno2 = identity, .st_neadoc = document});
     }
     clerk.documents.clear();
-    hand_over_aid_documents(office, aid, office.term, applicants(aid, identity));
+    hand_over_aid_roster(office, aid, office.term, applicants(aid, identity));
     EXPECT_EQ(
         lines_holding(clerk.documents.at(0),
                       {{"歐陽諸葛司"}, {document.str()}, numbers, {department.str()}, {level.et_name.str()}}),
@@ -232,8 +232,9 @@ TEST_F(AidTest, TheMergeSourceReadsBackUnderItsFields) {
   applicant(home.cl_no, 1, "E");
   const Text second = applicant(home.cl_no, 2, "E");
   store.where(&Perdata::p_no, second).remove();
+  CharactersLeftOut changed(CharactersLeftOut::Into::documents_and_files);
   const std::filesystem::path file =
-      write_merge_source(office, Aid::disabled_parent, applicants(Aid::disabled_parent, "C/Z", 1));
+      write_merge_source(office, Aid::disabled_parent, applicants(Aid::disabled_parent, "C/Z", 1), changed);
   EXPECT_EQ(file, office.app_root / "data" / "victim_dbf.dbf");
   testing::write_bytes(office.app_root / "check.py", R"(
 import dbfread

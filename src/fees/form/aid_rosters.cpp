@@ -3,7 +3,6 @@
 #include "framework/corvel/corvel.h"
 #include "framework/corvel/directory.h"
 #include "framework/utility/documents.h"
-#include "platform/files/paths.h"
 
 namespace ostrel::fees {
 namespace {
@@ -35,11 +34,7 @@ class AidRosterScreen : public Screen {
  private:
   void to_documents() {
     const Hold source_alone = store_.hold(roster_.source, Access::exclusive);
-    const std::vector<Applicant> rows = aid_applicants(store_, aid, choice_);
-    const std::filesystem::path source = write_merge_source(office_, aid, rows);
-    if (roster_.tells_source)
-      clerk_.tell("與MS-WORD結合的檔案為" + path_text(source.parent_path() / source.stem()));
-    hand_over_aid_documents(office_, aid, choice_.term, rows);
+    hand_over_aid_roster(office_, aid, choice_.term, aid_applicants(store_, aid, choice_));
     close();
   }
 

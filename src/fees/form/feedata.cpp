@@ -65,7 +65,6 @@ class FeedataScreen : public Screen {
   }
 
   void receipts() {
-    write_receipt_source(office_);
     hand_over_receipts(office_, jurisdiction_);
     close();
   }

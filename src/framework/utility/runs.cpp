@@ -61,11 +61,18 @@ void CharactersLeftOut::check_rows(const Table& file, std::span<const int> namin
   }
 }
 
+void CharactersLeftOut::check_rows(const Table& file, std::initializer_list<std::string_view> naming) {
+  std::vector<int> columns;
+  for (std::string_view name : naming) columns.push_back(file.column_named(name).value());
+  check_rows(file, columns);
+}
+
 void CharactersLeftOut::check_one(std::string_view student, std::string_view text) {
   if (into_ == Into::documents) {
     if (!fits_xml(text)) add(student);
     return;
   }
+  // A field holds no character that a document cannot, so for a run with both the file's check serves.
   // Most fields are digits and codes, which every file holds as they stand.
   if (plain_field(text)) return;
   const bool fits = fits_field(text);
@@ -89,13 +96,19 @@ void CharactersLeftOut::tell(Clerk& clerk) const {
   Warnings lines;
   for (const auto& [student, lacking] : students_)
     lines.add(lacking.empty() ? student : fmt::format("{}（{}）", student, lacking));
-  if (into_ == Into::documents) {
-    lines.tell(clerk, "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
-  } else {
-    lines.tell(
-        clerk,
-        "下列學生的資料含有檔案無法容納的字元，寫出的檔案已略去控制字元，括號中 Big5 沒有的字已寫成「？」，"
-        "請更正：");
+  switch (into_) {
+    case Into::documents:
+      return lines.tell(
+          clerk, "下列學生的資料含有文件和工作表無法容納的控制字元，印出的資料已略去這些字元，請更正：");
+    case Into::files:
+      return lines.tell(
+          clerk,
+          "下列學生的資料含有檔案無法容納的字元，寫出的檔案已略去控制字元，括號中 Big5 沒有的字已寫成「？」，"
+          "請更正：");
+    case Into::documents_and_files:
+      return lines.tell(clerk,
+                        "下列學生的資料含有文件和檔案無法容納的字元，印出的文件和寫出的檔案已略去控制字元，"
+                        "括號中 Big5 沒有的字在檔案中已寫成「？」，請更正：");
   }
 }
 

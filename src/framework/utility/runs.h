@@ -75,9 +75,10 @@ class Warnings {
 ///
 /// Into a file for an outside body a field also loses its control characters (field_text), and a character
 /// that Big5 lacks is written as "？"; such a student is named with the characters that became "？".
+/// A run that prints documents and writes the data file they merge names each student once for both.
 class CharactersLeftOut {
  public:
-  enum class Into { documents, files };
+  enum class Into { documents, files, documents_and_files };
 
   explicit CharactersLeftOut(Into into = Into::documents) : into_(into) {}
 
@@ -88,6 +89,8 @@ class CharactersLeftOut {
   void check(std::string_view student, std::span<const std::string> fields);
   /// The texts of each row of a file, whose student the cells of the `naming` columns name.
   void check_rows(const Table& file, std::span<const int> naming);
+  /// The same, the `naming` columns by their fields' names.
+  void check_rows(const Table& file, std::initializer_list<std::string_view> naming);
   void tell(Clerk& clerk) const;
 
  private:
